@@ -1,0 +1,1 @@
+# Extracts the shapes in use from the icon set.

@@ -1,0 +1,1 @@
+# Renders the tunes and effects of assets/sound/.
