@@ -1,0 +1,3 @@
+#include "world/monster_table.h"
+
+void STAGE_Static::MOBGET() { GSD::MOBDIC.clear(); }
