@@ -1,0 +1,43 @@
+// The equipment collection: the item ids that the player has donated, the milestone rewards claimed for them,
+// and how both lists are kept in the save.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace GSD {
+
+inline constexpr int EQCOL_LIMIT = 25;  // the number of milestones
+
+inline std::vector<std::string> EQCOLDIC;  // donated item ids, oldest first
+
+// One flag for each milestone, always EQCOL_LIMIT of them; above 0 once its reward is claimed.
+inline std::vector<int> EQCOL_FLGLIST = std::vector<int>(EQCOL_LIMIT);
+
+}  // namespace GSD
+
+namespace ContinueObject {
+
+// True when the id cannot be donated: it has been already, or it is no item id.
+bool EQCOL_LIST_CHECK(const std::string& item_id);
+
+// Whether a milestone's reward has been claimed.
+bool EQCOL_ITEM_GET_CHECK(int milestone);
+
+}  // namespace ContinueObject
+
+namespace EQCOL_SAVE_C {
+
+// Reads both lists from the store. A damaged value counts as absent.
+void EQCOL_LOAD();
+
+// Put the donated ids, or the flags, into the store. They reach the file with its next write.
+void EQCOL_SAVE();
+void EQCOL_FLG_SAVE();
+
+// The lists as comma-separated text, as they are saved and transferred.
+std::string EQCOLLIST_CREATE(const std::vector<std::string>& item_ids);
+std::string EQCOLFLGLIST_CREATE(const std::vector<int>& flags);
+std::string EQCOLITEMLIST_CREATE(const std::vector<int>& numbers);
+
+}  // namespace EQCOL_SAVE_C
