@@ -1,0 +1,35 @@
+// The player's lifetime totals and counters. The records panel shows most of them.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/base/decimal.h"
+
+namespace PLAYER_C {
+
+inline int PL_ACC_STAGE = 0;       // normal stages first cleared in this generation
+inline int PL_SCLEAR = 0;          // stages cleared
+inline int64_t PL_TIME = 0;        // seconds played
+inline int PL_MOB_COUNTER = 0;     // monsters defeated
+inline int PL_STRONG_COUNTER = 0;  // enhancements done
+inline int PL_DR_COUNTER = 0;      // refinings and composes done
+inline int PL_EQGET_COUNTER = 0;   // pieces from drops and chests
+inline int PL_ART_COUNTER = 0;     // artifacts obtained
+inline int PL_GAMES_COUNTER = 0;   // launches of the game
+inline int PL_MONSTER_Z = 0;       // monster-book count; written to the save but never read back
+
+inline Decimal PL_EXP_ALL = 0;     // experience gained
+inline Decimal PL_GOLD_ALL = 0;    // gold gained
+inline int64_t PL_MATERIAL = 0;    // materials gained
+inline int64_t PL_ORVANE_ALL = 0;  // Orvane Gems gained
+
+inline int G_CM = 0;           // composes done
+inline int MATREBUFF = 0;      // reborns done
+inline int PL_MACS = 0;        // mirror copies tried
+inline int PL_MFCS = 0;        // mirror copies that succeeded
+inline int SLATE_COUNTER = 0;  // slate rewards received
+inline int PLDACC = 0;         // reward videos watched
+inline int NLC_LABEL = 0;      // Orvane Badges bought at the Wish Gem exchange
+inline int NLC_LABEL2 = 0;     // Orvane Badges bought from the foreign merchant
+
+}  // namespace PLAYER_C
