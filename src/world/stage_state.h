@@ -1,4 +1,4 @@
-// Where the hero is now: the town floor or the stage being played, what the spawner waits for there,
+// Where the hero is now: the town floor or the stage being played,
 // and the effects that are fixed when a stage is entered.
 #pragma once
 
@@ -18,11 +18,6 @@ inline int MAP_ELEM = 1;                  // the town floor shown
 inline int SPAGE_NO_GL = 1;               // the page of the stage select
 inline int ISLAND_NO = 0;                 // the island chosen for the boat
 
-// The spawner waits while any of these is set.
-inline bool M_POPFLG = false;               // a monster is on the field
-inline bool WAIT_FLG_GL = false;            // a pause was asked for
-inline bool STAGE_C_LOADINGFLG_GL = false;  // the next stage is loading
-
 // The slate battle.
 inline std::string SLATE_FIELD_NAME;  // the name shown for the field
 inline int SLATE_NOW_NO = 0;          // index of the slate in use
@@ -31,16 +26,15 @@ inline int SLATE_RATE_BUFF = 0;       // its rate
 inline int SLATE_REM_GL = 0;          // its reward row
 
 // Effects of owned items, read from the inventory whenever a stage is entered.
-inline int NARIKIN_FLG = 0;   // item 1045 is owned
-inline int MAOUC_C = 0;       // count of item 1047, at most 2: multiplies the hero's damage
-inline int HOLYWING = 0;      // count of item 1040
-inline int MAT100FLG = 0;     // item 1024 (Demon's Watch): every monster drops materials
-inline int KAITYUFLG = 0;     // item 1042
-inline int TANSAKUFLG = 0;    // item 1044
-inline int KYOMUFLG = 0;      // item 1041 (Void Sword)
-inline int OUGONKUNSYOU = 0;  // item 1049
-inline int POPUPFLG = 0;      // item 1028: monsters come sooner
-inline int POPUPFLG2 = 0;
+inline int NARIKIN_FLG = 0;   // 1 with Regal's Might
+inline int MAOUC_C = 0;       // Devil Badges, at most 2: multiplies the hero's damage
+inline int HOLYWING = 0;      // Holy Wings
+inline int MAT100FLG = 0;     // Demon's Watches: every monster drops materials
+inline int KAITYUFLG = 0;     // Flashlights
+inline int TANSAKUFLG = 0;    // Telescopes
+inline int KYOMUFLG = 0;      // Void Swords
+inline int OUGONKUNSYOU = 0;  // Wisdom Rimes
+inline int POPUPFLG = 0;      // 1 with the World Sword: monsters come sooner
 
 // First-clear rewards of the special areas: 1 once given.
 inline std::array<int, 17> ROKUTEN_LIST{};
