@@ -2,20 +2,11 @@
 // (assets/art/*.xml). A Sprite is a cheap handle; nothing is rasterised until it is first drawn.
 #pragma once
 
-#include <string>
 #include <string_view>
-#include <vector>
 
-#include "engine/base/color.h"
+#include "engine/art/image.h"
 
 inline namespace engine {
-
-// Pixels row by row from the top, with straight (not premultiplied) alpha.
-struct Image {
-  int width = 0;
-  int height = 0;
-  std::vector<Color> pixels;
-};
 
 struct Artwork;
 
@@ -30,6 +21,9 @@ class Sprite {
 
   // A shape that some file in assets/ names. Throws std::runtime_error naming an unknown shape or palette.
   static Sprite shape(std::string_view shape, std::string_view palette);
+
+  // A downloaded picture. It is kept for the life of the program; equal pictures are kept once.
+  static Sprite from_image(Image image);
 
   // Width divided by height.
   float aspect() const;

@@ -1,0 +1,295 @@
+#include "engine/art/drawing.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <random>
+
+#include "engine/art/catalogue.h"
+
+inline namespace engine {
+namespace {
+
+constexpr std::string_view kOutlineColor = "#14101c";
+constexpr float kShapeSide = 512;
+constexpr float kShapeOutline = 34;
+constexpr float kShapeCanvas = kShapeSide + kShapeOutline + 2;  // Room for the outline and its soft edge.
+constexpr float kIconSide = 100;                                // An <icon> at scale 1.
+constexpr int kMaxDepth = 16;
+
+using Names = std::initializer_list<std::string_view>;
+const Names kLayerAttributes = {"palette", "alpha", "outline", "at", "grid", "scatter", "scale", "rotate", "flip"};
+
+void allow_only(const XmlElement& element, Names own, Names shared = {}) {
+  for (const auto& [name, value] : element.attributes) {
+    if (std::ranges::count(own, name) + std::ranges::count(shared, name) == 0) {
+      element.fail(fmt::format("unknown attribute '{}' of <{}>", name, element.tag));
+    }
+  }
+}
+
+const std::string& required(const XmlElement& element, std::string_view attribute) {
+  const std::string* value = element.find(attribute);
+  if (!value) element.fail(fmt::format("'{}' is missing", attribute));
+  return *value;
+}
+
+// Between `least` and `most` numbers, separated by spaces.
+std::vector<float> parse_numbers(const XmlElement& element, std::string_view text, size_t least, size_t most) {
+  std::vector<float> values;
+  for (size_t at = 0; (at = text.find_first_not_of(' ', at)) != text.npos;) {
+    const auto [end, error] = std::from_chars(text.data() + at, text.data() + text.size(), values.emplace_back());
+    if (error != std::errc()) element.fail(fmt::format("'{}' is not a list of numbers", text));
+    at = end - text.data();
+  }
+  if (values.size() < least || values.size() > most) element.fail(fmt::format("wrong count of numbers in '{}'", text));
+  return values;
+}
+
+std::vector<float> numbers(const XmlElement& element, std::string_view attribute, size_t count) {
+  return parse_numbers(element, required(element, attribute), count, count);
+}
+
+float number(const XmlElement& element, std::string_view attribute, float fallback) {
+  return element.find(attribute) ? numbers(element, attribute, 1)[0] : fallback;
+}
+
+bool flipped(const XmlElement& element) {
+  const std::string* flip = element.find("flip");
+  if (flip && *flip != "true" && *flip != "false") element.fail("'flip' is true or false");
+  return flip && *flip == "true";
+}
+
+// Where one copy of a layer goes. A negative scale mirrors it.
+struct Place {
+  float x = 0, y = 0, scale = 1;
+};
+
+std::vector<Place> listed_places(const XmlElement& layer, std::string_view text) {
+  std::vector<Place> places;
+  for (size_t start = 0, end; start <= text.size(); start = end + 1) {
+    end = std::min(text.find(',', start), text.size());
+    const std::vector<float> values = parse_numbers(layer, text.substr(start, end - start), 2, 3);
+    places.push_back({values[0], values[1], values.size() == 3 ? values[2] : 1});
+  }
+  return places;
+}
+
+std::vector<Place> grid_places(const XmlElement& layer) {
+  const std::vector<float> grid = numbers(layer, "grid", 6);
+  const float x = grid[0], y = grid[1], columns = grid[2], rows = grid[3], step_x = grid[4], step_y = grid[5];
+  std::vector<Place> places;
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) places.push_back({x + column * step_x, y + row * step_y});
+  }
+  return places;
+}
+
+// Seeded by its own numbers, so a picture is the same on every run and leaves the game's random source alone.
+std::vector<Place> scattered_places(const XmlElement& layer) {
+  const std::vector<float> area = numbers(layer, "scatter", 5);
+  const float x = area[0], y = area[1], width = area[2], height = area[3], count = area[4];
+  const std::string& text = required(layer, "scatter");
+  std::seed_seq seed(text.begin(), text.end());
+  std::mt19937 source(seed);
+  const auto share = [&] { return static_cast<float>(source() % 1000) / 1000; };
+  std::vector<Place> places;
+  // One copy to each column of the area keeps them from bunching.
+  for (int i = 0; i < count; ++i) {
+    places.push_back({x + width * (i + share()) / count, y + height * share(), 0.5f + share() / 2});
+  }
+  std::ranges::stable_sort(places, {}, &Place::y);
+  return places;
+}
+
+std::vector<Place> places_of(const XmlElement& layer) {
+  if (const std::string* at = layer.find("at")) return listed_places(layer, *at);
+  if (layer.find("grid")) return grid_places(layer);
+  if (layer.find("scatter")) return scattered_places(layer);
+  return {Place{}};
+}
+
+std::string gradient_stops(const Palette& palette) {
+  std::string stops;
+  for (size_t i = 0; i < palette.size(); ++i) {
+    const Color color = palette[i];
+    stops += fmt::format(R"(<stop offset="{:f}" stop-color="#{:02x}{:02x}{:02x}" stop-opacity="{:f}"/>)",
+                         i / std::max(palette.size() - 1.f, 1.f), color.r, color.g, color.b, color.a / 255.f);
+  }
+  return stops;
+}
+
+// What a layer hands down to the layers inside it.
+struct Style {
+  Palette palette = {Color{}};
+  float alpha = 1;
+  std::optional<float> outline;
+  int depth = 0;
+};
+
+class Painter {
+ public:
+  explicit Painter(const Catalogue& catalogue) : catalogue_(catalogue) {}
+
+  Artwork single_shape(const XmlElement& entry) {
+    allow_only(entry, {"id", "shape", "palette", "flip"});
+    if (!entry.children.empty()) entry.fail("an entry is a shape or has layers, not both");
+    required(entry, "palette");
+    const std::string body =
+        fmt::format(R"svg(<g transform="translate({0} {0}) scale({1} 1) translate({2} {2})">{3}</g>)svg",
+                    kShapeCanvas / 2, flipped(entry) ? -1 : 1, -kShapeSide / 2, shape(entry, styled(entry, {})));
+    return {kShapeCanvas, kShapeCanvas, gradients_ + body};
+  }
+
+  Artwork layered(const XmlElement& entry) {
+    allow_only(entry, {"id", "size"});
+    const std::vector<float> size = numbers(entry, "size", 2);
+    if (size[0] <= 0 || size[1] <= 0) entry.fail("'size' must be positive");
+    const std::string body = layers(entry, {});
+    return {size[0], size[1], gradients_ + body};
+  }
+
+ private:
+  Style styled(const XmlElement& layer, Style style) const {
+    if (const std::string* text = layer.find("palette")) {
+      const std::optional<Palette> palette = catalogue_.palette(*text);
+      if (!palette) layer.fail(fmt::format("unknown palette '{}'", *text));
+      style.palette = *palette;
+    }
+    if (layer.find("outline")) style.outline = number(layer, "outline", 0);
+    style.alpha *= number(layer, "alpha", 1);
+    if (++style.depth > kMaxDepth) layer.fail("a part uses itself");
+    return style;
+  }
+
+  std::string layers(const XmlElement& parent, const Style& style) {
+    std::string svg;
+    for (const XmlElement& layer : parent.children) {
+      const std::string figure = content(layer, styled(layer, style));
+      const float scale = number(layer, "scale", 1), angle = number(layer, "rotate", 0);
+      const float mirror = flipped(layer) ? -1 : 1;
+      for (const Place& place : places_of(layer)) {
+        svg += fmt::format(R"svg(<g transform="translate({:f} {:f}) scale({:f} {:f}) rotate({:f})">{}</g>)svg", place.x,
+                           place.y, place.scale * scale * mirror, std::abs(place.scale) * scale, angle, figure);
+      }
+    }
+    return svg;
+  }
+
+  std::string content(const XmlElement& layer, const Style& style) {
+    if (layer.tag == "group") {
+      allow_only(layer, {}, kLayerAttributes);
+      return layers(layer, style);
+    }
+    if (!layer.children.empty()) layer.fail(fmt::format("<{}> cannot hold layers", layer.tag));
+    if (layer.tag == "use") return use(layer, style);
+    if (layer.tag == "icon") return icon(layer, style);
+    if (layer.tag == "rect") return rect(layer, style);
+    if (layer.tag == "ellipse") return ellipse(layer, style);
+    if (layer.tag == "glow") return glow(layer, style);
+    if (layer.tag == "path") return path(layer, style);
+    layer.fail(fmt::format("unknown tag <{}>", layer.tag));
+  }
+
+  std::string use(const XmlElement& layer, const Style& style) {
+    allow_only(layer, {"part"}, kLayerAttributes);
+    const std::string& id = required(layer, "part");
+    const XmlElement* part = catalogue_.part(id);
+    if (!part) layer.fail(fmt::format("unknown part '{}'", id));
+    allow_only(*part, {"id"});
+    return layers(*part, style);
+  }
+
+  // Stands on its place, as a prop does.
+  std::string icon(const XmlElement& layer, const Style& style) {
+    allow_only(layer, {"shape"}, kLayerAttributes);
+    return fmt::format(R"svg(<g transform="scale({:f}) translate({} {})">{}</g>)svg", kIconSide / kShapeSide,
+                       -kShapeSide / 2, -kShapeSide, shape(layer, style, kShapeSide / kIconSide));
+  }
+
+  std::string shape(const XmlElement& layer, Style style, float outline_scale = 1) {
+    const std::string& name = required(layer, "shape");
+    const std::string_view data = shape_path(name);
+    if (data.empty()) layer.fail(fmt::format("unknown shape '{}'", name));
+    style.outline = style.outline ? *style.outline * outline_scale : kShapeOutline;
+    return filled(fmt::format(R"(path d="{}")", data), style);
+  }
+
+  std::string rect(const XmlElement& layer, const Style& style) {
+    allow_only(layer, {"box", "radius"}, kLayerAttributes);
+    const std::vector<float> box = numbers(layer, "box", 4);
+    return filled(fmt::format(R"(rect x="{}" y="{}" width="{}" height="{}" rx="{}")", box[0], box[1], box[2], box[3],
+                              number(layer, "radius", 0)),
+                  style);
+  }
+
+  std::string ellipse(const XmlElement& layer, const Style& style) {
+    allow_only(layer, {"radii"}, kLayerAttributes);
+    const std::vector<float> radii = numbers(layer, "radii", 2);
+    return filled(fmt::format(R"(ellipse rx="{}" ry="{}")", radii[0], radii[1]), style);
+  }
+
+  // The palette runs from the centre outwards and then fades away.
+  std::string glow(const XmlElement& layer, Style style) {
+    allow_only(layer, {"radii"}, kLayerAttributes);
+    const std::vector<float> radii = numbers(layer, "radii", 2);
+    Color rim = style.palette.back();
+    rim.a /= 3;
+    style.palette.push_back(rim);
+    rim.a = 0;
+    style.palette.push_back(rim);
+    const std::string paint =
+        gradient("radialGradient", R"(gradientUnits="userSpaceOnUse" cx="0" cy="0" r="100")", style.palette);
+    return fmt::format(R"svg(<circle transform="scale({:f} {:f})" r="100" fill="{}" opacity="{:f}"/>)svg",
+                       radii[0] / 100, radii[1] / 100, paint, style.alpha);
+  }
+
+  std::string path(const XmlElement& layer, const Style& style) {
+    allow_only(layer, {"d", "line"}, kLayerAttributes);
+    const std::string figure = fmt::format(R"(path d="{}")", required(layer, "d"));
+    if (!layer.find("line")) return filled(figure, style);
+    const float width = number(layer, "line", 0), outline = style.outline.value_or(0);
+    const Color color = style.palette.front();
+    return (outline > 0 ? stroked(figure, kOutlineColor, width + outline, style.alpha) : "") +
+           stroked(figure, hex(color), width, style.alpha * color.a / 255);
+  }
+
+  static std::string hex(Color color) { return fmt::format("#{:02x}{:02x}{:02x}", color.r, color.g, color.b); }
+
+  static std::string stroked(std::string_view figure, std::string_view color, float width, float alpha) {
+    return fmt::format(
+        R"(<{} fill="none" stroke="{}" stroke-width="{:f}" stroke-linejoin="round" stroke-linecap="round" opacity="{:f}"/>)",
+        figure, color, width, alpha);
+  }
+
+  // The outline goes underneath, so that only its outer half shows.
+  std::string filled(std::string_view figure, const Style& style) {
+    const float outline = style.outline.value_or(0);
+    const bool flat = style.palette.size() == 1;
+    const std::string paint = flat ? hex(style.palette[0])
+                                   : gradient("linearGradient", R"(x1="0%" y1="0%" x2="0%" y2="100%")", style.palette);
+    return (outline > 0 ? stroked(figure, kOutlineColor, outline, style.alpha) : "") +
+           fmt::format(R"(<{} fill="{}" opacity="{:f}"/>)", figure, paint,
+                       style.alpha * (flat ? style.palette[0].a / 255.f : 1));
+  }
+
+  std::string gradient(std::string_view tag, std::string_view geometry, const Palette& palette) {
+    gradients_ +=
+        fmt::format(R"(<{0} id="g{1}" {2}>{3}</{0}>)", tag, ++gradient_count_, geometry, gradient_stops(palette));
+    return fmt::format("url(#g{})", gradient_count_);
+  }
+
+  const Catalogue& catalogue_;
+  std::string gradients_;  // The SVG loader must meet a gradient before the figure that uses it.
+  int gradient_count_ = 0;
+};
+
+}  // namespace
+
+Artwork draw_entry(const XmlElement& entry, const Catalogue& catalogue) {
+  Painter painter(catalogue);
+  return entry.find("size") ? painter.layered(entry) : painter.single_shape(entry);
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+// Pictures in memory, and their file formats.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/color.h"
+
+inline namespace engine {
+
+// Pixels row by row from the top, with straight (not premultiplied) alpha.
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<Color> pixels;
+
+  bool operator==(const Image&) const = default;
+};
+
+Image filled_image(int width, int height, Color color);
+
+// Blends `picture` over an opaque `canvas`, with its top left corner at (x, y).
+void paste(Image& canvas, const Image& picture, int x, int y);
+
+Image stretch(const Image& image, int width, int height);
+
+// Draws an SVG document at the size that it states.
+Image render_svg(std::string_view document);
+
+// A PNG or JPEG file from outside. Nothing if it is damaged, of another format, or wider or taller than `max_side`.
+std::optional<Image> decode_image(std::string_view bytes, int max_side);
+
+// Throws std::runtime_error if the file cannot be written.
+void save_png(const Image& image, const std::filesystem::path& path);
+
+}  // namespace engine
