@@ -10,6 +10,8 @@
 inline namespace engine {
 namespace {
 
+constexpr double kFirstDoubleWithExponent = 1e15;
+
 template <class T>
 std::optional<T> parse_number(std::string_view text) {
   text = trim(text);
@@ -25,7 +27,15 @@ std::optional<T> parse_number(std::string_view text) {
 
 std::string float_text(float value) { return value == 0 ? "0" : fmt::format("{:.7G}", value); }
 
-std::string double_text(double value) { return value == 0 ? "0" : replace_all(fmt::format("{}", value), "e", "E"); }
+std::string double_text(double value) {
+  if (value == 0) return "0";
+  const std::string text = replace_all(fmt::format("{}", value), "e", "E");
+  if (std::abs(value) < kFirstDoubleWithExponent || !std::isfinite(value) || contains(text, "E")) return text;
+  // fmt changes to an exponent one digit later than we do.
+  char buffer[32];
+  return replace_all({buffer, std::to_chars(buffer, std::end(buffer), value, std::chars_format::scientific).ptr}, "e",
+                     "E");
+}
 
 std::optional<int> parse_int(std::string_view text) { return parse_number<int>(text); }
 

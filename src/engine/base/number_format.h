@@ -22,7 +22,7 @@ std::string fixed(Number auto value, int decimals) { return Decimal(value).fixed
 // At most 7 significant digits: "0.1", "1234567", "1.234568E+07", "1E-05".
 std::string float_text(float value);
 
-// The shortest text that reads back as the same double: "0.1", "3", "1E+16".
+// The shortest text that reads back as the same double: "0.1", "3", and from 16 digits on "1.5E+15".
 std::string double_text(double value);
 
 // The whole text must be a number in the type's range, with an optional sign and blanks around it.

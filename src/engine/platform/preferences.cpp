@@ -1,0 +1,55 @@
+#include "engine/platform/preferences.h"
+
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "engine/base/log.h"
+#include "engine/platform/files.h"
+#include "engine/platform/settings.h"
+
+inline namespace engine {
+namespace {
+
+std::optional<Preferences> current;
+
+}  // namespace
+
+Preferences::Preferences(std::filesystem::path path) : path_(std::move(path)) {
+  try {
+    if (const auto text = read_file(path_)) values_ = nlohmann::json::parse(*text).get<decltype(values_)>();
+  } catch (const std::exception& error) {
+    log_error("The preference store cannot be used: {}", error.what());
+    unusable_file_to_keep_ = true;
+  }
+}
+
+std::string Preferences::get(const std::string& key, const std::string& fallback) const {
+  const auto found = values_.find(key);
+  return found == values_.end() ? fallback : found->second;
+}
+
+void Preferences::set(const std::string& key, std::string value) { values_[key] = std::move(value); }
+
+void Preferences::save() {
+  if (unusable_file_to_keep_) keep_unusable_file();
+  replace_file(path_, nlohmann::json(values_).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
+               Sync::kToDisk);
+}
+
+// It holds the backup of the save, which someone may yet repair by hand.
+void Preferences::keep_unusable_file() {
+  if (std::error_code ignored; std::filesystem::exists(path_, ignored)) {
+    log_warning("The old preference store is kept as {}", keep_copy(path_).string());
+  }
+  unusable_file_to_keep_ = false;
+}
+
+Preferences& preferences() {
+  const std::filesystem::path path = settings().data_dir / "preferences.json";
+  if (!current || current->path() != path) current.emplace(path);
+  return *current;
+}
+
+void forget_preferences() { current.reset(); }
+
+}  // namespace engine
