@@ -47,7 +47,7 @@ std::optional<std::string> base64_decode(std::string_view text) {
   std::string bytes(digits.size() / 4 * 3, '\0');
   if (EVP_DecodeBlock(byte_buffer(bytes), byte_pointer(digits), digits.size()) != std::ssize(bytes))
     return std::nullopt;
-  bytes.resize(bytes.size() - fill);
+  bytes.erase(bytes.size() - fill);
   return bytes;
 }
 

@@ -13,8 +13,7 @@
 inline namespace engine {
 namespace {
 
-constexpr std::string_view kSchemes[] = {"http://", "https://",  "market://", "itms-apps://",
-                                         "itms://", "weixin://", "mailto:"};
+constexpr std::string_view kSchemes[] = {"http://", "https://", "market://", "itms-apps://", "itms://", "weixin://"};
 
 std::function<void(const std::string&)> substitute;
 
