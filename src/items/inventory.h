@@ -16,6 +16,8 @@ struct EQUIP_INV_C;
 
 namespace GSD {
 
+inline constexpr int EQUIP_CGL = eq_slot::kCount;  // number of equipment bags
+
 inline std::vector<CONSUME_INV_C> C_INV_LIST_GL;  // the supply inventory, one stack an id
 inline std::vector<ITEM_INV_C> O_INV_LIST_GL;     // the others inventory, one stack an id
 

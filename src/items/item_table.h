@@ -80,5 +80,7 @@ void ITEMSET();
 void ITEMSETID();
 // Whether an id, perhaps from a server or a save, is a row of the table.
 bool ITEMSHOW(std::string_view itemid);
+// Whether an option number, perhaps from a server or a save, is a row of the effect table.
+bool OPBOOLCHECK(int opno);
 
 }  // namespace GSD
