@@ -3,6 +3,8 @@
 #include <span>
 #include <string_view>
 
+#include "ui/text_table.h"
+
 namespace {
 
 struct StageRow {
@@ -17,36 +19,36 @@ struct StageRow {
 // clang-format off
 const StageRow kStages[] = {
   // name                          levels   boss drop
-  {"Peaceful Plain",              1,    5,   20, 10},  // 1
-  {"Deep Forest",                 5,   10,   50, 10},  // 2
-  {"Dark Tunnel",                10,   22,   60, 10},  // 3
-  {"Dessert at Dawn",            22,   35,   70, 10},  // 4
-  {"Mysterious Mountain",        35,   50,   80, 10},  // 5
-  {"Spider Net",                 50,   75,  100, 15},  // 6
-  {"Burning Grassland",          75,  100,  110, 15},  // 7
-  {"Stalactite Cave",           100,  120,  120, 15},  // 8
-  {"Ancient Mansion",           120,  140,  130, 20},  // 9
-  {"Quiet Headspring",          140,  160,  140, 20},  // 10
-  {"Crystal Path",              160,  180,  150, 20},  // 11
-  {"Isolated Island",           180,  210,  160, 20},  // 12
-  {"Horrific Swamp",            210,  230,  180, 20},  // 13
-  {"Snowy Cave",                230,  250,  200, 20},  // 14
-  {"Godly Woods",               250,  280,  220, 20},  // 15
-  {"Grand Waterfall",           280,  310,  230, 25},  // 16
-  {"Secret Temple",             310,  345,  250, 25},  // 17
-  {"Temple Gate",               345,  370,  280, 25},  // 18
-  {"Dreamy Corridor",           370,  440,  300, 25},  // 19
-  {"Lalyria",                   440,  500,  400, 25},  // 20
-  {"Secret Space",              500,  550,  400, 30},  // 21
-  {"Demon's Throne",            550,  610,  470, 30},  // 22
-  {"Destruction Cave",          610,  680,  520, 30},  // 23
-  {"Dungeon",                   680,  750,  600, 30},  // 24
-  {"Forgotten Realm",           750,  830,  600, 30},  // 25
-  {"Fire Storm",                830,  900,  600, 30},  // 26
-  {"Inferno Door",              900, 1000,  650, 30},  // 27
-  {"Bloody Woods",             1000, 1120,  700, 35},  // 28
-  {"Lost Realm",               1120, 1250,  800, 35},  // 29
-  {"Afterlife",                1250, 1500, 1000, 35},  // 30
+  {TEXT_C::ContinueObject_61,     1,    5,   20, 10},  // 1 Peaceful Plain
+  {TEXT_C::ContinueObject_62,     5,   10,   50, 10},  // 2 Deep Forest
+  {TEXT_C::ContinueObject_63,    10,   22,   60, 10},  // 3 Dark Tunnel
+  {TEXT_C::ContinueObject_64,    22,   35,   70, 10},  // 4 Dessert at Dawn
+  {TEXT_C::ContinueObject_65,    35,   50,   80, 10},  // 5 Mysterious Mountain
+  {TEXT_C::ContinueObject_66,    50,   75,  100, 15},  // 6 Spider Net
+  {TEXT_C::ContinueObject_67,    75,  100,  110, 15},  // 7 Burning Grassland
+  {TEXT_C::ContinueObject_68,   100,  120,  120, 15},  // 8 Stalactite Cave
+  {TEXT_C::ContinueObject_69,   120,  140,  130, 20},  // 9 Ancient Mansion
+  {TEXT_C::ContinueObject_70,   140,  160,  140, 20},  // 10 Quiet Headspring
+  {TEXT_C::ContinueObject_71,   160,  180,  150, 20},  // 11 Crystal Path
+  {TEXT_C::ContinueObject_72,   180,  210,  160, 20},  // 12 Isolated Island
+  {TEXT_C::ContinueObject_73,   210,  230,  180, 20},  // 13 Horrific Swamp
+  {TEXT_C::ContinueObject_74,   230,  250,  200, 20},  // 14 Snowy Cave
+  {TEXT_C::ContinueObject_75,   250,  280,  220, 20},  // 15 Godly Woods
+  {TEXT_C::ContinueObject_76,   280,  310,  230, 25},  // 16 Grand Waterfall
+  {TEXT_C::ContinueObject_77,   310,  345,  250, 25},  // 17 Secret Temple
+  {TEXT_C::ContinueObject_78,   345,  370,  280, 25},  // 18 Temple Gate
+  {TEXT_C::ContinueObject_79,   370,  440,  300, 25},  // 19 Dreamy Corridor
+  {TEXT_C::ContinueObject_80,   440,  500,  400, 25},  // 20 Lalyria
+  {TEXT_C::ContinueObject_81,   500,  550,  400, 30},  // 21 Secret Space
+  {TEXT_C::ContinueObject_82,   550,  610,  470, 30},  // 22 Demon's Throne
+  {TEXT_C::ContinueObject_83,   610,  680,  520, 30},  // 23 Destruction Cave
+  {TEXT_C::ContinueObject_84,   680,  750,  600, 30},  // 24 Dungeon
+  {TEXT_C::ContinueObject_85,   750,  830,  600, 30},  // 25 Forgotten Realm
+  {TEXT_C::ContinueObject_86,   830,  900,  600, 30},  // 26 Fire Storm
+  {TEXT_C::ContinueObject_87,   900, 1000,  650, 30},  // 27 Inferno Door
+  {TEXT_C::ContinueObject_88,  1000, 1120,  700, 35},  // 28 Bloody Woods
+  {TEXT_C::ContinueObject_89,  1120, 1250,  800, 35},  // 29 Lost Realm
+  {TEXT_C::ContinueObject_90,  1250, 1500, 1000, 35},  // 30 Afterlife
 };
 
 const StageRow kSpecialAreas[] = {
