@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "items/item_kinds.h"
+
 // A piece's rank. It scales the main stat and is unrelated to the stars of the item's row.
 namespace EQRANK {
 enum Rank : int { kCommon, kRare, kLegend, kEpic };
@@ -60,7 +62,7 @@ struct EQUIP_INV_C {
 };
 
 // One list of pieces for each slot, from weapon to accessory.
-using EquipmentLists = std::array<std::vector<EQUIP_INV_C>, 6>;
+using EquipmentLists = std::array<std::vector<EQUIP_INV_C>, eq_slot::kCount>;
 
 namespace GSD {
 
