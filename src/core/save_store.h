@@ -2,7 +2,6 @@
 // value changes memory only; Save writes the backup and then the file, each whole or not at all.
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -45,6 +44,10 @@ void DeleteAll();  // and saves
 
 // Writes the store if it has changed. A write that fails is logged, keeps the old file and is tried again next time.
 void Save();
+
+// For a loader that finds a value it cannot use: logs that, and keeps the file as this run found it beside the save,
+// under a name that is never written again.
+void report_damage(std::string_view what);
 
 }  // namespace XPlayerPrefs
 
