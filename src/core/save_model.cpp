@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "engine/base/saturate.h"
-#include "engine/platform/compression.h"
+#include "engine/platform/encoding.h"
 
 namespace {
 

@@ -45,7 +45,7 @@ void DeleteAll();  // and saves
 // Writes the store if it has changed. A write that fails is logged, keeps the old file and is tried again next time.
 void Save();
 
-// For a loader that finds a value it cannot use: logs that, and keeps the file as this run found it beside the save,
+// For a loader that finds a value it cannot use: logs that, and keeps a copy of the file beside it, once a run,
 // under a name that is never written again.
 void report_damage(std::string_view what);
 
