@@ -61,7 +61,7 @@ PreparedSave::PreparedSave() {
     set_list(save_key::kClearFlags[list], rows, 0).set_list(save_key::kFieldCounts[list], rows, 1);
   }
 
-  for (const char* id : {"6000", "6001", "6002"}) equipped(make_piece(id));
+  for (const char* id : {item::kRustySword, item::kRags, item::kHatWithHoles}) equipped(make_piece(id));
   item(item::kMiniPotion, kStarterPotions).item(item::kMiniMagicPotion, kStarterPotions);
 }
 
