@@ -21,6 +21,8 @@ struct PET_C {
   int PET_LIMIT = 0;               // highest level
   int PETTRADE_NEEDNO = kNotBred;  // species of the three pets that the breeder takes for it
   int PETTRADE_NEEDLV = kNotBred;  // lowest level of those three
+
+  bool bred() const { return PETTRADE_NEEDNO != kNotBred; }
 };
 
 namespace GSD {
