@@ -14,12 +14,12 @@ std::vector<PET_INV_C> carried_pets(const std::vector<PET_INV_C>& pets) {
 
 void ContinueObject::PETSELECT_SET() {
   GSD::PET_SELECT_GL = carried_pets(GSD::PET_INV_GL);
-  // SAVE PLAYER_C::PET_INVSAVE();
+  PLAYER_C::PET_INVSAVE();
 }
 
 void ContinueObject::PETINV_CHANGE() {
   std::ranges::stable_sort(GSD::PET_INV_GL, std::greater{}, [](const PET_INV_C& pet) {
     return std::pair{pet.carried(), pet.locked()};
   });
-  // SAVE if (std::ssize(GSD::PET_INV_GL) <= 2 * GSD::PETCLIMIT) PLAYER_C::PET_INVSAVE();
+  if (std::ssize(GSD::PET_INV_GL) <= 2 * GSD::PETCLIMIT) PLAYER_C::PET_INVSAVE();
 }
