@@ -5,15 +5,18 @@
 
 #include "core/player_upgrades.h"
 #include "core/save_families.h"
+#include "engine/platform/settings.h"
 #include "equipment/effect_table.h"
 #include "equipment/equipment_piece.h"
 #include "items/inventory.h"
 #include "items/item_table.h"
 #include "items/treasure_box_table.h"
+#include "support/temp_dir.h"
 
 class ItemTest : public testing::Test {
  protected:
   ItemTest() {
+    settings().data_dir = data_dir_.path();
     GSD::ITEMSET();
     GSD::ITEMSETID();
     GSD::OPSET();
@@ -39,4 +42,7 @@ class ItemTest : public testing::Test {
     XPlayerPrefs::unload();
     INVITEM_SAVE::INVLOAD();
   }
+
+ private:
+  TempDir data_dir_;
 };

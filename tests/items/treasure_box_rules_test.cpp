@@ -43,6 +43,12 @@ TEST_F(TreasureBoxTest, EachBoxIsRefusedByTheInventoriesItNeeds) {
   EXPECT_FALSE(box_kind_of(item::kGodlyChestRain));
 }
 
+TEST_F(TreasureBoxTest, TheIncredibleForgeBoxOpensIfItsRecordsHaveAStackToJoin) {
+  GSD::C_INV_LIST_GL = {{item::kAdventurersRecord, 1}};
+  fill(kSupply);
+  EXPECT_FALSE(box_refusal(kIncredibleForge));
+}
+
 TEST_F(TreasureBoxTest, ScriptedDraws) {
   const struct {
     BoxKind kind;
