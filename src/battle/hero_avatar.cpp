@@ -1,0 +1,3 @@
+#include "battle/hero_avatar.h"
+
+void ContinueObject::PLAYER_INSTANTIATE() {}

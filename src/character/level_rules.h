@@ -1,0 +1,46 @@
+// How experience becomes levels. Whoever grants experience only adds to PL_EXP; the levels follow when
+// gain_due_levels next runs, a few times a second.
+#pragma once
+
+#include <vector>
+
+#include "character/level_limit.h"
+#include "engine/base/decimal.h"
+
+namespace GSD {
+
+inline std::vector<Decimal> EXP_TABLE;  // entry L is the experience that the step from level L - 1 to L costs
+
+}  // namespace GSD
+
+namespace ContinueObject {
+
+// Builds EXP_TABLE.
+void EXP_GET();
+
+}  // namespace ContinueObject
+
+// What the hero's next level costs in all.
+Decimal next_level_cost();
+
+struct LevelPoints {
+  int skill = 0;
+  int status = 0;
+
+  bool operator==(const LevelPoints&) const = default;
+};
+
+// The points granted on reaching `level`.
+LevelPoints points_for_level(int level);
+
+// What the player should be told after gain_due_levels.
+struct LevelUps {
+  int levels = 0;                // how many were gained
+  bool material_reward = false;  // the first ever level 65 has brought its materials
+  bool finished = false;         // the last level due was among them: time to announce the new level
+  bool first_ever = false;       // finished, and for the first time: the player needs the tip about points
+};
+
+// Turns experience into levels, with their points and their refill of HP and TP, and saves once none is left due.
+// It gains at most 200 levels a call, so that a windfall cannot stall a frame.
+LevelUps gain_due_levels();
