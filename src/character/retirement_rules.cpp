@@ -8,6 +8,7 @@
 #include "character/base_stats.h"
 #include "character/bonus_rules.h"
 #include "character/skill_levels.h"
+#include "core/income.h"
 #include "core/player_hero.h"
 #include "core/player_progress.h"
 #include "core/player_records.h"
@@ -88,8 +89,7 @@ bool chests_fit() {
 
 void pay_and_reward() {
   for (int kind = 0; kind < MAT_KIND::kCount; ++kind) material(kind) -= GSD::SEDAIMAT;
-  add_to(PL_ORVANE, GSD::OrvaneBuff_GL);
-  add_to(PL_ORVANE_ALL, GSD::OrvaneBuff_GL);
+  gain_gems(GSD::OrvaneBuff_GL);
   for (std::string_view chest : chests_due()) GSD::ITEM_INV_ADD(chest, 1);
   GSD::ITEM_INV_ADD(item::kRetirementBadge, 1);
   if (first_gift_due()) PLRESTART = 1;
