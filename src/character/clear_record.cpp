@@ -9,7 +9,6 @@
 #include "core/player_records.h"
 #include "core/save_codecs.h"
 #include "core/save_store.h"
-#include "engine/base/log.h"
 #include "equipment/collection.h"
 #include "equipment/effect_table.h"
 #include "equipment/equipment_rules.h"
@@ -63,7 +62,7 @@ void CLEAR_C::LOAD() {
   const std::string packed = XPlayerPrefs::GetString(kSaveKey);
   if (packed.empty()) return;
   const std::optional<CLEAR_C> record = unpack(packed);
-  if (!record) log_warning("The saved value {} is damaged", kSaveKey);
+  if (!record) XPlayerPrefs::report_damage(kSaveKey);
   GSD::CLEAR_MANAGE_GL = record.value_or(CLEAR_C{});
 }
 
