@@ -8,14 +8,17 @@
 #include "character/level_rules.h"
 #include "character/skill_table.h"
 #include "core/run_state.h"
+#include "engine/platform/settings.h"
 #include "equipment/effect_table.h"
 #include "items/item_table.h"
 #include "pets/pet_table.h"
+#include "support/temp_dir.h"
 #include "world/stage_table.h"
 
 class HeroTest : public testing::Test {
  protected:
   HeroTest() {
+    settings().data_dir = data_dir_.path();
     GSD::ITEMSET();
     GSD::PETSET();
     GSD::OPSET();
@@ -26,4 +29,7 @@ class HeroTest : public testing::Test {
     GSD::GET_EQOP_STATUS();
     GSD::SETUP_FLG = true;
   }
+
+ private:
+  TempDir data_dir_;
 };
