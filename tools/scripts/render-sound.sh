@@ -23,7 +23,7 @@ play_abc() {
     exit 1
   fi
   fluidsynth -niq -f /dev/null -C 0 -r $RATE -O float -o synth.dynamic-sample-loading=1 -o synth.lock-memory=0 \
-    -o synth.default-soundfont= "${@:3}" -F "$2" "$soundfont" "$work/notes.mid"
+    -o synth.default-soundfont= -o synth.polyphony=48 "${@:3}" -F "$2" "$soundfont" "$work/notes.mid"
 }
 
 # gain_to FILE MEASURE LEVEL prints the gain that brings a measure of `sox stats` to LEVEL, or as near as the peak allows.
