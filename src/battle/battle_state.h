@@ -32,8 +32,8 @@ inline bool WAIT_FLG_GL = false;            // the spawner waits
 inline bool STAGE_C_LOADINGFLG_GL = false;  // the stage's background is loading
 
 inline int ENDATK = 0;                    // the attack stat that the current blow is worked out from
-inline int ASSLT = 0;                     // blows of the current Shocking Shot
-inline int ASSLTBUFF = 0;                 // Shocking Shot's running count of blows
+inline int ASSLT = 0;                     // Shocking Shot counter; no rule reads it
+inline int ASSLTBUFF = 0;                 // its scratch copy, zeroed on leaving a stage or opening the items
 inline bool EF_FLG_GL = true;             // attack effects may be shown
 inline bool FLG007 = false;               // the attack interval is at its floor, too quick for the attack effect
 inline bool DEAD_FLG = false;             // the hero is dead
