@@ -54,6 +54,8 @@ struct MOB_C {
   int MOB_AREA = 0;     // its stage, or kSpecialStage
   int MOB_AREA_SP = 0;  // its special area, or 0
 
+  bool operator==(const MOB_C&) const = default;
+
   bool is_boss() const { return MOB_ELEM == mob::kBoss; }
   std::string figure_id() const { return "monster/" + MOB_ID; }
 };
