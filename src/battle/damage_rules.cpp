@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/battle_state.h"
+#include "character/skill_table.h"
+#include "character/stat_rules.h"
 #include "engine/base/saturate.h"
-#include "world/stage_table.h"
+#include "world/stage_state.h"
 
 namespace {
 
@@ -78,6 +81,20 @@ int64_t tp_after_blow(int64_t tp, int max_tp, int earned, int bonus) {
 float damage_factor(int extra_damage) { return static_cast<float>(extra_damage) / 100 + 1; }
 float strength_factor(int strength) { return static_cast<float>(strength) / 200 + 1; }
 
+HeroBlow current_hero_blow(skill::AttackRow kind, float END_DP, float STR_DP) {
+  return {.kind = kind,
+          .attack = GSD::ENDATK,
+          .power_per_level = SKILL_C::DETAIL_ATK_LIST[kind].iryokuzoukati,
+          .skill_level = PLAYER_SLV_C::S_ATK_ARRAY[kind],
+          .END_DP = END_DP,
+          .STR_DP = STR_DP,
+          .critical = GSD::NOW_STATUS_GET(Stat::kCritical),
+          .critical_damage = GSD::NOW_STATUS_GET(Stat::kCriticalDamage),
+          .skill_boost = GSD::NOW_STATUS_GET(Stat::kSkillBoost),
+          .damage_juice = GSD::POSION_TIME[buff::kDamage] >= 1,
+          .devil_badges = GSD::MAOUC_C};
+}
+
 DamageDealt hero_blow_damage(const HeroBlow& blow, const MonsterGuard& guard, Random& random) {
   const bool critical = roll::hero_critical(blow.critical, guard.critical_reduction, random);
   const float spread = random.real(0.8f, 1.2f);
@@ -95,6 +112,12 @@ int64_t drain_amount(double damage, int per_mille, bool cursed) {
 }
 
 int64_t life_steal_amount(double damage) { return std::min(floor_long(damage / kLifeStealDivisor), kMostDrained); }
+
+float current_protection() {
+  if (!GSD::HEAL_FLG[buff::kProtect]) return 0;
+  const auto level = static_cast<float>(PLAYER_SLV_C::S_HL_ARRAY[skill::kResistance]);
+  return SKILL_C::DETAIL_HL_LIST[skill::kResistance].iryokuzoukati * level;
+}
 
 DamageTaken monster_blow_damage(const MonsterBlow& blow, int defense, float protection, Random& random) {
   const int64_t past_defense = std::max<int64_t>(int64_t{blow.damage} - defense, 1);

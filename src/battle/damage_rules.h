@@ -80,6 +80,10 @@ struct DamageDealt {
 float damage_factor(int extra_damage);
 float strength_factor(int strength);
 
+// The hero's blow as his stats, skills and buffs stand now. GSD::ENDATK and the two factors date from the moment
+// the strike reached the monster.
+HeroBlow current_hero_blow(skill::AttackRow kind, float END_DP, float STR_DP);
+
 // Draws the critical roll, then the spread.
 DamageDealt hero_blow_damage(const HeroBlow& blow, const MonsterGuard& guard, Random& random);
 
@@ -101,5 +105,8 @@ struct DamageTaken {
   bool critical = false;
 };
 
-// `protection` is the percentage that a running Resistance takes off, else 0. Draws the spread, then the critical roll.
+// The percentage that a running Resistance takes off a monster's blow, else 0.
+float current_protection();
+
+// Draws the spread, then the critical roll.
 DamageTaken monster_blow_damage(const MonsterBlow& blow, int defense, float protection, Random& random);

@@ -5,6 +5,8 @@
 #include <climits>
 #include <functional>
 
+#include "battle/battle_state.h"
+#include "character/skill_table.h"
 #include "support/scripted_random.h"
 
 namespace {
@@ -108,6 +110,19 @@ TEST(DamageRules, HeroBlow) {
     EXPECT_EQ(dealt.amount, c.amount) << c.name;
     EXPECT_EQ(dealt.critical, c.critical) << c.name;
   }
+}
+
+TEST(DamageRules, SkillsAndBuffsReachTheBlows) {
+  SKILL_C::SETSKILLDETAIL();
+  GSD::ENDATK = 101;
+  GSD::POSION_TIME[buff::kDamage] = 1;
+  ScriptedRandom random{999, 1};
+  EXPECT_EQ(hero_blow_damage(current_hero_blow(skill::kFullImpact, 2, 1), {}, random).amount, 393);
+
+  PLAYER_SLV_C::S_HL_ARRAY[skill::kResistance] = 25;
+  EXPECT_EQ(current_protection(), 0);
+  GSD::HEAL_FLG[buff::kProtect] = true;
+  EXPECT_EQ(current_protection(), 25);
 }
 
 TEST(DamageRules, Drains) {
