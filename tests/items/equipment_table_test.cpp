@@ -196,10 +196,11 @@ TEST(EquipmentTable, DropsGrowRarerWithTheirArea) {
 
 TEST(EquipmentTable, EverySlotGetsAStrongerPieceEveryFourStages) {
   const std::vector<ITEM_C> rows = dropping_rows();
+  // A weapon counts by its attack per second; the interval of every other piece is 1.
   const auto best_by = [&](int slot, int stage) {
-    int best = 0;
+    float best = 0;
     for (const ITEM_C& row : rows) {
-      if (row.ITEM_EQ_ELEM == slot && row.ITEM_DR_AREA <= stage) best = std::max(best, row.ITEM_VALUE);
+      if (row.ITEM_EQ_ELEM == slot && row.ITEM_DR_AREA <= stage) best = std::max(best, row.ITEM_VALUE / row.ITEM_SPD);
     }
     return best;
   };
