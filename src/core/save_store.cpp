@@ -17,7 +17,7 @@ constexpr std::string_view BK_SUFFIX = "_bkdata";  // after the file's name, the
 enum class Copy { kNotNeeded, kDue, kDone };
 
 struct Store {
-  std::filesystem::path path;
+  std::filesystem::path path;  // empty without a data directory
   XPlayerPrefsSaveModel saveModel;
   bool isChanged = true;     // may differ from the file; so the first save of a run always writes
   std::string last_payload;  // of the last write in this run
@@ -31,7 +31,7 @@ bool save_put_off = false;
 std::string backup_key() { return fmt::format("{}{}", SaveFileName, BK_SUFFIX); }
 
 void keep_copy_if_due(Store& store) {
-  if (store.damaged_copy != Copy::kDue) return;
+  if (store.damaged_copy != Copy::kDue || store.path.empty()) return;
   try {
     log_warning("The save file is kept as {}", keep_copy(store.path).string());
     store.damaged_copy = Copy::kDone;
@@ -68,11 +68,13 @@ void LoadFromData(Store& store) {
 }
 
 Store& PreCheckSaveData() {
-  if (!loaded) {
-    loaded.emplace().path = settings().data_dir / SaveFileName;
-    LoadFromData(*loaded);
+  if (loaded) return *loaded;
+  Store& store = loaded.emplace();
+  if (!settings().data_dir.empty()) {
+    store.path = settings().data_dir / SaveFileName;
+    LoadFromData(store);
   }
-  return *loaded;
+  return store;
 }
 
 const XPlayerPrefsSaveModel& model() { return PreCheckSaveData().saveModel; }
@@ -146,7 +148,7 @@ void DeleteAll() {
 void Save() {
   save_put_off = open_batches > 0;
   Store& store = PreCheckSaveData();
-  if (save_put_off || !store.isChanged) return;
+  if (save_put_off || !store.isChanged || store.path.empty()) return;
   try {
     if (std::string payload = store.saveModel.payload(); payload != store.last_payload)
       write(store, std::move(payload));

@@ -20,6 +20,7 @@ struct Vector3 {
 };
 
 // Loads the store from the data directory unless it is loaded. Every other function does so too.
+// Without a data directory, as in a test of a rule, the store starts empty and stays in memory.
 void Init();
 
 // Forgets the store without saving it, as the end of the process does. The next use loads it again.
