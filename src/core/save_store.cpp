@@ -17,11 +17,13 @@ constexpr std::string_view BK_SUFFIX = "_bkdata";  // after the file's name, the
 enum class Copy { kNotNeeded, kDue, kDone };
 
 struct Store {
-  std::filesystem::path path;  // empty without a data directory
+  std::filesystem::path directory;
   XPlayerPrefsSaveModel saveModel;
   bool isChanged = true;     // may differ from the file; so the first save of a run always writes
   std::string last_payload;  // of the last write in this run
   Copy damaged_copy = Copy::kNotNeeded;
+
+  std::filesystem::path file() const { return directory / SaveFileName; }
 };
 
 std::optional<Store> loaded;
@@ -31,9 +33,9 @@ bool save_put_off = false;
 std::string backup_key() { return fmt::format("{}{}", SaveFileName, BK_SUFFIX); }
 
 void keep_copy_if_due(Store& store) {
-  if (store.damaged_copy != Copy::kDue || store.path.empty()) return;
+  if (store.damaged_copy != Copy::kDue || store.directory.empty()) return;
   try {
-    log_warning("The save file is kept as {}", keep_copy(store.path).string());
+    log_warning("The save file is kept as {}", keep_copy(store.file()).string());
     store.damaged_copy = Copy::kDone;
   } catch (const FileError& error) {
     log_error("{}", error.what());
@@ -58,7 +60,7 @@ XPlayerPrefsSaveModel LoadFromBackup() {
 // Without a file the game is new, even if there is a backup: deleting the file is how a player starts again.
 void LoadFromData(Store& store) {
   try {
-    if (const auto image = read_file(store.path)) store.saveModel = XPlayerPrefsSaveModel::from_file_image(*image);
+    if (const auto image = read_file(store.file())) store.saveModel = XPlayerPrefsSaveModel::from_file_image(*image);
   } catch (const std::runtime_error& error) {
     note_damage(store, fmt::format("The save file cannot be used: {}", error.what()));
     store.saveModel = LoadFromBackup();
@@ -68,12 +70,10 @@ void LoadFromData(Store& store) {
 }
 
 Store& PreCheckSaveData() {
-  if (loaded) return *loaded;
+  if (loaded && loaded->directory.native() == settings().data_dir.native()) return *loaded;
   Store& store = loaded.emplace();
-  if (!settings().data_dir.empty()) {
-    store.path = settings().data_dir / SaveFileName;
-    LoadFromData(store);
-  }
+  store.directory = settings().data_dir;
+  if (!store.directory.empty()) LoadFromData(store);
   return store;
 }
 
@@ -102,7 +102,7 @@ void write(Store& store, std::string payload) {
   store.last_payload.clear();  // after a failure the backup may be ahead of the file, so nothing counts as written
   preferences().set(backup_key(), base64_encode(image));
   preferences().save();
-  replace_file(store.path, image);
+  replace_file(store.file(), image);
   store.last_payload = std::move(payload);
   if (store.damaged_copy == Copy::kDue) store.damaged_copy = Copy::kDone;
 }
@@ -148,7 +148,7 @@ void DeleteAll() {
 void Save() {
   save_put_off = open_batches > 0;
   Store& store = PreCheckSaveData();
-  if (save_put_off || !store.isChanged || store.path.empty()) return;
+  if (save_put_off || !store.isChanged || store.directory.empty()) return;
   try {
     if (std::string payload = store.saveModel.payload(); payload != store.last_payload)
       write(store, std::move(payload));
