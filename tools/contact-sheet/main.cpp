@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <span>
 
+#include "contact-sheet/picture_names.h"
 #include "engine/art/caption.h"
 #include "engine/art/catalogue.h"
 #include "engine/art/sprite.h"
@@ -33,9 +34,13 @@ int usual_size(std::string_view id) {
   return 80;
 }
 
+// The name that the game's tables give it, if any, over its id and its shape.
 std::vector<std::string> captions(const std::string& id) {
+  static const std::map<std::string, std::string> names = picture_names();
   const std::string* shape = Catalogue::shipped().entry(id)->find("shape");
-  return {id, shape ? *shape : ""};
+  const auto name = names.find(id);
+  if (name == names.end()) return {id, shape ? *shape : ""};
+  return {name->second, shape ? id.substr(id.find('/') + 1) + "  " + *shape : id};
 }
 
 class Sheet {

@@ -1,0 +1,91 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "engine/art/catalogue.h"
+#include "engine/art/sprite.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+constexpr Color kRed{255, 0, 0}, kBlue{0, 0, 255};
+
+// `entries` starts on line 2 of "test.xml" and defines the picture "a".
+Image draw(const std::string& entries, int width, int height) {
+  Catalogue catalogue;
+  catalogue.add(parse_xml("<catalogue>\n" + entries + "</catalogue>", "test.xml"));
+  return catalogue.artwork("a").rasterise(width, height);
+}
+
+TEST(Art, EveryEntryDrawsSomethingAndBackdropsHaveNoHoles) {
+  const std::vector<std::string> ids = Catalogue::shipped().ids();
+  ASSERT_FALSE(ids.empty());
+  for (const std::string& id : ids) {
+    const Image image = Sprite::named(id).rasterise(64, 65);
+    ASSERT_EQ(image.pixels.size(), 64u * 65) << id;
+    const auto [faintest, firmest] = std::ranges::minmax(image.pixels, {}, &Color::a);
+    const bool meant_blank = id == "item/9998" || id == "item/9999";
+    EXPECT_EQ(firmest.a > 64, !meant_blank) << id;
+    if (id.starts_with("stage/") || id.starts_with("town/")) {
+      EXPECT_GT(faintest.a, 128) << id;
+    }
+  }
+}
+
+TEST(Art, PartsTakeThePaletteAndPlaceOfTheirUser) {
+  const Image image = draw(R"(<part id="tile"><rect box="0 0 1 1"/></part>
+      <art id="a" size="4 1">
+        <use part="tile" palette="#ff0000"/>
+        <use part="tile" palette="#0000ff" at="4 0 -1, 1 0"/>
+      </art>)",
+                           4, 2);
+  for (int row : {0, 4}) {
+    EXPECT_EQ(image.pixels[row], kRed);
+    EXPECT_EQ(image.pixels[row + 1], kBlue);
+    EXPECT_EQ(image.pixels[row + 2].a, 0);
+    EXPECT_EQ(image.pixels[row + 3], kBlue);
+  }
+}
+
+TEST(Art, MistakesAreReportedWithFileAndLine) {
+  const std::pair<std::string, std::string> cases[] = {
+      {R"(<art id="a" shape="nothing" palette="#ffffff"/>)", "test.xml:2: unknown shape 'nothing'"},
+      {R"(<art id="a" shape="log" palette="plaid"/>)", "test.xml:2: unknown palette 'plaid'"},
+      {R"(<art id="a" shape="log" colour="red"/>)", "test.xml:2: unknown attribute 'colour'"},
+      {"<art id='a'/>\n<art id='a'/>", "test.xml:3: 'a' is already defined at test.xml:2"},
+      {"\n<picture id='a'/>", "test.xml:3: unknown tag <picture>"},
+      {"<art id='a' size='1 1'>\n<use part='b'/></art>", "test.xml:3: unknown part 'b'"},
+      {"<art id='a' size='1 1'>\n<rect box='0 0 1'/></art>", "test.xml:3: wrong count of numbers"},
+      {"<part id='b'><use part='b'/></part><art id='a' size='1 1'><use part='b'/></art>",
+       "test.xml:2: a part uses itself"},
+      {"\n\n<art id=a/>", "test.xml:4: "},
+  };
+  for (const auto& mistake : cases) {
+    EXPECT_THAT([&] { draw(mistake.first, 1, 1); }, ThrowsMessage<std::runtime_error>(HasSubstr(mistake.second)));
+  }
+  EXPECT_THAT([] { Sprite::named("no/such"); }, ThrowsMessage<std::runtime_error>(HasSubstr("no/such")));
+}
+
+TEST(Art, DownloadedPicturesAreDecodedOnlyIfSoundAndSmall) {
+  const Image original{3, 1, {kRed, kBlue, {1, 2, 3, 4}}};
+  const std::filesystem::path path = testing::TempDir() + fmt::format("art_test_{}.png", getpid());
+  save_png(original, path);
+  const std::string png = (std::ostringstream() << std::ifstream(path, std::ios::binary).rdbuf()).str();
+  std::filesystem::remove(path);
+
+  EXPECT_EQ(decode_image(png, 3), original);
+  EXPECT_FALSE(decode_image(png, 2));
+  EXPECT_FALSE(decode_image(png.substr(0, 40), 3));
+  EXPECT_FALSE(decode_image("<html>Not found</html>", 3));
+  EXPECT_EQ(Sprite::from_image(original).aspect(), 3);
+  EXPECT_EQ(Sprite::from_image(original).rasterise(6, 2).pixels.front(), kRed);
+}
+
+}  // namespace
