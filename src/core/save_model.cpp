@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/base/json_string.h"
 #include "engine/base/saturate.h"
 #include "engine/platform/encoding.h"
 
@@ -41,11 +41,10 @@ std::string lower_case(std::string_view key) {
   return lower;
 }
 
-// Nearly every saved text is digits or Base64, which need no escapes, and a kill saves several long ones.
-std::string json_string(std::string_view text) {
-  const bool simple = std::ranges::all_of(text, [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; });
-  if (simple) return fmt::format("\"{}\"", text);
-  return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+std::string json_string(const std::string& text) {
+  std::string json;
+  append_json_string(json, text);
+  return json;
 }
 
 std::string value_members(const std::string& value) { return "\"Value\":" + json_string(value); }
@@ -120,8 +119,8 @@ bool SavePool<T>::set(std::string_view key, T value) {
   constexpr bool kIsVector = std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3>;
   if (!is_new && !kIsVector && entry.Value == value) return true;
   entry.Value = std::move(value);
-  entry.json = fmt::format(R"({}:{{"Key":{},{}}})", json_string(entry.name), json_string(kIsVector ? key : entry.name),
-                           value_members(entry.Value));
+  entry.json = fmt::format(R"({}:{{"Key":{},{}}})", json_string(entry.name),
+                           json_string(kIsVector ? std::string(key) : entry.name), value_members(entry.Value));
   return true;
 }
 
@@ -162,8 +161,8 @@ void XPlayerPrefsSaveModel::erase(std::string_view key) {
   for_each_pool(*this, [&](const char*, auto& pool) { pool.erase(key); });
 }
 
-std::string XPlayerPrefsSaveModel::payload() const {
-  std::string json = "{";
+std::string XPlayerPrefsSaveModel::payload(std::string buffer) const {
+  std::string json = std::move(buffer.assign("{"));
   for_each_pool(*this, [&](const char* name, const auto& pool) {
     json += fmt::format("\"{}\":", name);
     pool.append_json(json);
@@ -173,8 +172,8 @@ std::string XPlayerPrefsSaveModel::payload() const {
   return json;
 }
 
-std::string XPlayerPrefsSaveModel::file_image(std::string_view payload) {
-  std::string image(kTags);
+std::string XPlayerPrefsSaveModel::file_image(std::string_view payload, std::string buffer) {
+  std::string image = std::move(buffer.assign(kTags));
   append_int32(image, crc32_of(payload));
   append_int32(image, static_cast<uint32_t>(payload.size()));
   image += payload;

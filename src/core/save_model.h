@@ -18,7 +18,6 @@ class SavePool {
   // False, with nothing stored, for a number that JSON cannot hold.
   bool set(std::string_view key, T value);
   void erase(std::string_view key);
-  size_t size() const { return entries_.size(); }
 
   void append_json(std::string& out) const;
 
@@ -46,8 +45,9 @@ struct XPlayerPrefsSaveModel {
   bool contains(std::string_view key) const;
   void erase(std::string_view key);
 
-  std::string payload() const;
-  static std::string file_image(std::string_view payload);
+  // Both reuse the memory of `buffer`.
+  std::string payload(std::string buffer = {}) const;
+  static std::string file_image(std::string_view payload, std::string buffer = {});
 
   // Throws std::runtime_error, saying what is wrong, unless the bytes are a whole save file.
   static XPlayerPrefsSaveModel from_file_image(std::string_view image);

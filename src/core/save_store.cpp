@@ -21,6 +21,8 @@ struct Store {
   XPlayerPrefsSaveModel saveModel;
   bool isChanged = true;     // may differ from the file; so the first save of a run always writes
   std::string last_payload;  // of the last write in this run
+  // Working space, kept because getting this much fresh memory takes longer than all the rest of a save.
+  std::string payload, chunkdata;
   Copy damaged_copy = Copy::kNotNeeded;
 
   std::filesystem::path file() const { return directory / SaveFileName; }
@@ -96,14 +98,14 @@ T get(const SavePool<T>& pool, std::string_view key, T fallback) {
 }
 
 // The backup is on the disk before the file is touched, so a power cut leaves at least one of them whole.
-void write(Store& store, std::string payload) {
+void write(Store& store) {
   keep_copy_if_due(store);
-  const std::string image = XPlayerPrefsSaveModel::file_image(payload);
+  store.chunkdata = XPlayerPrefsSaveModel::file_image(store.payload, std::move(store.chunkdata));
   store.last_payload.clear();  // after a failure the backup may be ahead of the file, so nothing counts as written
-  preferences().set(backup_key(), base64_encode(image));
+  preferences().set(backup_key(), base64_encode(store.chunkdata));
   preferences().save();
-  replace_file(store.file(), image);
-  store.last_payload = std::move(payload);
+  replace_file(store.file(), store.chunkdata);
+  store.last_payload.swap(store.payload);
   if (store.damaged_copy == Copy::kDue) store.damaged_copy = Copy::kDone;
 }
 
@@ -150,8 +152,8 @@ void Save() {
   Store& store = PreCheckSaveData();
   if (save_put_off || !store.isChanged || store.directory.empty()) return;
   try {
-    if (std::string payload = store.saveModel.payload(); payload != store.last_payload)
-      write(store, std::move(payload));
+    store.payload = store.saveModel.payload(std::move(store.payload));
+    if (store.payload != store.last_payload) write(store);
     store.isChanged = false;
     log_info("XPlayerPref Data saved.");
   } catch (const FileError& error) {

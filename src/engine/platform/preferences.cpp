@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/base/json_string.h"
 #include "engine/base/log.h"
 #include "engine/platform/files.h"
 #include "engine/platform/settings.h"
@@ -32,8 +33,15 @@ void Preferences::set(const std::string& key, std::string value) { values_[key] 
 
 void Preferences::save() {
   if (unusable_file_to_keep_) keep_unusable_file();
-  replace_file(path_, nlohmann::json(values_).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
-               Sync::kToDisk);
+  json_ = "{";
+  for (const auto& [key, value] : values_) {
+    if (json_.size() > 1) json_ += ',';
+    append_json_string(json_, key);
+    json_ += ':';
+    append_json_string(json_, value);
+  }
+  json_ += '}';
+  replace_file(path_, json_, Sync::kToDisk);
 }
 
 // It holds the backup of the save, which someone may yet repair by hand.

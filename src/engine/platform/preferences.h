@@ -25,6 +25,7 @@ class Preferences {
 
   std::filesystem::path path_;
   std::map<std::string, std::string> values_;
+  std::string json_;  // the file's text, kept so that the next save reuses its memory
   bool unusable_file_to_keep_ = false;
 };
 
