@@ -1,0 +1,25 @@
+// The windows of the merchant and the shops that other parts of the game show, hide or write to.
+// The rooms and Mecha upstairs open theirs from markup: on-tap="RenoScript::WND_OPEN" with RENO_ELEM and RENO_EVENT_NO.
+#pragma once
+
+#include "engine/scene/node_ref.h"
+
+namespace GSD {
+
+inline NodeRef TRADEWND1;  // the exchange's menu
+inline NodeRef TRADEWND2;  // the trade window
+inline NodeRef COINT;      // its label of the login coins
+inline NodeRef SHOPWND;    // the orb shop
+inline NodeRef PASSYWND;   // the merchant's window
+
+}  // namespace GSD
+
+namespace ContinueObject {
+
+// Brings the orb shop's rows and its orb count up to date.
+void SHOPLIMITCHECK();
+
+}  // namespace ContinueObject
+
+// Finds the nodes above and the others of this folder, and hides the windows.
+void bind_economy_scene();

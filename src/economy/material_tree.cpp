@@ -1,0 +1,3 @@
+#include "economy/material_tree.h"
+
+void ContinueObject::WOODOBJ_SET() {}
