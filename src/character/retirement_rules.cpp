@@ -7,12 +7,12 @@
 #include "battle/battle_state.h"
 #include "character/base_stats.h"
 #include "character/bonus_rules.h"
+#include "character/gift_rules.h"
 #include "character/skill_levels.h"
 #include "core/income.h"
 #include "core/player_hero.h"
 #include "core/player_progress.h"
 #include "core/player_records.h"
-#include "core/player_upgrades.h"
 #include "core/player_wallet.h"
 #include "core/save_families.h"
 #include "engine/base/saturate.h"
@@ -80,11 +80,6 @@ std::vector<std::string_view> chests_due() {
   if (!first_gift_due()) return {item::kIncredibleChestForge};
   return {item::kIncredibleChestForge, item::kMysteriousChestWeapon, item::kMysteriousChestArmor,
           item::kMysteriousChestForge};
-}
-
-bool chests_fit() {
-  const auto new_stacks = std::ranges::count_if(chests_due(), [](auto id) { return GSD::C_INDEX_CHECK(id) < 0; });
-  return new_stacks == 0 || std::ssize(GSD::C_INV_LIST_GL) + new_stacks <= PL_INVSIZE;
 }
 
 void pay_and_reward() {
@@ -161,7 +156,7 @@ int preview_retirement_reward() {
 RetirementRefusal check_retirement() {
   if (PL_LV < GSD::SEDAILV) return RetirementRefusal::kLevelTooLow;
   if (!GSD::MATERIAL_C_CHECK(GSD::SEDAIMAT)) return RetirementRefusal::kTooFewMaterials;
-  if (!chests_fit()) return RetirementRefusal::kSuppliesFull;
+  if (!supplies_fit(chests_due())) return RetirementRefusal::kSuppliesFull;
   if (!has_room_for(item::kRetirementBadge)) return RetirementRefusal::kOthersFull;
   return RetirementRefusal::kNone;
 }
