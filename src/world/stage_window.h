@@ -1,0 +1,20 @@
+// The stage window: thirty stages on three pages, four special areas, and the switch to the hidden stages.
+#pragma once
+
+#include "engine/scene/node_ref.h"
+
+namespace GSD {
+
+inline NodeRef STAGEWND;  // the window
+
+// Lays the covers over the stages that are not open yet, and dresses the window for the list in force.
+void STAGE_HUTA_SETF();
+
+}  // namespace GSD
+
+void bind_stage_window();
+
+// Whether a stage button has been touched since the window opened.
+bool stage_is_chosen();
+// Empties the three labels that describe the chosen stage. The stage numbers stay as they are.
+void clear_stage_labels();

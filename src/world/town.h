@@ -1,0 +1,47 @@
+// The town: nine floors, one on screen at a time. A floor is a backdrop, made when it is entered,
+// and a group of buttons (assets/world/town.xml) that is switched on with it.
+#pragma once
+
+#include "engine/scene/node_ref.h"
+
+namespace town {
+
+// The floor numbers that the floor buttons carry.
+enum Floor : int { kGround = 1, kUpstairs, kCellar, kGate, kHarbour, kAttic, kCove, kRuins, kWishingHill };
+
+// Where MACHIRE puts the player.
+enum Arrival : int { kAtHome = 0, kAtRuins = 1 };
+
+}  // namespace town
+
+namespace GSD {
+
+inline NodeRef FIELDBASE_GL;  // holds the floor's backdrop
+
+// The button groups.
+inline NodeRef FIELDBTN_GL;        // 1F
+inline NodeRef FIELDBTN2F_GL;      // 2F
+inline NodeRef FIELDBTNB1F_GL;     // the cellar
+inline NodeRef FIELDBTN3F_GL;      // 3F
+inline NodeRef FIELDOTHERBTN_GL;   // the gate
+inline NodeRef FIELDOTHERBTN2_GL;  // the harbour
+inline NodeRef FIELDOTHERBTN3_GL;  // the cove
+inline NodeRef FIELDOTHERBTN4_GL;  // the ruins
+inline NodeRef FIELDOTHERBTN5_GL;  // the wishing hill
+
+}  // namespace GSD
+
+namespace ContinueObject {
+
+// Switches the nine button groups off.
+void BUTTONFALSE();
+
+// Rebuilds the town after a stage, on the floor that `elem` (a town::Arrival) names, and cures the hero's ailments.
+void MACHIRE(int elem);
+
+// Once the cellar's floor is broken, shows the hole in place of the crack.
+void ANA_CHECK();
+
+}  // namespace ContinueObject
+
+void bind_town();
