@@ -18,8 +18,6 @@ namespace {
 
 constexpr char kSaveKey[] = "SVAR400";
 
-constexpr std::array kGodlyTreasures = {item::kRain, item::kWind, item::kSnow, item::kThunder, item::kFog, item::kIris};
-
 // Calls visit(name, field) for every field, in the stored order.
 template <class Visit>
 void for_each_field(CLEAR_C& record, Visit visit) {

@@ -70,3 +70,7 @@ int main_stat(const EQUIP_INV_C& piece) {
 RolledEffect fixed_effect(const EQUIP_INV_C& piece) {
   return {GSD::ITEMDIC.at(piece.ID).ITEM_UQ_OPNO, GSD::UQV_GET(piece.ID, piece.AWAKE)};
 }
+
+bool is_godly_treasure(const std::string& item_id) {
+  return std::ranges::find(kGodlyTreasures, item_id) != kGodlyTreasures.end();
+}

@@ -2,9 +2,16 @@
 // Also whether the player owns a piece of some item. Every id must be a row of the item table.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "equipment/equipment_piece.h"
+#include "items/item_ids.h"
+
+// The best piece of each slot. They cost more to forge and pay more when donated.
+inline constexpr std::array kGodlyTreasures = {item::kRain,    item::kWind, item::kSnow,
+                                               item::kThunder, item::kFog,  item::kIris};
+bool is_godly_treasure(const std::string& item_id);
 
 namespace GSD {
 
