@@ -1,0 +1,27 @@
+// The window "EQUIPALLWND": the six pieces that the hero wears, or that a ranked player does. A tap on a row opens
+// that piece's details.
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/node_ref.h"
+
+namespace GSD {
+
+inline NodeRef EQUIPALLWND;    // the window
+inline NodeRef EQUIP_PLPRATE;  // its plate "PLAYERPRATE" for a ranked player's name
+inline int EQALL_FLG = 0;      // 0 while it shows the hero's set, 1 for a ranked player's
+
+}  // namespace GSD
+
+namespace SET_INVENTRY_SCRIPT {
+
+// Fills the window with the hero's set.
+void EQ_ALL_SETS();
+
+// Fills it with a ranked player's, from the ranking's text. What does not parse is an empty slot.
+void EQ_ALL_SET_RANK(std::string_view rankstring);
+
+}  // namespace SET_INVENTRY_SCRIPT
+
+void bind_equipped_set_window();

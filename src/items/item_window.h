@@ -1,0 +1,51 @@
+// The item window "ITEMWND": three tabs of rows, and a detail panel for the row that was tapped. Its rows exist from
+// the start; a redraw only fills, shows and hides them. With a forge mode set it shows the equipment tab alone.
+#pragma once
+
+#include "engine/scene/node_ref.h"
+
+namespace GSD {
+
+inline NodeRef ITEMWND;  // the item window
+inline int CNO_GL = 0;   // INV_KIND of the open tab
+
+}  // namespace GSD
+
+// Each redraw also clears the detail panel, and with it the selected row.
+namespace SET_INVENTRY_SCRIPT {
+
+// Shows as many rows as the lists can hold; called when the bags have grown.
+void PositionSet(int invsize);
+
+// Redraw the supply or the others tab, and save that inventory.
+void SETCONSUMEINV();
+void SETOTHERINV();
+
+// Redraws the open bag. With `invresetflg` 0 the equipped piece first moves to the top, and the locked ones after it.
+void SETEQUIPINV(int elemno, int invresetflg);
+
+// Equips the selected piece.
+void EQ_EMARKSET();
+
+// Refresh the count of the selected supply or others row, remove the stack if it is used up, and save.
+void COUNTONLYSET(int flg = 0);
+void OTHERCOUNTONLYSET();
+
+// Removes the selected piece, redraws and saves.
+void EQCOUNTONLYSET();
+
+// Remove the supply or the others stack in row `no` and save, without a redraw.
+void C_DELETECHECK(int no);
+void OTHER_STONECHECK(int no);
+
+}  // namespace SET_INVENTRY_SCRIPT
+
+// Sorts the lists and opens the window in the mode of GSD::WINDOW_FLG_GL.
+void open_item_window();
+
+// What pressing the tab of an INV_KIND, or the tab of an equipment slot, does.
+void open_inventory_tab(int kind);
+void open_bag(int slot);
+
+// Finds the nodes of the item windows and hides the windows.
+void bind_items_scene();
