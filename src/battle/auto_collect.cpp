@@ -1,0 +1,3 @@
+#include "battle/auto_collect.h"
+
+void show_auto_collect_switch() {}

@@ -1,0 +1,17 @@
+// The chest in which a dropped piece waits on the field, and the drop window that opens when it is tapped.
+// Either button of the window pays the chest's bonus; only one also takes the piece.
+#pragma once
+
+#include "engine/base/geometry.h"
+#include "engine/scene/node_ref.h"
+#include "items/chest_contents.h"
+
+namespace GSD {
+
+inline NodeRef CHESTGROUP_GL;   // holds the chests
+inline NodeRef CHESTWGROUP_GL;  // holds the drop windows
+
+}  // namespace GSD
+
+// Puts a chest on the field at a screen point. It stays for 30 s.
+void drop_chest(const CHESTBUFF_C& contents, Vec2 point);
