@@ -1,3 +1,0 @@
-#include "battle/auto_collect.h"
-
-void show_auto_collect_switch() {}
