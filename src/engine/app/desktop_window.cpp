@@ -1,0 +1,154 @@
+#include "engine/app/desktop_window.h"
+
+#include <SDL2/SDL.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+#include <utility>
+
+#include "engine/art/sprite.h"
+#include "engine/gfx/painter.h"
+#include "engine/platform/mixer.h"
+#include "engine/scene/frame.h"
+#include "engine/ui/input.h"
+
+inline namespace engine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Kind = InputEvent::Kind;
+
+// Nobody sees the frames of a minimised game, so it takes longer ones.
+constexpr int kMinimisedFrameRate = 10;
+
+[[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+
+class DesktopWindow {
+ public:
+  explicit DesktopWindow(const std::string& title) {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("cannot open the display");
+    // Without a display SDL falls back to drawing into nothing, which nobody wants unless they asked for it.
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+      throw std::runtime_error("cannot open the display: there is none");
+    }
+    SDL_Rect desktop{0, 0, 1920, 1080};
+    SDL_GetDisplayUsableBounds(0, &desktop);
+    const Vec2 size = kScreenSize * std::min(1.f, desktop.h * 0.92f / kScreenSize.y);
+    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   static_cast<int>(size.x), static_cast<int>(size.y),
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window_) fail("cannot open a window");
+    SDL_SetWindowMinimumSize(window_.get(), 240, 426);
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+    if (!renderer_) fail("cannot draw in the window");
+    canvas_ = std::make_unique<Canvas>(renderer_.get());
+  }
+
+  void set_icon(Image image) {
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height, 32,
+                                                           image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window_.get(), icon);
+    SDL_FreeSurface(icon);
+  }
+
+  void read_events() {
+    for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+  }
+
+  void draw_if_changed() {
+    if (minimised_ || !take_redraw_request()) return;
+    paint_scene(*canvas_);
+    SDL_RenderPresent(renderer_.get());
+  }
+
+  Clock::duration frame_length() const {
+    return Clock::duration(std::chrono::seconds(1)) / (minimised_ ? kMinimisedFrameRate : frame_rate());
+  }
+
+ private:
+  void handle(const SDL_Event& event) {
+    switch (event.type) {
+      case SDL_QUIT: return request_quit();
+      case SDL_WINDOWEVENT: return handle_window(event.window);
+      case SDL_KEYDOWN: return handle_key(event.key);
+      case SDL_TEXTINPUT: return queue_input({.kind = Kind::kText, .text = event.text.text});
+      case SDL_MOUSEMOTION: return queue_input({Kind::kMove, on_screen(event.motion.x, event.motion.y)});
+      case SDL_MOUSEWHEEL: return queue_input({.kind = Kind::kWheel, .notches = event.wheel.preciseY});
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.button != SDL_BUTTON_LEFT) return;
+        return queue_input({event.button.state ? Kind::kDown : Kind::kUp, on_screen(event.button.x, event.button.y)});
+      case SDL_RENDER_DEVICE_RESET: canvas_->forget_pictures(); return request_redraw();
+      default: return;
+    }
+  }
+
+  void handle_window(const SDL_WindowEvent& event) {
+    request_redraw();
+    if (event.event == SDL_WINDOWEVENT_LEAVE) queue_input({Kind::kCancel});
+    const bool hides = event.event == SDL_WINDOWEVENT_MINIMIZED || event.event == SDL_WINDOWEVENT_HIDDEN;
+    const bool shows = event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED ||
+                       event.event == SDL_WINDOWEVENT_SHOWN;
+    if (!(minimised_ ? shows : hides)) return;
+    minimised_ = hides;
+    mixer::set_suspended(minimised_);
+    set_minimised(minimised_);
+  }
+
+  static void handle_key(const SDL_KeyboardEvent& event) {
+    const SDL_Keycode key = event.keysym.sym;
+    if (key == SDLK_BACKSPACE) queue_input({Kind::kBackspace});
+    if (event.repeat) return;
+    if (key == SDLK_ESCAPE) queue_input({Kind::kEscape});
+    if (key == SDLK_RETURN || key == SDLK_KP_ENTER) queue_input({Kind::kEnter});
+    if (key == SDLK_v && (event.keysym.mod & KMOD_CTRL)) {
+      const std::unique_ptr<char, decltype(&SDL_free)> pasted(SDL_GetClipboardText(), SDL_free);
+      queue_input({.kind = Kind::kText, .text = pasted.get()});
+    }
+  }
+
+  // Events are in the window's points, of which a dense display has fewer than pixels.
+  Vec2 on_screen(int x, int y) const {
+    int points = 1, pixels = 1;
+    SDL_GetWindowSize(window_.get(), &points, nullptr);
+    SDL_GetRendererOutputSize(renderer_.get(), &pixels, nullptr);
+    return canvas_->pixel_to_screen(Vec2{x + 0.5f, y + 0.5f} * (static_cast<float>(pixels) / points));
+  }
+
+  std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
+  std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer_{nullptr, SDL_DestroyRenderer};
+  std::unique_ptr<Canvas> canvas_;
+  bool minimised_ = false;
+};
+
+void run_loop(DesktopWindow& window) {
+  for (Clock::time_point last = Clock::now(), due = last; !quit_requested();) {
+    due = std::max(due + window.frame_length(), Clock::now());
+    std::this_thread::sleep_until(due);
+    window.read_events();
+    const Clock::time_point now = Clock::now();
+    run_frame(std::chrono::duration<float>(now - std::exchange(last, now)).count());
+    window.draw_if_changed();
+  }
+}
+
+}  // namespace
+
+void run_in_window(const std::string& title, const std::string& icon_art) {
+  {
+    DesktopWindow window(title);
+    // The first picture goes up before anything that can wait.
+    run_frame(0);
+    window.draw_if_changed();
+    window.set_icon(Sprite::named(icon_art).rasterise(64, 64));
+    mixer::open();
+    run_loop(window);
+    shut_down();
+    mixer::close();
+  }
+  SDL_Quit();
+}
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+// A surface to draw the screen on, letterboxed into a window or into memory. Pictures are made on first use and kept
+// as textures under a key, until they have not been drawn for a while.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+
+#include "engine/art/image.h"
+#include "engine/base/geometry.h"
+
+struct SDL_Renderer;
+
+inline namespace engine {
+
+// Everything that decides a picture's pixels, as bytes.
+class PictureKey {
+ public:
+  template <class... Values>
+  explicit PictureKey(char kind, const Values&... values) : bytes_(1, kind) {
+    (add(values), ...);
+  }
+
+  const std::string& bytes() const { return bytes_; }
+
+ private:
+  void add(const std::string& text) { bytes_ += text; }
+
+  template <class Value>
+  void add(const Value& value) {
+    static_assert(std::is_trivially_copyable_v<Value>);
+    bytes_.append(reinterpret_cast<const char*>(&value), sizeof value);
+  }
+
+  std::string bytes_;
+};
+
+// How one picture goes on the screen.
+struct Placement {
+  Transform transform;  // from units about the picture's centre to the screen
+  float density = 1;    // the picture's pixels a unit
+  Color tint;
+  float glow = 0;    // how much brighter, from 0 to 1
+  float filled = 1;  // only this share is drawn, from the left
+};
+
+class Canvas {
+ public:
+  // Draws through a window's renderer, which stays the caller's.
+  explicit Canvas(SDL_Renderer* renderer);
+  // Draws into memory.
+  Canvas(int width, int height);
+  ~Canvas();
+
+  // Fits the screen into the surface as it is now, and clears it.
+  void begin(Color background);
+  // Pixels a screen unit.
+  float zoom() const;
+  Vec2 pixel_to_screen(Vec2 pixel) const;
+
+  void set_clip(const Rect& clip);
+  void fill(const Rect& area, Color color);
+  void draw(const PictureKey& key, const std::function<Image()>& make, const Placement& placement);
+
+  Image read_pixels() const;
+  // After the device has lost them.
+  void forget_pictures();
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace engine

@@ -1,0 +1,219 @@
+#include "engine/gfx/font.h"
+
+#include <SDL2/SDL_ttf.h>
+
+#include <array>
+#include <map>
+#include <stdexcept>
+#include <unordered_map>
+
+#include "engine/base/text.h"
+
+inline namespace engine {
+namespace {
+
+constexpr std::array kFontFiles = {"/usr/share/fonts/opentype/mplus/Mplus1-Bold.otf",
+                                   "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"};
+constexpr int kMeasuringSize = 256;
+constexpr float kSmallestSize = 8;
+constexpr size_t kMostGlyphs = 4000;
+
+TTF_Font* face(size_t index, int size) {
+  static std::array<TTF_Font*, kFontFiles.size()> faces{};
+  static std::array<int, kFontFiles.size()> sizes{};
+  if (!faces[index]) {
+    if (TTF_WasInit() || TTF_Init() == 0) faces[index] = TTF_OpenFont(kFontFiles[index], size);
+    if (!faces[index]) throw std::runtime_error(fmt::format("cannot open the font {}", kFontFiles[index]));
+    TTF_SetFontHinting(faces[index], TTF_HINTING_LIGHT);
+  } else if (sizes[index] != size) {
+    TTF_SetFontSize(faces[index], size);
+  }
+  sizes[index] = size;
+  return faces[index];
+}
+
+struct Metrics {
+  size_t face = 0;
+  float advance = 0;  // at size 1
+  bool known = false;
+};
+
+const Metrics& metrics(char32_t character) {
+  static std::unordered_map<char32_t, Metrics> cache;
+  const auto [entry, is_new] = cache.try_emplace(character);
+  if (!is_new) return entry->second;
+  Metrics& found = entry->second;
+  for (size_t index = 0; index < kFontFiles.size() && !found.known; ++index) {
+    found.known = TTF_GlyphIsProvided32(face(index, kMeasuringSize), character);
+    if (found.known) found.face = index;
+  }
+  int advance = 0;
+  TTF_GlyphMetrics32(face(found.face, kMeasuringSize), character, nullptr, nullptr, nullptr, nullptr, &advance);
+  found.advance = static_cast<float>(advance) / kMeasuringSize;
+  return found;
+}
+
+float width_of(std::u32string_view text, float size) {
+  float width = 0;
+  for (const char32_t character : text) width += metrics(character).advance;
+  return width * size;
+}
+
+bool is_ideograph(char32_t character) { return character >= 0x3000 && character <= 0x9fff; }
+
+// How many characters go on this line; `broke_word` is raised when that has to be in mid-word.
+size_t line_length(std::u32string_view text, float room, bool& broke_word) {
+  size_t last_break = 0;
+  float used = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (i > 0 && (text[i] == ' ' || is_ideograph(text[i]))) last_break = i;
+    used += metrics(text[i]).advance;
+    if (used <= room || i == 0) continue;
+    broke_word |= last_break == 0;
+    return last_break > 0 ? last_break : i;
+  }
+  return text.size();
+}
+
+TextBlock wrap(std::u32string_view text, float size, float width) {
+  TextBlock block{.size = size};
+  bool broke_word = false;
+  for (size_t begin = 0; begin <= text.size();) {
+    const size_t end = std::min(text.find('\n', begin), text.size());
+    std::u32string_view paragraph = text.substr(begin, end - begin);
+    do {
+      const size_t length = line_length(paragraph, (width + 0.01f) / size, broke_word);
+      block.extent.x = std::max(block.extent.x, width_of(block.lines.emplace_back(paragraph.substr(0, length)), size));
+      paragraph.remove_prefix(std::min(paragraph.find_first_not_of(' ', length), paragraph.size()));
+    } while (!paragraph.empty());
+    begin = end + 1;
+  }
+  block.extent.y = static_cast<float>(block.lines.size()) * size * kLineHeight;
+  block.fits = !broke_word;
+  return block;
+}
+
+// Coverage from 0 to 255.
+struct Mask {
+  int width = 0, height = 0;
+  std::vector<uint8_t> cover;
+
+  Mask() = default;
+  Mask(int w, int h) : width(w), height(h), cover(static_cast<size_t>(w) * h) {}
+
+  int at(int x, int y) const { return x < 0 || y < 0 || x >= width || y >= height ? 0 : cover[y * width + x]; }
+};
+
+struct Glyph {
+  Mask mask;
+  int left = 0, ascent = 0;
+};
+
+const Glyph& glyph(char32_t character, int pixel_size) {
+  static std::map<std::pair<char32_t, int>, Glyph> cache;
+  if (cache.size() > kMostGlyphs) cache.clear();
+  const auto [entry, is_new] = cache.try_emplace({character, pixel_size});
+  if (!is_new) return entry->second;
+
+  Glyph& made = entry->second;
+  TTF_Font* font = face(metrics(character).face, pixel_size);
+  SDL_Surface* surface = TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255});
+  if (!surface) return made;
+  int min_x = 0, max_y = 0;
+  TTF_GlyphMetrics32(font, character, &min_x, nullptr, nullptr, &max_y, nullptr);
+  made = {Mask(surface->w, surface->h), std::min(min_x, 0), std::max(TTF_FontAscent(font), max_y)};
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const char*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) made.mask.cover[y * surface->w + x] = row[x] >> 24;
+  }
+  SDL_FreeSurface(surface);
+  return made;
+}
+
+// At a fractional x, which keeps the spacing of small text even.
+void stamp(Mask& page, const Glyph& shape, float x, int baseline) {
+  const int left = static_cast<int>(std::floor(x)) + shape.left;
+  const int spill = static_cast<int>((x - std::floor(x)) * 256);
+  const int top = baseline - shape.ascent;
+  for (int y = std::max(0, -top); y < std::min(shape.mask.height, page.height - top); ++y) {
+    for (int column = std::max(0, -left); column <= std::min(shape.mask.width, page.width - left - 1); ++column) {
+      const int cover = (shape.mask.at(column, y) * (256 - spill) + shape.mask.at(column - 1, y) * spill) >> 8;
+      uint8_t& target = page.cover[(top + y) * page.width + left + column];
+      target = static_cast<uint8_t>(std::min(255, target + cover));
+    }
+  }
+}
+
+// The mask widened by a disc.
+Mask widened(const Mask& mask, float radius) {
+  Mask wide(mask.width, mask.height);
+  const int reach = static_cast<int>(std::ceil(radius));
+  for (int dy = -reach; dy <= reach; ++dy) {
+    for (int dx = -reach; dx <= reach; ++dx) {
+      const int weight = static_cast<int>(std::clamp(radius + 1 - std::hypot(1.f * dx, 1.f * dy), 0.f, 1.f) * 256);
+      for (int y = std::max(0, dy); weight > 0 && y < std::min(mask.height, mask.height + dy); ++y) {
+        const uint8_t* from = &mask.cover[(y - dy) * mask.width];
+        uint8_t* to = &wide.cover[y * mask.width];
+        for (int x = std::max(0, dx), end = std::min(mask.width, mask.width + dx); x < end; ++x) {
+          to[x] = std::max(to[x], static_cast<uint8_t>(from[x - dx] * weight >> 8));
+        }
+      }
+    }
+  }
+  return wide;
+}
+
+}  // namespace
+
+TextBlock wrap_text(std::string_view text, float size, float width) { return wrap(decode_utf8(text), size, width); }
+
+TextBlock fit_text(std::string_view text, float size, Vec2 box) {
+  const std::u32string characters = decode_utf8(text);
+  for (;; size -= 1) {
+    TextBlock block = wrap(characters, size, box.x);
+    // The blank space above the first line and below the last may stick out.
+    const bool low_enough = block.extent.y - size * (kLineHeight - 1) <= box.y;
+    // A word is broken rather than made too small to read, where there is a line to break it onto.
+    block.fits = low_enough && (block.fits || size <= kSmallestReadableSize);
+    if (block.fits || size <= kSmallestSize) return block;
+  }
+}
+
+bool font_has(char32_t character) { return character == '\n' || metrics(character).known; }
+
+Image draw_text(const TextBlock& block, Align align, const TextInk& ink, float zoom) {
+  const float size = block.size * zoom;
+  const float radius = ink.outline.a > 0 ? std::max(1.6f * zoom, size * 0.085f) : 0;
+  const int drop = ink.shadow ? static_cast<int>(std::lround(std::max(1.f, size * 0.07f))) : 0;
+  const int margin = static_cast<int>(std::ceil(radius)) + drop + 2;
+  const float width = std::ceil(block.extent.x * zoom);
+  Mask page(static_cast<int>(width) + 2 * margin, static_cast<int>(std::ceil(block.extent.y * zoom)) + 2 * margin);
+
+  constexpr float kBaseline = 1.02f;  // below the top of a line, so that capitals stand in its middle
+  for (size_t line = 0; line < block.lines.size(); ++line) {
+    float x = margin + (width - width_of(block.lines[line], size)) * static_cast<int>(align) / 2;
+    const int baseline = margin + static_cast<int>(std::lround((line * kLineHeight + kBaseline) * size));
+    for (const char32_t character : block.lines[line]) {
+      stamp(page, glyph(character, std::max(1, static_cast<int>(std::lround(size)))), x, baseline);
+      x += metrics(character).advance * size;
+    }
+  }
+
+  const bool has_edge = radius > 0 || drop > 0;
+  const Color edge_color = radius > 0 ? ink.outline : Color{12, 10, 20, 190};
+  const Mask edge = has_edge ? widened(page, radius) : page;
+  Image image{page.width, page.height, std::vector<Color>(page.cover.size())};
+  for (int y = 0; y < page.height; ++y) {
+    for (int x = 0; x < page.width; ++x) {
+      const int cover = page.at(x, y);
+      const int under = has_edge ? std::max(edge.at(x, y), edge.at(x, y - drop)) * edge_color.a / 255 : 0;
+      const int alpha = cover + under * (255 - cover) / 255;
+      Color pixel = has_edge ? mix(edge_color, ink.color, alpha ? 1.f * cover / alpha : 0) : ink.color;
+      pixel.a = static_cast<uint8_t>(alpha * ink.color.a / 255);
+      image.pixels[y * page.width + x] = pixel;
+    }
+  }
+  return image;
+}
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+// Behaviour attached to a node. A component gets callbacks only while its node is active.
+// An exception that leaves a callback is logged with the node's path, and the game goes on.
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/node_ref.h"
+
+inline namespace engine {
+
+class Routine;
+
+class Component {
+ public:
+  Component() = default;
+  virtual ~Component() = default;
+
+  Node& node() const { return *node_; }
+
+  // Runs `routine` up to its first wait. It is dropped when the node is deactivated or destroyed.
+  void start(Routine routine);
+
+  // Calls `action` after this many seconds of game time, on the same terms.
+  void after(float delay, std::function<void()> action);
+
+  // Takes the component off its node at the end of the frame; it gets no more callbacks.
+  void remove();
+
+  // As soon as the node exists and is active: before its creator has placed it.
+  virtual void on_create() {}
+  // Before the first update or contact.
+  virtual void on_start() {}
+  virtual void on_enable() {}
+  virtual void on_disable() {}
+  // Also when the game quits.
+  virtual void on_destroy() {}
+
+  // The defaults take the component off the frame's lists, so only those that override them cost anything.
+  virtual void on_update(float /*seconds*/) { wants_[kUpdate] = false; }
+  virtual void on_fixed_update(float /*seconds*/) { wants_[kFixedUpdate] = false; }
+  virtual void on_late_update(float /*seconds*/) { wants_[kLateUpdate] = false; }
+
+  // Another node's trigger has begun to overlap this node's.
+  virtual void on_contact(Node& /*other*/) {}
+
+  virtual void on_pause(bool /*paused*/) {}
+  virtual void on_focus(bool /*focused*/) {}
+  virtual void on_quit() {}
+
+ protected:
+  // Widgets are copied from a template's prototypes, which belong to no node.
+  Component(const Component&) = default;
+  Component& operator=(const Component&) = default;
+
+ private:
+  friend class Node;
+  friend class Lifecycle;
+
+  enum Phase { kUpdate, kFixedUpdate, kLateUpdate, kPhaseCount };
+
+  Node* node_ = nullptr;
+  bool wants_[kPhaseCount] = {true, true, true};
+  bool created_ = false;
+  bool enabled_ = false;
+  bool started_ = false;
+  bool removed_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+// Time and the frame. Each frame runs fixed steps with their contacts, input, updates, routines, tweens and late
+// updates, in that order; whoever owns the loop then draws.
+#pragma once
+
+#include <string>
+#include <vector>
+
+inline namespace engine {
+
+inline constexpr float kFixedStep = 0.02f;
+
+// Seconds since the game began. Game time follows the time scale; unscaled time does not; real time also counts
+// what the cap on a frame's length cut off.
+double game_time();
+double unscaled_time();
+double real_time();
+
+// The length of this frame, in game time and unscaled.
+float frame_seconds();
+float unscaled_frame_seconds();
+
+float time_scale();
+void set_time_scale(float scale);
+
+int frame_rate();
+void set_frame_rate(int frames_per_second);
+
+// Ends the game after this frame, by the same path as closing the window.
+void request_quit();
+
+// The rest is for whoever owns the loop.
+
+// Throws only when a scene cannot be loaded.
+void run_frame(float real_seconds);
+void set_minimised(bool minimised);
+bool quit_requested();
+// Gives every component its destroy callback and then its quit callback.
+void shut_down();
+
+void request_redraw();
+bool take_redraw_request();
+
+// The exceptions that callbacks have raised since the last call.
+std::vector<std::string> take_errors();
+
+}  // namespace engine
