@@ -6,15 +6,15 @@
 #include <span>
 
 #include "contact-sheet/picture_names.h"
-#include "engine/art/caption.h"
 #include "engine/art/catalogue.h"
 #include "engine/art/sprite.h"
+#include "engine/gfx/font.h"
 
 namespace {
 
 constexpr Color kPanel{0x26, 0x2a, 0x46}, kText{0xf2, 0xf0, 0xfa}, kDimText{0xa8, 0xac, 0xcc};
 constexpr int kSheetSide = 1500;
-constexpr int kCaptionSize = 13, kLineHeight = 16, kCaptionHeight = 2 * kLineHeight + 10;
+constexpr int kCaptionSize = 13, kCaptionPitch = 16, kCaptionHeight = 2 * kCaptionPitch + 10;
 constexpr int kNarrowestCell = 148, kGap = 8;
 
 // "ST2" comes before "ST10".
@@ -70,10 +70,11 @@ class Sheet {
     paste(sheet, picture, centre - picture.width / 2, top + size_ - picture.height);
     int y = top + size_;
     for (const std::string& text : captions(id)) {
-      Image line = caption_image(text, kCaptionSize, y == top + size_ ? kText : kDimText);
+      Image line =
+          draw_text(wrap_text(text, kCaptionSize, 1000), Align::kCentre, {y == top + size_ ? kText : kDimText}, 1);
       if (line.width > cell_width_ - kGap) line = stretch(line, cell_width_ - kGap, line.height);
       paste(sheet, line, centre - line.width / 2, y);
-      y += kLineHeight;
+      y += kCaptionPitch;
     }
   }
 

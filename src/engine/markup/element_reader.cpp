@@ -290,6 +290,7 @@ Box read_element(const XmlElement& element, ScriptScope* outer) {
 
   Color selected_text;
   if (tag == "label") {
+    read_panel(attributes, box);
     add_widget(box, read_label(attributes, box));
   } else if (tag == "picture") {
     read_picture(attributes, box);

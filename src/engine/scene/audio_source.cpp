@@ -31,12 +31,4 @@ void AudioSource::set_pitch(float pitch) {
   mixer::set_held(this, pitch == 0);
 }
 
-void play_sound(NodeRef source) {
-  if (source) source->get<AudioSource>().play();
-}
-
-void stop_sound(NodeRef source) {
-  if (source) source->get<AudioSource>().stop();
-}
-
 }  // namespace engine

@@ -34,8 +34,4 @@ class AudioSource final : public Component {
   float pitch_ = 1;
 };
 
-// Plays the clip of the node's audio source. A source that is not bound yet is skipped.
-void play_sound(NodeRef source);
-void stop_sound(NodeRef source);
-
 }  // namespace engine

@@ -24,7 +24,7 @@ struct FrameState {
   float unstepped = 0;  // game time that the fixed steps have yet to cover
   int rate = 30;
   bool quit = false, redraw = true;
-  std::string next_scene;
+  std::string next_scene, failure;
 } state;
 
 void replace_scene(const std::string& name) {
@@ -56,6 +56,7 @@ void set_time_scale(float scale) { state.time_scale = scale; }
 int frame_rate() { return state.rate; }
 void set_frame_rate(int frames_per_second) { state.rate = std::clamp(frames_per_second, 10, 120); }
 void request_quit() { state.quit = true; }
+void abort_game(std::string reason) { state.failure = std::move(reason); }
 bool quit_requested() { return state.quit; }
 void request_redraw() { state.redraw = true; }
 bool take_redraw_request() { return std::exchange(state.redraw, false); }
@@ -65,6 +66,7 @@ void run_frame(float real_seconds) {
   advance_time(real_seconds);
   if (!state.next_scene.empty()) replace_scene(std::exchange(state.next_scene, {}));
   Lifecycle::start_pending();
+  if (!state.failure.empty()) throw std::runtime_error(state.failure);
 
   for (; state.unstepped >= kFixedStep; state.unstepped -= kFixedStep) {
     Lifecycle::fixed_update(kFixedStep);

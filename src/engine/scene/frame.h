@@ -28,9 +28,12 @@ void set_frame_rate(int frames_per_second);
 // Ends the game after this frame, by the same path as closing the window.
 void request_quit();
 
+// For a failure that leaves nothing to play: the next frame throws it to whoever owns the loop.
+void abort_game(std::string reason);
+
 // The rest is for whoever owns the loop.
 
-// Throws only when a scene cannot be loaded.
+// Throws only when a scene cannot be loaded or the game has been aborted.
 void run_frame(float real_seconds);
 void set_minimised(bool minimised);
 bool quit_requested();

@@ -19,6 +19,9 @@ class NodeRef {
   Node* operator->() const;
   Node& operator*() const { return *operator->(); }
 
+  // No two nodes of one run share it.
+  uint64_t id() const { return uint64_t{generation_} << 20 | slot_; }
+
   bool operator==(const NodeRef&) const = default;
 
  private:

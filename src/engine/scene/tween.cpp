@@ -65,6 +65,8 @@ struct Tweens {
     std::erase_if(running, [](const Tween& tween) { return !tween.node_; });
   }
 
+  static bool moves(NodeRef node) { return std::ranges::count(running, node, &Tween::node_) > 0; }
+
   static void stop_scaling(NodeRef node) {
     for (Tween& tween : running) {
       if (tween.node_ == node && scales(tween)) tween.node_ = {};
@@ -106,6 +108,8 @@ Tween& tween_punch_scale(NodeRef node, Vec2 punch, float seconds) {
 Tween& tween_shake(NodeRef node, Vec2 strength, float seconds) {
   return Tweens::add(node, Tweens::Kind::kShake, strength, seconds);
 }
+
+bool is_tweening(NodeRef node) { return node && (Tweens::moves(node) || is_tweening(node->parent())); }
 
 void stop_scale_tweens(NodeRef node) { Tweens::stop_scaling(node); }
 

@@ -43,6 +43,9 @@ Tween& tween_fade(NodeRef node, float alpha, float seconds);
 Tween& tween_punch_scale(NodeRef node, Vec2 punch, float seconds);
 Tween& tween_shake(NodeRef node, Vec2 strength, float seconds);
 
+// Whether a tween is changing this node or one above it.
+bool is_tweening(NodeRef node);
+
 void stop_scale_tweens(NodeRef node);
 
 // For the frame.

@@ -1,6 +1,7 @@
 #include "engine/ui/inspection.h"
 
 #include "engine/base/text.h"
+#include "engine/scene/tween.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/widgets.h"
 
@@ -30,7 +31,8 @@ Rect inked_area(const DisplayItem& item, const Label& label) {
 bool sticks_out(const Rect& area, const DisplayItem& item) {
   const Rect room = item.clip.inset(-1);
   const bool above_or_below = area.bottom < room.bottom || area.top > room.top;
-  return area.left < room.left || area.right > room.right || (above_or_below && !item.scroller);
+  const bool outside = area.left < room.left || area.right > room.right || (above_or_below && !item.scroller);
+  return outside && !is_tweening(*item.node);
 }
 
 std::string text_problem(const DisplayItem& item, const Label& label) {

@@ -1,1 +1,0 @@
-#include "core/run_state.h"

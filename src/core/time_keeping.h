@@ -1,0 +1,51 @@
+// The game's dealings with the clock: when it was last seen running, which day it is, and the play time that feeds
+// the material tree. All dates are in UTC.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/base/clock.h"
+
+namespace GSD {
+inline int NOW_TIME = 0;  // seconds played towards the next point of tree energy
+}  // namespace GSD
+
+inline constexpr int kSecondsPerEnergyPoint = 400;
+inline constexpr int kMostTreeEnergy = 300;
+
+// Adds to the tree's energy, up to its limit, and saves it.
+void gain_tree_energy(int64_t points);
+
+// A time as seconds, counting every month as 30 days and ignoring the year.
+int64_t CLOCK_SECONDS(UtcTime time);
+
+// The real seconds since the game was last seen running; 0 on a first run.
+int64_t seconds_away();
+
+namespace TimeManageScript {
+
+// Notes that the game is running now. It reaches the file with the next save.
+void SetTime();
+
+// CLOCK_SECONDS of the last-seen time, and of now.
+int64_t GetSeconds();
+int64_t GetSecondsNow();
+
+// The day of the month, which daily features go by.
+int Hinichi();
+
+// The day of the week, 0 for Sunday: in UTC, and in local time.
+int DayGet();
+int DayGetBUFF();
+
+// The last-seen time, and now, as "yyyyMMddHHmmss".
+std::string GetTime();
+std::string GetTimeNOW();
+
+// A time that is absent or damaged reads as `defaultValue`.
+UtcTime ReadTimestamp(std::string_view key, UtcTime defaultValue);
+void WriteTimestamp(std::string_view key, UtcTime time);
+
+}  // namespace TimeManageScript

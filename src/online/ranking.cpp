@@ -1,0 +1,3 @@
+#include "online/ranking.h"
+
+void RankScript::RANKINSERT() {}

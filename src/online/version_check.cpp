@@ -1,0 +1,3 @@
+#include "online/version_check.h"
+
+void start_version_check() {}

@@ -1,0 +1,109 @@
+#include "ui/messages.h"
+
+#include <fmt/format.h>
+
+#include "core/player_settings.h"
+#include "engine/base/random.h"
+#include "engine/scene.h"
+#include "engine/ui/input.h"
+#include "engine/ui/widgets.h"
+#include "ui/feedback.h"
+#include "ui/screen.h"
+#include "ui/sounds.h"
+
+namespace {
+
+constexpr float kLowerLabel = -63;
+
+// Makes the window as much taller as its message needs; what stands below the message moves down with the edge.
+void write_message(NodeRef window, NodeRef message, std::string_view text) {
+  constexpr float kTallest = 800;
+  const float needed = wrap_text(text, message->get<Label>().size, message->size().x).extent.y;
+  const float extra = std::max(0.f, std::min(needed, kTallest) - message->size().y);
+  for (const NodeRef child : window->children()) {
+    if (child->position().y < message->position().y) child->set_position(child->position() - Vec2{0, extra / 2});
+  }
+  window->set_size(window->size() + Vec2{0, extra});
+  message->set_size(message->size() + Vec2{0, extra});
+  message->set_text(text);
+}
+
+NodeRef open_info(std::string_view name, int guard) {
+  const NodeRef window = WNDOPEN_BY_NAME(name);
+  if (guard == 0) window->traits = {.blocks = true};
+  ContinueObject::OBJBND(window);
+  return window;
+}
+
+void show_info(std::string_view name, std::string_view message, int guard) {
+  const NodeRef window = open_info(name, guard);
+  write_message(window, window->child("iDetail"), message);
+}
+
+void show_at_pointer(std::string_view name, float above) {
+  const NodeRef word = instantiate(name, GSD::CANVAS_GL);
+  const float margin = word->size().x / 3;
+  word->set_world_position(
+      {std::clamp(pointer_position().x, margin, kScreenSize.x - margin), pointer_position().y + above});
+}
+
+}  // namespace
+
+NodeRef WNDOPEN_BY_NAME(std::string_view name) { return instantiate(name, GSD::CANVAS_GL); }
+
+NodeRef open_with_flourish(std::string_view name) {
+  const NodeRef window = WNDOPEN_BY_NAME(name);
+  ContinueObject::OBJBND(window);
+  play_sound(GSD::SelectAudio);
+  return window;
+}
+
+namespace ContinueObject {
+
+void InstantText(std::string_view message) {
+  // Two toasts on one spot could not be read, so the new one replaces the old.
+  if (const NodeRef earlier = GSD::CANVAS_GL->try_child("TTextAnim")) earlier->destroy();
+  const NodeRef toast = instantiate("TTextAnim", GSD::CANVAS_GL);
+  toast->set_position({-5, 0});
+  toast->set_text(message);
+  // Its plate hugs the text.
+  toast->set_size(toast->get<Label>().block().extent + Vec2{48, 28});
+}
+
+void IWindowShow(std::string_view message, int guard) { show_info("INFOWND", message, guard); }
+
+void IWindowShow2(std::string_view message, int guard) { show_info("INFOWND2", message, guard); }
+
+void UPInfoWND(std::string_view message, int guard) {
+  open_info("UPINFOWND", guard)->child("ScrollView/Viewport/Content/iDetail")->set_text(message);
+}
+
+void ETC_WINDOWSHOW(std::string_view message) {
+  const NodeRef window = WNDOPEN_BY_NAME("ETCWINDOW");
+  write_message(window, window->child("ETCText"), message);
+  OBJBND(window);
+}
+
+void KINSHI_W() { WNDOPEN_BY_NAME("KINSHIWND"); }
+
+void POP_F_MESSAGE(std::string_view message, int kind) {
+  if (PLAYER_C::KEIRYOU != 0 && PLAYER_C::SET_OP3 != 1) return;
+  const NodeRef label = instantiate("LABELWND", GSD::TIPSOBJECT);
+  label->set_position({0, kind == 1 ? kLowerLabel : 0});
+  label->child("LTEXT")->set_text(message);
+  OBJBND(label);
+}
+
+void LvUpInstantText() { show_at_pointer("LvUpTextAnimOBJ", 60); }
+void PUpInstantText() { show_at_pointer("PUpTextAnimOBJ", 60); }
+void RUpInstantText() { show_at_pointer("RUpTextAnimOBJ", 60); }
+void SuccessText() { show_at_pointer("EQ_UPTextAnimOBJ", 75); }
+void FailedText() { show_at_pointer("EQ_FailTextAnimOBJ", 75); }
+
+void LABEL_POPUP(std::string_view stage_name) {
+  const NodeRef banner = instantiate("OBIOBJ", GSD::OBIKITEN);
+  banner->set_name(fmt::format("OBUFF{}", rng().below(0, 9999)));
+  banner->child("Text")->set_text(stage_name);
+}
+
+}  // namespace ContinueObject

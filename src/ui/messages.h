@@ -1,0 +1,41 @@
+// How the game tells the player things: toasts, info windows, battle labels and banners.
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/node_ref.h"
+
+// Makes a window from its template, on top of the others. It is closed by destroying it.
+NodeRef WNDOPEN_BY_NAME(std::string_view name);
+
+// The same with the bounce and the select sound, as most windows open.
+NodeRef open_with_flourish(std::string_view name);
+
+namespace ContinueObject {
+
+// A toast: a line that floats over everything for 2.5 s.
+void InstantText(std::string_view message);
+
+// Windows with an OK button. With `guard` 0 the screen behind them can still be touched.
+void IWindowShow(std::string_view message, int guard = 1);
+void IWindowShow2(std::string_view message, int guard = 1);
+void UPInfoWND(std::string_view message, int guard = 1);  // for a long text, which scrolls
+void ETC_WINDOWSHOW(std::string_view message);
+
+// The window that says that this version is blocked.
+void KINSHI_W();
+
+// A label of battle news; kind 1 stands lower. Light mode may leave it out.
+void POP_F_MESSAGE(std::string_view message, int kind = 0);
+
+// A word that rises from the point just touched.
+void LvUpInstantText();
+void PUpInstantText();
+void RUpInstantText();
+void SuccessText();
+void FailedText();
+
+// The banner with a stage's name.
+void LABEL_POPUP(std::string_view stage_name);
+
+}  // namespace ContinueObject
