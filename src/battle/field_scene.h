@@ -6,6 +6,7 @@
 
 #include "battle/battle_state.h"
 #include "engine/scene/tree.h"
+#include "ui/screen.h"
 
 namespace GSD {
 
@@ -19,8 +20,6 @@ inline std::array<NodeRef, 6> FIELD_PET_LIST;  // where the pets stand: each anc
 
 // In screen units.
 inline NodeRef FIELD_GUI;            // the controls and gauges of a stage
-inline NodeRef DGroupGL;             // layer of the monster's damage numbers
-inline NodeRef EGroupGL;             // layer of all other numbers, and of the effects
 inline NodeRef PP_ENEMY;             // where numbers start over the monster
 inline NodeRef PP_PLAYER;            // where numbers start over the hero
 inline NodeRef MOBHP_VAR_GROUP;      // the monster's name and HP bar

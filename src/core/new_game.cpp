@@ -15,6 +15,7 @@
 #include "items/inventory.h"
 #include "online/ranking.h"
 #include "pets/owned_pets.h"
+#include "pets/pet_window.h"
 #include "ui/countdown.h"
 #include "ui/help_windows.h"
 #include "ui/messages.h"

@@ -5,6 +5,8 @@
 #include "core/run_state.h"
 #include "engine/scene.h"
 #include "engine/ui/input.h"
+#include "equipment/forge_panel.h"
+#include "equipment/forge_state.h"
 #include "ui/feedback.h"
 #include "ui/messages.h"
 #include "ui/screen.h"
@@ -68,6 +70,7 @@ void open_window(std::string_view name, int event_flag, int rensei_flag) {
   GSD::RENSEI_FLG_GL = rensei_flag;
   if (const Entry* entry = find_entry(name)) run_open_case(*entry);
   play_sound(GSD::SelectAudio);
+  SET_KYOUKA_RENSEI_SCRIPT::SetFunc(SET_KYOUKA_RENSEI_SCRIPT::kNoMaterial, SET_KYOUKA_RENSEI_SCRIPT::kNoPiece);
 }
 
 void close_window(std::string_view name) {

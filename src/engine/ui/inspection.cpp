@@ -90,6 +90,12 @@ NodeRef Screen::find(std::string_view tail) const {
   return {};
 }
 
+bool Screen::can_reach(NodeRef button) const {
+  const auto item = std::ranges::find(list_, &*button, &DisplayItem::node);
+  const Button* widget = button->try_get<Button>();
+  return item != list_.end() && widget && widget->enabled && reach(*item);
+}
+
 std::optional<Vec2> Screen::bring_to_hand(NodeRef button) const {
   const auto item = std::ranges::find(list_, &*button, &DisplayItem::node);
   const std::optional<Reach> found = item == list_.end() ? std::nullopt : reach(*item);

@@ -28,6 +28,7 @@ class Screen {
   // The topmost drawn node whose path ends in `tail`.
   NodeRef find(std::string_view tail) const;
 
+  bool can_reach(NodeRef button) const;
   // Scrolls the button into view and gives a point at which a touch meets it; nothing when it is covered.
   std::optional<Vec2> bring_to_hand(NodeRef button) const;
 
