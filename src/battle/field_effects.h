@@ -7,6 +7,10 @@
 #include "core/player_settings.h"
 #include "engine/scene/tree.h"
 
+inline namespace engine {
+class Label;
+}
+
 namespace GSD {
 
 // How many are on screen. While there are many, the fight goes without some sounds and effects.
@@ -44,3 +48,9 @@ NodeRef place_effect(Template effect, Vec2 point, float scale = 1);
 
 // The same random offset, of at most `reach`, on both axes.
 Vec2 scatter(float reach);
+
+// A number or word of this template over the hero, also in light mode. Returns its label, to be coloured.
+Label& show_over_hero(Template number, std::string_view text, float margin);
+
+// The word for a counter, `height` screen units above whoever strikes back.
+void announce_counter(NodeRef striker, float height, float scale);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "battle/battle_state.h"
 #include "engine/scene/tree.h"
@@ -16,12 +17,13 @@ inline NodeRef STAGE_PARENT;                   // holds the background
 inline NodeRef MOB_GROUP;                      // holds the monster, and the attacks on their way to it
 inline NodeRef PLAYER_OBJ;                     // holds the hero's figure "P_2"
 inline NodeRef PLAYERGROUP;                    // the same node, as the place that monsters aim at
+inline NodeRef PLANIM_GL;                      // that figure
+inline NodeRef PP_ENEMY;                       // where numbers start on the monster
+inline NodeRef PP_PLAYER;                      // where they start over the hero
 inline std::array<NodeRef, 6> FIELD_PET_LIST;  // where the pets stand: each anchor is on the ground, under the feet
 
 // In screen units.
 inline NodeRef FIELD_GUI;            // the controls and gauges of a stage
-inline NodeRef PP_ENEMY;             // where numbers start over the monster
-inline NodeRef PP_PLAYER;            // where numbers start over the hero
 inline NodeRef MOBHP_VAR_GROUP;      // the monster's name and HP bar
 inline NodeRef MOBHP_VAR_TR;         // the bar's fill
 inline NodeRef MOBHPVAR_VALUE_TEXT;  // its number, which only clairvoyance shows
@@ -71,3 +73,6 @@ void clear_field();
 
 // Ends poison, slowness and curse. A stun is left to run out.
 void cure_ailments();
+
+// Lines up the shown ones among a row of icons, so that the hidden ones leave no gaps.
+void close_ranks(std::span<const NodeRef> icons);

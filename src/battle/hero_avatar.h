@@ -1,4 +1,4 @@
-// The hero's figure on a stage.
+// The hero's figure on a stage: one of twelve, by the weapon in his hand, and its swing.
 #pragma once
 
 namespace ContinueObject {
@@ -7,3 +7,9 @@ namespace ContinueObject {
 void PLAYER_INSTANTIATE();
 
 }  // namespace ContinueObject
+
+// Swings the weapon, unless a swing is under way.
+void swing_weapon();
+
+// Makes the swing keep up with attacks that come this many seconds apart.
+void pace_swing(float attack_interval);

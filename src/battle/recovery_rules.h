@@ -10,6 +10,9 @@ int64_t HEAL_GET(float Rand);
 
 }  // namespace GSD
 
+// More HP than anyone needs: the excess is cut off when the gauges are next settled.
+inline constexpr int64_t kFullHeal = 999'999'999;
+
 // HP or TP after one tick of regeneration. A negative amount drains, but never the last point.
 int64_t after_regeneration(int64_t points, int amount);
 

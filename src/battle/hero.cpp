@@ -1,0 +1,180 @@
+// The hero on the field: he attacks on his timer, takes the monster's attacks and his own support skills,
+// and casts what his equipment casts for him.
+#include <fmt/format.h>
+
+#include "battle/ailments.h"
+#include "battle/attack_object.h"
+#include "battle/damage_rules.h"
+#include "battle/field_effects.h"
+#include "battle/field_scene.h"
+#include "battle/hero_avatar.h"
+#include "battle/recovery_rules.h"
+#include "battle/skill_buttons.h"
+#include "character/stat_rules.h"
+#include "core/player_hero.h"
+#include "core/run_state.h"
+#include "engine/base/saturate.h"
+#include "engine/scene.h"
+#include "ui/countdown.h"
+#include "ui/feedback.h"
+#include "ui/sounds.h"
+#include "world/monster_table.h"
+#include "world/stage_state.h"
+
+using ContinueObject::TextShow;
+using GSD::NOW_STATUS_GET;
+
+namespace {
+
+constexpr float kSlowDelay = 0.7f;
+constexpr int kFlurryBlows = 5;
+constexpr float kFlurryInterval = 0.12f;
+constexpr int kMostHitEffects = 2;
+
+struct AutomaticCast {
+  Stat chance;
+  std::string_view button;
+};
+constexpr AutomaticCast kAutomaticCasts[] = {
+    {Stat::kAutoHeal, "HSKILL_1"}, {Stat::kAutoProtect, "HSKILL_2"}, {Stat::kAutoHaste, "HSKILL_3"}};
+
+void show_on_hero(Template effect, Vec2 offset) { place_effect(effect, screen_point(GSD::PLAYERGROUP) + offset); }
+
+void show_blessing(skill_effect::Id effect) {
+  if (effects_shown()) show_on_hero(GSD::AEF_GL[effect], {17, 0});
+}
+
+void receive_heal() {
+  const int64_t rolled = GSD::HEAL_GET(rng().real(0.7f, 1.3f));
+  const int64_t amount = rolled < 0 ? kFullHeal : rolled;
+  add_to(PLAYER_C::PL_NOW_HP, amount);
+  show_blessing(skill_effect::kHeal);
+  TextShow(fmt::format("+{}", amount), 0, text_color::kPlain);
+  play_sound(GSD::HealAudio);
+}
+
+void receive_buff(buff::Support support, std::string_view word, skill_effect::Id effect) {
+  GSD::HEAL_TIME[support] = buff::kTicks;
+  show_blessing(effect);
+  TextShow(word, 0, text_color::kPlain);
+  play_sound(GSD::hozyoAudio);
+}
+
+void receive_support(skill::HealRow support) {
+  if (support == skill::kHeal) receive_heal();
+  if (support == skill::kResistance) receive_buff(buff::kProtect, "DEFEBSE UP!!", skill_effect::kProtect);
+  if (support == skill::kAcceleration) receive_buff(buff::kHaste, "ASPD UP!!", skill_effect::kHaste);
+}
+
+void lose_hp(const DamageTaken& damage) {
+  add_to(PLAYER_C::PL_NOW_HP, -damage.amount);
+  TextShow(std::to_string(damage.amount), 0.2f, text_color::kDamage, damage.critical);
+}
+
+class PLayerScript final : public Component {
+  static constexpr float MaxFtimes = 5;  // seconds between two tries of the automatic casts
+
+  float times = 1;              // seconds to his next attack
+  Countdown Ftimes{MaxFtimes};  // seconds to the next automatic casts
+  float aspdbuff = 0;           // the interval that his swing is paced for
+
+  void on_start() override {
+    times = aspdbuff = GSD::ASPD_GET();
+    AnimcSpdChange();
+  }
+
+  void AnimcSpdChange() const { pace_swing(aspdbuff); }
+
+  void on_update(float seconds) override {
+    if ((times -= seconds) >= 0) return;
+    if (GSD::M_POPFLG && !GSD::STAN_FLG && !GSD::DEAD_FLG) return ATTACK(ATKCOL_TAG::kStrikes[skill::kAttack]);
+    times = GSD::ASPD_GET();
+    if (times == aspdbuff) return;
+    aspdbuff = times + (GSD::SLOW_FLG ? kSlowDelay : 0);
+    AnimcSpdChange();
+  }
+
+  void on_fixed_update(float seconds) override {
+    if (!Ftimes.repeats(seconds, MaxFtimes) || !GSD::SETUP_FLG) return;
+    for (const auto& [chance, button] : kAutomaticCasts) {
+      if (roll::hero_effect(NOW_STATUS_GET(chance), rng())) push_skill_button(button);
+    }
+  }
+
+  void ATTACK(std::string_view name) {
+    times = GSD::ASPD_GET();
+    launch_at_monster(name);
+    swing_weapon();
+  }
+
+  Routine AttackCounter() {
+    co_await seconds(kCounterDelay);
+    if (effects_shown()) announce_counter(GSD::PLAYERGROUP, 95, 1);
+    ATTACK(ATKCOL_TAG::kCounter);
+  }
+
+  void on_contact(Node& other) override {
+    if (const auto attack = EATK_TAG::parse(other.name())) {
+      other.destroy();
+      for (int hit = 0; hit < attack->eatkc; ++hit) {
+        meet_hit(*attack);
+        roll_counters();
+      }
+    } else if (const auto support = ATKCOL_TAG::support_named(other.name())) {
+      other.destroy();
+      receive_support(*support);
+    }
+  }
+
+  void meet_hit(const EATK_TAG& attack) {
+    const auto avoid = static_cast<float>(NOW_STATUS_GET(Stat::kAvoid));
+    if (!ContinueObject::HitCalc(static_cast<float>(attack.ehit), avoid, kHeroDefends, rng())) {
+      TextShow("MISS", 0.1f, text_color::kMiss);
+      if (attack.eatkelem == mob::kPlague && current_area_kind() != area::kPlain) inflict_lingering_plague(rng());
+    } else if (roll::hero_parry(NOW_STATUS_GET(Stat::kParry), rng())) {
+      show_on_hero(GSD::PARRYEFFECT, {1.5f, 0});
+      TextShow("PARRY", 0.3f, text_color::kParry);
+      play_sound(GSD::GuardAudio);
+    } else {
+      take_hit(attack);
+    }
+  }
+
+  void take_hit(const EATK_TAG& attack) {
+    const DamageTaken damage = monster_blow_damage({attack.eatk, attack.ecrit, attack.eatkkotei},
+                                                   NOW_STATUS_GET(Stat::kDefense), current_protection(), rng());
+    lose_hp(damage);
+    ContinueObject::OBJBND(node(), 1);
+    if (effects_shown() && !GSD::DEAD_FLG) node().play("hurt");
+    if (effects_shown() && GSD::PDGL_COUNTER < kMostHitEffects) {
+      play_sound(GSD::DcountAudio);
+      show_on_hero(GSD::NATKEFFECT, {1, 0});
+      ++GSD::PDGL_COUNTER;
+    }
+    inflict_ailments(attack.eatkelem, rng());
+    if (attack.eatkelem == mob::kFlurry) start(AssultDmg(damage));
+  }
+
+  static Routine AssultDmg(DamageTaken damage) {
+    for (int blow = 0; blow < kFlurryBlows; ++blow) {
+      lose_hp(damage);
+      if (effects_shown()) {
+        show_on_hero(GSD::AEF_GL[skill_effect::kFlurry], scatter(20));
+        play_sound(GSD::Knock3Clip);
+      }
+      co_await seconds(kFlurryInterval);
+    }
+  }
+
+  void roll_counters() {
+    if (roll::hero_effect(NOW_STATUS_GET(Stat::kCounter), rng())) {
+      if (effects_shown()) play_sound(GSD::ReturnAudio);
+      start(AttackCounter());
+    }
+    if (roll::hero_effect(NOW_STATUS_GET(Stat::kCounterFullImpact), rng())) push_skill_button("ASKILL_1");
+  }
+};
+
+const auto kRegistered = component<PLayerScript>("PLayerScript");
+
+}  // namespace

@@ -1,0 +1,118 @@
+#include "battle/monster.h"
+
+#include <fmt/format.h>
+
+#include "battle/attack_object.h"
+#include "battle/damage_rules.h"
+#include "battle/field_effects.h"
+#include "battle/field_scene.h"
+#include "battle/spawn_rules.h"
+#include "character/stat_rules.h"
+#include "engine/base/saturate.h"
+#include "engine/scene.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/tween.h"
+#include "ui/messages.h"
+#include "world/stage_state.h"
+
+namespace {
+
+// A boss's picture leaves room for its aura, so it is drawn larger and reaches below the ground.
+constexpr float kBossEnlargement = 1.35f;
+constexpr float kAuraShare = 0.1f;  // of the picture's height, at each end
+constexpr float kGaugeClearance = 40;
+
+// A variant's full tint would turn a green or blue figure black; its aura shows the colour instead.
+constexpr float kTintStrength = 0.45f;
+
+constexpr Vec2 kLunge = {0.3f, 0};
+constexpr float kLungeSeconds = 0.1f;
+constexpr int kMostCounterWords = 5;
+
+const auto kRegistered = component<MobMainScript>("MobMainScript");
+
+}  // namespace
+
+void MobMainScript::on_start() {
+  mobc = GSD::MOBC_GL;
+  static_cast<MonsterStats&>(*this) = set_up_monster(mobc, current_encounter(), rng());
+  ATKSPDBUFF = ATKSPD;
+  take_shape();
+  if (mobc.is_boss()) ContinueObject::POP_F_MESSAGE("Boss appears!", 0);
+  GSD::MOBNAME->set_text(label);
+  GSD::MOBNAME->set_color(label_color);
+  GAGE_CHANGE();
+  GSD::GAGE_SHOW(1);
+  SetupF = true;
+}
+
+// It grows from its feet, and its gauge goes above its head.
+void MobMainScript::take_shape() {
+  const NodeRef feet = node().child("Feet");
+  feet->set_scale(scale);
+  mobimg = feet->child("Body/mobimg");
+  mobimg->set_sprite(Sprite::named(mobc.figure_id()));
+  float height = mobimg->size().y;
+  if (mobc.is_boss()) {
+    mobimg->set_size(mobimg->size() * kBossEnlargement);
+    height = mobimg->size().y * (1 - 2 * kAuraShare);
+    mobimg->set_position({0, height / 2 / kScreenUnitsPerWorldUnit});
+  }
+  if (tint != Color()) {
+    const Color solid = {tint.r, tint.g, tint.b};
+    mobimg->set_color(mix({}, solid, kTintStrength));
+    const NodeRef aura = feet->child("Aura");
+    aura->set_color(solid);
+    aura->set_active(true);
+  }
+  GSD::MOBHP_VAR_GROUP->set_world_position(screen_point(feet) + Vec2{0, height * scale + kGaugeClearance});
+}
+
+void MobMainScript::GAGE_CHANGE() const {
+  GSD::MOBHP_VAR_TR->set_scale({hp_bar_share(*this), 1});
+  GSD::MOBHPVAR_VALUE_TEXT->set_text(GSD::NOW_STATUS_GET(Stat::kClairvoyance) > 0 ? std::to_string(NHP) : "");
+}
+
+void MobMainScript::SetShowHeal() {
+  ContinueObject::TextShowHeal(fmt::format("+{}", heal_monster(*this)), 0);
+  GAGE_CHANGE();
+}
+
+void MobMainScript::on_update(float seconds) {
+  if (GSD::DEAD_FLG || GSD::MOB_STAN_FLG || (ATKSPDBUFF -= seconds) > 0) return;
+  ATKSPDBUFF = ATKSPD;
+  choose_special();
+  ATTACK();
+}
+
+// Lunges and shakes that overlap would make it drift.
+void MobMainScript::on_fixed_update(float seconds) {
+  if (ftime.repeats(seconds, 1)) node().set_position({});
+}
+
+void MobMainScript::choose_special() {
+  atkelembuff = mob::kNone;
+  if (!roll::monster_special(ATKPER, rng())) return;
+  atkelembuff = ATKELEM;
+  if (ATKELEM == mob::kHeal) SetShowHeal();
+  const area::Kind place = current_area_kind();
+  if ((place == area::kMaze || place == area::kIsland) && roll::monster_area_heal(rng())) SetShowHeal();
+}
+
+void MobMainScript::ATTACK() {
+  // Once a boss has struck twice, it always does.
+  if (mobc.is_boss() && roll::boss_double_attack(rng())) atkcountelem = 2;
+  if (effects_shown()) {
+    tween_move(node(), kLunge, kLungeSeconds);
+    tween_move(node(), {}, kLungeSeconds).delayed(kLungeSeconds);
+    node().play("attack");
+  }
+  const int damage = floor_int(DMGADD * static_cast<float>(ATK));
+  launch_at_hero(EATK_TAG{damage, HIT, CRIT, atkelembuff, atkcountelem, KOTEI}.name());
+}
+
+Routine MobMainScript::AttackCounter() {
+  co_await seconds(kCounterDelay);
+  if (effects_shown() && GSD::RDGL_COUNTER < kMostCounterWords) announce_counter(GSD::MOB_GROUP, 100, 1.2f);
+  ATTACK();
+}
