@@ -37,7 +37,6 @@ void trade_fields_for_health() {
   field = field_after_death(field);
   add_to(PLAYER_C::PL_NOW_HP, kFullHeal);
   cure_ailments();
-  GSD::STAGE_SAVE();
 }
 
 void go_home() {
@@ -99,6 +98,9 @@ void PDead() {
   GSD::DEAD_FLG = true;
   GSD::DEAD_TIME = GSD::DEAD_TIME_MAX;
   write_countdown();
+  GSD::DEADWND->child("Cost")->set_text(GSD::STAGE_SP_NO_GL == area::kMaterialIsland
+                                            ? "Reviving takes you home. Leaving now costs 10 fields."
+                                            : "Either way you are healed and go back 10 fields.");
   GSD::DEADWND->set_active(true);
   GSD::PLANIM_GL->play("fall");
 }
@@ -109,6 +111,7 @@ void ContinueObject::REBORN() {
     return go_home();
   }
   trade_fields_for_health();
+  GSD::STAGE_SAVE();
   play_sound(GSD::HealAudio);
   GSD::PLANIM_GL->play("rise");
 }
