@@ -14,7 +14,6 @@
 #include "ui/sounds.h"
 #include "world/stage_mode.h"
 #include "world/stage_state.h"
-#include "world/stage_window.h"
 #include "world/town.h"
 
 namespace {
@@ -40,7 +39,7 @@ void trade_fields_for_health() {
 }
 
 void go_home() {
-  GSD::TownBackWND->set_active(false);
+  if (const NodeRef asking = try_find_node("TownBackWND")) asking->set_active(false);
   return_to_town(town::kAtHome);
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "items/dropped_chest.h"
 #include "world/stage_state.h"
 
 namespace {
@@ -68,7 +69,7 @@ void GSD::GAGE_SHOW(int o) { MOBHP_VAR_GROUP->show(o == 1 && STAGE_FLG_GL == 1);
 
 void clear_field() {
   GSD::MOB_GROUP->destroy_children();
-  GSD::CHESTGROUP_GL->destroy_children();
+  if (GSD::CHESTGROUP_GL) GSD::CHESTGROUP_GL->destroy_children();
 }
 
 void close_ranks(std::span<const NodeRef> icons) {

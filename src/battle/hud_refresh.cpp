@@ -8,8 +8,8 @@
 #include "battle/death.h"
 #include "character/stat_rules.h"
 #include "core/player_hero.h"
-#include "core/player_wallet.h"
 #include "core/run_state.h"
+#include "economy/currency_labels.h"
 #include "engine/scene.h"
 #include "ui/countdown.h"
 #include "ui/screen.h"
@@ -61,12 +61,8 @@ class TextFixScript final : public Component {
   void on_update(float seconds) override {
     if (!GSD::SETUP_FLG || !times.repeats(seconds, MaxTimes)) return;
     GSD::LvLabelSet();
-    for (int kind = 0; kind < MAT_KIND::kCount; ++kind) write(kind, PLAYER_C::material(kind));
-    write(COST_CODE::kGems, PLAYER_C::PL_ORVANE);
-    write(COST_CODE::kOrbs, PLAYER_C::PL_ORBK);
+    SET_TRADE_SCRIPT::TRADE_MAT_SHOW_UPDATE_F();
   }
-
-  static void write(int currency, int64_t amount) { GSD::MATERIAL_TEXTGL[currency]->set_text(std::to_string(amount)); }
 };
 
 const auto kRegistered = component<TextFixScript>("TextFixScript");

@@ -105,9 +105,9 @@ void bind_scene() {
 
   // bind_economy_scene();
 
-  // bind_battle_scene();
+  bind_battle_scene();
 
-  // ContinueObject::STAGE_GET();
+  ContinueObject::STAGE_GET();
 
   hide_scene_windows();
 }
