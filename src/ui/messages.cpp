@@ -4,6 +4,7 @@
 
 #include "core/player_settings.h"
 #include "engine/base/random.h"
+#include "engine/base/text.h"
 #include "engine/scene.h"
 #include "engine/ui/input.h"
 #include "engine/ui/widgets.h"
@@ -26,6 +27,7 @@ void write_message(NodeRef window, NodeRef message, std::string_view text) {
   window->set_size(window->size() + Vec2{0, extra});
   message->set_size(message->size() + Vec2{0, extra});
   message->set_text(text);
+  if (contains(text, "\n■")) message->get<Label>().align = Align::kStart;
 }
 
 NodeRef open_info(std::string_view name, int guard) {

@@ -95,7 +95,7 @@ void max_out_numbers(PreparedSave& save) {
   const Decimal huge = *Decimal::parse(std::string(25, '9'));
   constexpr int kMostInt = std::numeric_limits<int>::max();
   constexpr int64_t kMostLong = std::numeric_limits<int64_t>::max();
-  save.level(GSD::LVLIMIT).retirements(9999).gold(huge).gems(kMostLong).orbs(kMostInt).materials(kMostInt);
+  save.level(GSD::LVLIMIT).retirements(9999).gold(huge).gems(9'999'999'999).orbs(kMostInt).materials(kMostInt);
   save.set("PL_EXP_ALL", huge).set("PL_GOLD_ALL", huge).set("PL_MATERIAL", kMostLong).set("PL_ORVANE_ALL", kMostLong);
   for (const char* key : {"PL_MOB_COUNTER", "PL_STRONG_COUNTER", "PL_DR_COUNTER", "PL_EQGET_COUNTER", "PL_ART_COUNTER",
                           "PL_SCLEAR", "G_CM", "MATREBUFF", "PL_MACS", "PL_MFCS", "SLATE_COUNTER", "PL_DMAGS"}) {
