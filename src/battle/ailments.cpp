@@ -50,7 +50,6 @@ constexpr Ticks kLingeringPlague = {20, 2, 20, 0};
 constexpr Color kPoisonNumber = {0x88, 0x3A, 0xB9, 0xFF};
 constexpr Color kAilmentWord = {0xFF, 0xDE, 0x2B, 0xFF};
 constexpr Vec2 kHeadAboveMiddle = {0, 0.6f};
-constexpr float kWordPitch = 30;
 
 void inflict(const Ticks& ticks, Random& random) {
   for (int id = 0; id < ailment::kCount; ++id) {
@@ -71,11 +70,9 @@ bool count_down(int& ticks, bool& running, NodeRef icon) {
 class PoisonStanScript final : public Component {
   Countdown times{1};   // seconds to the hero's next tick
   Countdown Mtimes{1};  // and to the monster's
-  int words_shown = 0;
 
   void on_update(float seconds) override {
     if (GSD::STAGE_NO_GL == kTownStage || !times.repeats(seconds, 1)) return;
-    words_shown = 0;
     for (int id = 0; id < ailment::kCount; ++id) tick(static_cast<ailment::Id>(id));
     close_ranks(GSD::PLICON);
   }
@@ -87,7 +84,7 @@ class PoisonStanScript final : public Component {
     }
   }
 
-  void tick(ailment::Id id) {
+  static void tick(ailment::Id id) {
     const Ailment& ailment = kAilments[id];
     const bool announced = ailment.word_at == 0 || ailment.word_at == ailment.ticks;
     if (!count_down(ailment.ticks, ailment.running, GSD::PLICON[id])) return;
@@ -104,11 +101,8 @@ class PoisonStanScript final : public Component {
     }
   }
 
-  // The words of one tick stand one under another.
-  void TextShow(std::string_view dmtext, Color color) {
-    Label& label = show_over_hero(GSD::HEAL_SHOW, dmtext, 0.3f);
-    label.set_color(color);
-    label.node().set_position({0, -kWordPitch * static_cast<float>(++words_shown)});
+  static void TextShow(std::string_view dmtext, Color color) {
+    show_over_hero(GSD::HEAL_SHOW, dmtext, 0.3f).set_color(color);
   }
 };
 

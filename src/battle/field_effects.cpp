@@ -49,6 +49,17 @@ Label& write(NodeRef number, std::string_view text) {
   return label;
 }
 
+// Numbers that follow each other closely start one under another, so that each can be read.
+float next_lane() {
+  constexpr int kLanes = 4;
+  constexpr float kLanePitch = 30;
+  constexpr double kSecondsToClear = 0.5;
+  static int lane = 0;
+  static double last_used = 0;
+  lane = game_time() - std::exchange(last_used, game_time()) < kSecondsToClear ? (lane + 1) % kLanes : 0;
+  return -kLanePitch * static_cast<float>(lane);
+}
+
 // A damage number jumps up and to the left, then falls away as it shrinks.
 class DamageTextScript final : public Component {
  public:
@@ -118,7 +129,8 @@ Vec2 scatter(float reach) {
 }
 
 Label& show_over_hero(Template number, std::string_view text, float margin) {
-  return write(place_effect(number, screen_point(GSD::PP_PLAYER, {margin, 0})), text);
+  const Vec2 lane = {0, number == GSD::HEAL_SHOW ? next_lane() : 0};
+  return write(place_effect(number, screen_point(GSD::PP_PLAYER, {margin, 0}) + lane), text);
 }
 
 void announce_counter(NodeRef striker, float height, float scale) {
