@@ -65,7 +65,9 @@ void MobMainScript::take_shape() {
     aura->set_color(solid);
     aura->set_active(true);
   }
-  GSD::MOBHP_VAR_GROUP->set_world_position(screen_point(feet) + Vec2{0, height * scale + kGaugeClearance});
+  // Not through the camera, which may be in mid-shake.
+  const Vec2 ground = (feet->world_position() - kCameraRest) * kScreenUnitsPerWorldUnit;
+  GSD::MOBHP_VAR_GROUP->set_position(ground + Vec2{0, height * scale + kGaugeClearance});
 }
 
 void MobMainScript::GAGE_CHANGE() const {
