@@ -1,0 +1,67 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <thread>
+
+#include "engine/platform/data_dir.h"
+#include "engine/platform/paths.h"
+#include "support/child_process.h"
+#include "support/prepared_save.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string kGame = program_dir() / "orvane";
+
+void click(int x, int y) {
+  ChildProcess({"xdotool", "mousemove", std::to_string(x), std::to_string(y), "click", "1"}).finish();
+  std::this_thread::sleep_for(400ms);
+}
+
+TEST(RealWindow, TakesClicksAndClosesCleanly) {
+  const TempDir data;
+  PreparedSave().write(data.path());
+  // Just high enough for the window to open at the design's size, 52 pixels from the top.
+  ChildProcess display({"Xvfb", "-displayfd", "1", "-screen", "0", "640x1240x24", "-nolisten", "tcp"});
+  setenv("DISPLAY", (":" + display.read_line().value()).c_str(), true);
+  setenv("SDL_VIDEODRIVER", "x11", true);
+  setenv("SDL_AUDIODRIVER", "dummy", true);
+  ChildProcess game({kGame, "--data-dir", data.path()});
+
+  // Settings, then a frame rate of 20. Clicks on the title do nothing, so try until it has gone.
+  // The rows' heights are not this test's business, so it clicks down the column of buttons.
+  constexpr int kWindowMiddle = 620;
+  for (int tries = 0; tries < 40 && SavedFile(data.path()).number("PL_FPS") != 20; ++tries) {
+    click(570, 1130);
+    for (int y = kWindowMiddle - 150; y <= kWindowMiddle + 30; y += 45) click(345, y);
+  }
+  EXPECT_EQ(SavedFile(data.path()).number("PL_FPS"), 20);
+
+  game.signal(SIGTERM);
+  EXPECT_EQ(game.finish(), 0);
+  EXPECT_GT(SavedFile(data.path()).number("PL_TIME"), 0);
+  display.signal(SIGTERM);
+  display.finish();
+}
+
+TEST(RealWindow, ABadStartSaysWhyInOneLine) {
+  const TempDir free, taken;
+  const DataDirLock other_copy(taken.path());
+  const std::pair<std::string, const char*> cases[] = {{"--colour", "--colour"},
+                                                       {"--data-dir /dev/null/saves", "/dev/null/saves"},
+                                                       {"--data-dir " + taken.path().string(), taken.path().c_str()},
+                                                       {"--data-dir " + free.path().string(), "display"}};
+  for (const auto& [arguments, complaint] : cases) {
+    ChildProcess game({"sh", "-c",
+                       "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=" + free.path().string() +
+                           " '" + kGame + "' " + arguments + " 2>&1"});
+    EXPECT_THAT(game.read_line().value_or(""), testing::HasSubstr(complaint));
+    EXPECT_EQ(game.read_line(), std::nullopt);
+    EXPECT_EQ(game.finish(), 1);
+  }
+}
+
+}  // namespace

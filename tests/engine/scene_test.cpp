@@ -1,0 +1,261 @@
+#include "engine/scene.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/markup/library.h"
+#include "engine/scene/tween.h"
+#include "engine/ui/input.h"
+#include "engine/ui/inspection.h"
+#include "engine/ui/scroll_view.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Kind = InputEvent::Kind;
+
+std::vector<std::string> events;
+
+struct Probe : Component {
+  void note(const std::string& what) { events.push_back(node().name() + " " + what); }
+
+  void tapped() { note("tapped"); }
+  void fail() { throw std::runtime_error("on purpose"); }
+  void close_window() {
+    node().parent()->destroy();
+    note("closed " + node().parent()->name());
+  }
+  void on_contact(Node& other) override { note("met " + other.name()); }
+
+  Routine hide_then_go_on() {
+    co_await seconds(0.1f);
+    node().set_active(false);
+    note("finished its step");
+    co_await next_frame();
+    note("went on");
+  }
+
+  Routine fail_later() {
+    co_await seconds(0.1f);
+    fail();
+  }
+  Routine await_failure() {
+    co_await fail_later();
+    note("went on");
+  }
+};
+
+struct Witness : Probe {
+  void on_create() override { note("created"); }
+  void on_start() override { note(fmt::format("started at {}", node().position().x)); }
+  void on_update(float) override { note("updated"); }
+  void on_destroy() override { note("destroyed"); }
+};
+
+const auto kProbe = component<Probe>("Probe")
+                        .handler("tapped", &Probe::tapped)
+                        .handler("fail", &Probe::fail)
+                        .handler("close_window", &Probe::close_window);
+const auto kWitness = component<Witness>("Witness");
+
+class Scene : public testing::Test {
+ protected:
+  Scene() { canvas->set_position(kScreenCentre); }
+  ~Scene() override {
+    canvas->destroy();
+    run();
+    events.clear();
+  }
+
+  static Template compile(const std::string& markup) {
+    static int count = 0;
+    XmlElement templates = parse_xml("<templates>" + markup + "</templates>", "test.xml");
+    const std::string id = fmt::format("test/{}", ++count);
+    templates.children.front().attributes.emplace_back("template", id);
+    add_markup(std::move(templates));
+    return Template::named(id);
+  }
+
+  NodeRef make(const std::string& markup) { return compile(markup).instantiate(canvas); }
+
+  static void run(int frames = 1) {
+    while (frames-- > 0) run_frame(1.f / 30);
+  }
+
+  static void send(Kind kind, Vec2 point) {
+    queue_input({kind, point});
+    run();
+  }
+
+  static void touch(Vec2 point) {
+    send(Kind::kDown, point);
+    send(Kind::kUp, point);
+  }
+
+  NodeRef canvas = create_node("Canvas");
+};
+
+TEST_F(Scene, FindsByTheRulesOfActivity) {
+  const NodeRef root = make(R"(<node name="Root">
+      <node name="Off" active="false"><node name="Twin"/><node name="Inside"/></node>
+      <node name="Flat" scale="0"><row><node name="Twin"/></row></node>
+      <node name="Twin"/></node>)");
+  EXPECT_FALSE(try_find_node("Off"));
+  EXPECT_FALSE(try_find_node("Inside"));
+  EXPECT_EQ(find_node("Root/Off/Inside")->path(), "Canvas/Root/Off/Inside");
+  EXPECT_EQ(find_node("Twin")->path(), "Canvas/Root/Flat/Twin");
+  EXPECT_THAT([] { find_node("Root/Nothing"); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("Root/Nothing")));
+
+  root->child("Off")->set_active(true);
+  EXPECT_EQ(find_node("Twin")->path(), "Canvas/Root/Off/Twin");
+}
+
+TEST_F(Scene, StartsAComponentAfterItsCreatorHasPlacedIt) {
+  const NodeRef node = make(R"(<node name="A" script="Witness"/>)");
+  node->set_position({7, 0});
+  run();
+  node->set_active(false);
+  run();
+  node->destroy();
+  EXPECT_THAT(events, ElementsAre("A created", "A started at 7", "A updated", "A destroyed"));
+}
+
+TEST_F(Scene, ADestroyedNodeIsGoneAtOnceAndItsHandleNeverRevives) {
+  const NodeRef node = make(R"(<node name="A" script="Probe"/>)");
+  node->get<Probe>().after(0, [] { events.emplace_back("routine"); });
+  tween_move(node, {1, 1}, 0).then([] { events.emplace_back("tween"); });
+  node->destroy();
+  EXPECT_FALSE(node);
+  EXPECT_FALSE(try_find_node("A"));
+  run(3);
+  EXPECT_THAT(events, IsEmpty());
+
+  create_node("Takes its slot", canvas);
+  EXPECT_FALSE(node);
+  EXPECT_THROW(node->name(), std::runtime_error);
+}
+
+TEST_F(Scene, ARoutineFinishesItsStepWhenDeactivatedAndIsThenDropped) {
+  const NodeRef node = make(R"(<node name="A" script="Probe" scale="0"/>)");
+  node->get<Probe>().start(node->get<Probe>().hide_then_go_on());
+  run(6);
+  node->set_active(true);
+  run(6);
+  EXPECT_THAT(events, ElementsAre("A finished its step"));
+}
+
+TEST_F(Scene, AnExceptionIsReportedWithItsNodeAndTheGameGoesOn) {
+  const NodeRef button = make(R"(<button name="B" on-tap="Probe::fail Probe::tapped"/>)");
+  button->get<Probe>().start(button->get<Probe>().await_failure());
+  touch(kScreenCentre);
+  run(6);
+  EXPECT_THAT(take_errors(), ElementsAre("Canvas/B: on purpose", "Canvas/B: on purpose"));
+  EXPECT_THAT(events, ElementsAre("B tapped"));
+}
+
+TEST_F(Scene, AHandlerMayDestroyItsOwnWindow) {
+  const size_t nodes_before = node_count();
+  make(R"(<window name="W"><row><button name="B" on-tap="Probe::close_window Probe::tapped"/></row></window>)");
+  touch(find_node("B")->world_position());
+  EXPECT_THAT(events, ElementsAre("B closed W"));
+  EXPECT_EQ(node_count(), nodes_before);
+}
+
+TEST_F(Scene, ADragScrollsAndDoesNotTap) {
+  const NodeRef list = make(R"(<scroll name="L" height="300" gap="0">
+      <repeat from="1" to="10"><button name="R{i}" height="100" on-tap="Probe::tapped"/></repeat></scroll>)");
+  send(Kind::kDown, kScreenCentre);
+  send(Kind::kMove, kScreenCentre + Vec2{0, 100});
+  run(10);
+  send(Kind::kUp, kScreenCentre + Vec2{0, 100});
+  EXPECT_THAT(events, IsEmpty());
+  EXPECT_FLOAT_EQ(list->get<ScrollView>().offset(), 100);
+
+  touch(kScreenCentre);
+  touch(kScreenCentre - Vec2{0, 200});  // a row lies there, but outside the list's frame
+  touch(*Screen().bring_to_hand(find_node("R10")));
+  EXPECT_THAT(events, ElementsAre("R3 tapped", "R10 tapped"));
+}
+
+TEST_F(Scene, ACoveredButtonCannotBeTapped) {
+  make(R"(<node height="80"><button name="B" on-tap="Probe::tapped"/><cover name="Cover"/></node>)");
+  touch(kScreenCentre);
+  EXPECT_THAT(Screen().buttons(), IsEmpty());
+
+  find_node("Cover")->hide();
+  const NodeRef window = make(R"(<dialog name="Far" y="400"/>)");
+  touch(kScreenCentre);
+  window->set_active(false);
+  find_node("B")->set_enabled(false);
+  touch(kScreenCentre);
+  EXPECT_THAT(events, IsEmpty());
+
+  find_node("B")->set_enabled(true);
+  touch(kScreenCentre);
+  EXPECT_THAT(events, ElementsAre("B tapped"));
+}
+
+TEST_F(Scene, TheWindowShownLastIsOnTop) {
+  const NodeRef first = make(R"(<dialog name="First"><cancel name="A" on-tap="Probe::tapped"/></dialog>)");
+  make(R"(<dialog name="Second"><cancel name="B" on-tap="Probe::tapped"/></dialog>)");
+  send(Kind::kEscape, {});
+  first->set_active(true);
+  send(Kind::kEscape, {});
+  EXPECT_THAT(events, ElementsAre("B tapped", "A tapped"));
+}
+
+TEST_F(Scene, AContactIsDeliveredOnce) {
+  make(R"(<node name="A" script="Probe"><trigger/></node>)");
+  make(R"(<node name="Far" x="50"><trigger/></node>)");
+  make(R"(<node name="Near"><trigger/></node>)");
+  run(5);
+  EXPECT_THAT(events, ElementsAre("A met Near"));
+}
+
+TEST_F(Scene, AStallCausesNoBurstAndAStillSceneNoDrawing) {
+  make(R"(<label name="L">Still</label>)");
+  const double before = game_time();
+  run_frame(3600);
+  EXPECT_LT(game_time() - before, 1);
+
+  take_redraw_request();
+  find_node("L")->set_text("Still");
+  run();
+  EXPECT_FALSE(take_redraw_request());
+  find_node("L")->set_text("Changed");
+  EXPECT_TRUE(take_redraw_request());
+}
+
+TEST_F(Scene, AMistakeInMarkupNamesFileAndLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"<blob/>", "unknown tag"},
+      {R"(<label colour="text"/>)", "colour"},
+      {R"(<label style="fancy"/>)", "unknown style"},
+      {R"(<picture shape="no-such-shape"/>)", "no-such-shape"},
+      {R"(<node script="Nobody"/>)", "unknown component"},
+      {R"(<node script="Probe" depth="3"/>)", "depth"},
+      {R"(<button on-tap="Probe::dance"/>)", "unknown handler"},
+      {R"(<column height="10"><node height="50"/></column>)", "too tall"}};
+  for (const auto& [markup, complaint] : cases) {
+    EXPECT_THAT([&] { compile(fmt::format("<node>\n{}</node>", markup)); },
+                testing::ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("test.xml:2"), HasSubstr(complaint))));
+  }
+}
+
+TEST_F(Scene, TheAuditFindsWhatAPlayerCouldNotReadOrHit) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"(<label width="200" height="30">Far too many words for so small a box</label>)", "text too small"},
+      {R"(<node><label>One</label><label>Two</label></node>)", "text overlaps"},
+      {R"(<label>🦖</label>)", "missing glyph"},
+      {R"(<button height="40" on-tap="Probe::tapped"/>)", "button too small"},
+      {R"(<button x="200" on-tap="Probe::tapped"/>)", "button off screen"}};
+  for (const auto& [markup, complaint] : cases) {
+    canvas->destroy_children();
+    make(markup);
+    EXPECT_THAT(Screen().audit(), ElementsAre(Field(&Screen::Problem::problem, HasSubstr(complaint))));
+  }
+}
+
+}  // namespace
