@@ -84,13 +84,6 @@ bool has_room(const Offer& offer) {
   return has_room_for(offer.goods);
 }
 
-bool can_pay(const Offer& offer) {
-  if (offer.price < 0) return false;
-  if (offer.currency == tender::kEachMaterial) return GSD::MATERIAL_C_CHECK(offer.price);
-  if (offer.currency == tender::kWishGems) return GSD::OTHERITEM_COUNT_CHECK(item::kWishGem) >= offer.price;
-  return amount_owned(offer.currency) >= offer.price;
-}
-
 void pay(const Offer& offer) {
   if (offer.currency == tender::kEachMaterial) {
     for (int kind = 0; kind < MAT_KIND::kCount; ++kind) ContinueObject::ESA_CALC(kind, offer.price, kPay);
@@ -156,6 +149,13 @@ int current_price(std::string_view goods, int listed) {
   if (goods == item::kGoldBadge) return price_at(GSD::GOLD_BADGE_TABLE, GSD::OTHERITEM_COUNT_CHECK(goods));
   if (goods == item::kExpBadge) return price_at(GSD::EXP_BADGE_TABLE, GSD::OTHERITEM_COUNT_CHECK(goods));
   return listed;
+}
+
+bool can_pay(const Offer& offer) {
+  if (offer.price < 0) return false;
+  if (offer.currency == tender::kEachMaterial) return GSD::MATERIAL_C_CHECK(offer.price);
+  if (offer.currency == tender::kWishGems) return GSD::OTHERITEM_COUNT_CHECK(item::kWishGem) >= offer.price;
+  return amount_owned(offer.currency) >= offer.price;
 }
 
 Refusal refusal_of(const Offer& offer) {

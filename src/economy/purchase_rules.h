@@ -29,6 +29,8 @@ bool is_sold_out(const Offer& offer);
 // The price of the next bag place, spawn acceleration or badge, kNoPrice after the last; of other goods, `listed`.
 int current_price(std::string_view goods, int listed);
 
+bool can_pay(const Offer& offer);
+
 enum class Refusal { kNone, kSoldOut, kNoRoom, kTooPoor };
 
 // Of several reasons, the one that this seller thinks of first.

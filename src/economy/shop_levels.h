@@ -1,5 +1,5 @@
 // The three town shops that have a level: the exchange, the enhancement workshop and the forge. Each shows its level
-// and its level-up button in its own menu, through the piece <shop-level>, whose button runs RankUpScript::RankUpFunc.
+// and its level-up button in its own menu, through <exchange-level/>, <enhancement-level/> or <forge-level/>.
 #pragma once
 
 #include <array>

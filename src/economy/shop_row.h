@@ -1,0 +1,28 @@
+// The rows of the shops' lists (the piece <shop-row>). A row fills itself whenever it comes into view: picture, name
+// and description from its goods; price, stock and cover from the offer of its button "BuyBTN".
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "economy/offer.h"
+#include "engine/scene/component.h"
+
+// A button that sells something. Each shop's component makes the offer from its own fields.
+class OfferButton : public Component {
+ public:
+  virtual Offer offer() const = 0;
+};
+
+// Brings every row that is in view up to date.
+void refresh_shop_rows();
+
+// For an item id, or one of `goods`.
+void show_goods_icon(NodeRef icon, std::string_view goods);
+std::string goods_description(std::string_view goods);
+
+// Writes an amount in the colour that says whether it can be paid.
+void show_price(NodeRef label, std::string_view text, bool affordable);
+
+// The button at the end of a price table says so, and its price of -1 fades.
+void show_level_cost(NodeRef label, int cost, int currency);
