@@ -6,7 +6,8 @@
 
 namespace base_stat {
 enum Id : int { kStr, kInt, kVit, kDex, kLuk, kCount };
-}
+inline constexpr std::array<const char*, kCount> kNames = {"STR", "INT", "VIT", "DEX", "LUK"};
+}  // namespace base_stat
 
 // The allocation of one base stat.
 struct BASE_S_C {

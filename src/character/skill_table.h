@@ -11,6 +11,7 @@ namespace skill {
 inline constexpr int kNoCap = std::numeric_limits<int>::max();
 inline constexpr int kHpPerPhysiqueLevel = 50;
 inline constexpr int kTpPerTechniqueLevel = 20;
+inline constexpr float kHasteBaseSeconds = 0.1f;  // what Acceleration takes off the attack interval before its levels
 }  // namespace skill
 
 struct SKILL_DETAIL {

@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "battle/battle_state.h"
-#include "character/base_stats.h"
 #include "character/bonus_sums.h"
 #include "character/skill_table.h"
 #include "core/player_hero.h"
@@ -19,10 +18,7 @@ constexpr int kLevelsPerRatioStep = 5;
 
 constexpr int kBaseHpRegen = 10;
 constexpr int kJuiceCritical = 1500;
-constexpr int kParryLimit = 60;
-constexpr int kChestDropLimit = 22;
 constexpr int kVoidSwordChestDrop = 5;
-constexpr int kMaterialDropLimit = 100;
 constexpr int64_t kPercentPerBadge = 3;
 constexpr int64_t kExpPerAngelsWatch = 50;
 constexpr float kVitToDoubleDefense = 500;
@@ -30,9 +26,7 @@ constexpr int kIntPerResistance = 6;
 constexpr int kIntPerCurseResistance = 12;
 
 constexpr float kSlowSeconds = 0.7f;
-constexpr float kHasteBaseSeconds = 0.1f;
 constexpr float kJuiceSeconds = 0.2f;
-constexpr float kShortestAttackInterval = 0.07f;
 
 // The two sums that raise each base stat.
 struct BaseStatSums {
@@ -67,8 +61,7 @@ int64_t flat_value(base_stat::Id id) {
 }
 
 int64_t full_value(base_stat::Id id) {
-  const int64_t steps = PLAYER_C::PL_LV / kLevelsPerRatioStep;
-  return saturate<int>(flat_value(id) + ADD_EQ_C.*kBaseStatSums[id].ratio * steps);
+  return saturate<int>(sum(GSD::BSLIST_GL[id].VALUE, GSD::BSLIST_GL[id].ADDETCVALUE, base_stat_bonus(id)));
 }
 
 int64_t from_base_stats(Stat stat) {
@@ -91,18 +84,6 @@ int64_t from_base_stats(Stat stat) {
 
 // The bonus and the hero's own share are rounded apart, as the status panel shows them apart.
 int64_t maximum(int64_t own, int bonus, int percent) { return sum(raised_by(percent, bonus), raised_by(percent, own)); }
-
-int64_t max_hp() {
-  const int64_t level = PLAYER_SLV_C::S_PS_ARRAY[skill::kPhysiqueAureole];
-  return maximum(GSD::BASE_HP + from_base_stats(Stat::kHp) + skill::kHpPerPhysiqueLevel * level, ADD_EQ_C.ADD_HP,
-                 ADD_EQ_C.ADD_HP_P);
-}
-
-int64_t max_tp() {
-  const int64_t level = PLAYER_SLV_C::S_PS_ARRAY[skill::kTechniqueAureole];
-  return maximum(GSD::BASE_TP + from_base_stats(Stat::kTp) + skill::kTpPerTechniqueLevel * level, ADD_EQ_C.ADD_TP,
-                 ADD_EQ_C.ADD_TP_P);
-}
 
 int64_t damage_cut() { return sum(GSD::BASE_ADD_DEF, ADD_EQ_C.ADD_DEF_P); }
 
@@ -166,8 +147,8 @@ int64_t effective(Stat stat) {
     case Stat::kDexRatio: return bonus.ADD_DEX_RATIO;
     case Stat::kLukRatio: return bonus.ADD_LUK_RATIO;
 
-    case Stat::kHp: return max_hp();
-    case Stat::kTp: return max_tp();
+    case Stat::kHp: return maximum(own_maximum(stat), bonus.ADD_HP, bonus.ADD_HP_P);
+    case Stat::kTp: return maximum(own_maximum(stat), bonus.ADD_TP, bonus.ADD_TP_P);
     case Stat::kAttack: return sum(BASE_ATK, from_base_stats(stat), bonus.ADD_EQBASE_ATK, bonus.ADD_ATK);
     case Stat::kDefense: return defense();
     case Stat::kHit: return sum(BASE_HIT, from_base_stats(stat), bonus.ADD_EQBASE_HIT, bonus.ADD_HIT);
@@ -220,10 +201,22 @@ int64_t effective(Stat stat) {
 
 float haste_seconds() {
   const auto level = static_cast<float>(PLAYER_SLV_C::S_HL_ARRAY[skill::kAcceleration]);
-  return kHasteBaseSeconds + SKILL_C::DETAIL_HL_LIST[skill::kAcceleration].iryokuzoukati * level;
+  return skill::kHasteBaseSeconds + SKILL_C::DETAIL_HL_LIST[skill::kAcceleration].iryokuzoukati * level;
 }
 
 }  // namespace
+
+int64_t base_stat_bonus(base_stat::Id id) {
+  const int64_t steps = PLAYER_C::PL_LV / kLevelsPerRatioStep;
+  return with_temporary(kBaseStatSums[id].flat) + ADD_EQ_C.*kBaseStatSums[id].ratio * steps;
+}
+
+int64_t own_maximum(Stat stat) {
+  const bool hp = stat == Stat::kHp;
+  const int64_t level = PLAYER_SLV_C::S_PS_ARRAY[hp ? skill::kPhysiqueAureole : skill::kTechniqueAureole];
+  const int per_level = hp ? skill::kHpPerPhysiqueLevel : skill::kTpPerTechniqueLevel;
+  return sum(hp ? GSD::BASE_HP : GSD::BASE_TP, from_base_stats(stat), per_level * level);
+}
 
 int GSD::NOW_STATUS_GET(Stat stat) { return saturate<int>(effective(stat)); }
 

@@ -2,7 +2,10 @@
 // Nothing is cached, so a stat is always current. Every result stops at the ends of an int.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
+
+#include "character/base_stats.h"
 
 // clang-format off
 enum class Stat {
@@ -32,6 +35,18 @@ enum class Stat {
   kAttackSpeed,        // always 0: the interval is ASPD_GET
 };
 // clang-format on
+
+// Where bonuses stop counting. The first three are percentages.
+inline constexpr int kParryLimit = 60;
+inline constexpr int kChestDropLimit = 22;
+inline constexpr int kMaterialDropLimit = 100;
+inline constexpr float kShortestAttackInterval = 0.07f;
+
+// What equipment, pets and artifacts add to a base stat, with what it gains every five levels.
+int64_t base_stat_bonus(base_stat::Id id);
+
+// The hero's maximum of Stat::kHp or Stat::kTp before any bonus.
+int64_t own_maximum(Stat stat);
 
 namespace GSD {
 
