@@ -4,7 +4,7 @@
 
 #include "battle/battle_state.h"
 #include "battle/damage_rules.h"
-#include "battle/skill_rules.h"
+#include "battle/recovery_rules.h"
 #include "character/ability_labels.h"
 #include "character/point_rules.h"
 #include "character/stat_rules.h"

@@ -1,0 +1,18 @@
+// What the start-up and other windows need of the hero's windows.
+#pragma once
+
+#include "engine/base/decimal.h"
+#include "engine/scene/node_ref.h"
+
+namespace GSD {
+
+inline NodeRef CONGICON;      // the icon of the return bonus, active while one is on offer
+inline Decimal CONG_EXP_ADD;  // the experience that it offers
+
+}  // namespace GSD
+
+// Finds the nodes of this folder's windows, which must still be active.
+void bind_character_scene();
+
+// Shows the icon that leads to this much experience.
+void offer_return_bonus(Decimal experience);

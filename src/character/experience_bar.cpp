@@ -1,0 +1,83 @@
+// The level-up engine with the HUD's experience bar, and the countdown of the two boosts that items give.
+#include <fmt/format.h>
+
+#include "character/ability_window.h"
+#include "character/level_rules.h"
+#include "core/player_hero.h"
+#include "core/run_state.h"
+#include "economy/currency_labels.h"
+#include "engine/base/number_format.h"
+#include "engine/base/saturate.h"
+#include "engine/scene.h"
+#include "ui/countdown.h"
+#include "ui/messages.h"
+#include "ui/screen.h"
+#include "ui/sounds.h"
+
+namespace {
+
+using namespace PLAYER_C;
+
+void announce(const LevelUps& gained) {
+  play_sound(GSD::ItemGetAudio);
+  GSD::LvLabelSet();
+  if (gained.material_reward) {
+    SET_TRADE_SCRIPT::TRADE_MAT_SHOW_UPDATE_F();
+    ContinueObject::IWindowShow(
+        "300 of each kind of material as the reward of reaching Level 65 for the first time! Now you can Retire in "
+        "the Stages menu!");
+  }
+  if (!gained.finished) return;
+  show_unspent_points();
+  ContinueObject::POP_F_MESSAGE(fmt::format("Level {}!", PL_LV));
+  if (gained.first_ever) {
+    ContinueObject::IWindowShow("Level up! Allocate Ability Points and Skill Points in the Ability menu.");
+  }
+}
+
+class ExpFixedText : public Component {
+  static constexpr float Mtimes = 0.12f;
+
+  void on_update(float seconds) override {
+    if (!GSD::SETUP_FLG || !times.repeats(seconds, Mtimes) || PL_LV >= GSD::LVLIMIT) return;
+    if (const LevelUps gained = gain_due_levels(); gained.levels > 0) announce(gained);
+    if (PL_LV != shown_level_ || PL_EXP != shown_experience_) show_progress();
+  }
+
+  void show_progress() {
+    shown_level_ = PL_LV;
+    shown_experience_ = PL_EXP;
+    const Decimal share = PL_EXP / next_level_cost();
+    const float explbuff = parse_float(share.fixed(2)).value_or(0);
+    GSD::EXP_TR->set_scale({-explbuff, 1});
+    GSD::REMAIN_VALUE->set_text((next_level_cost() - PL_EXP).fixed(0));
+    GSD::REMAIN_PERCENT->set_text((share * 100).fixed(2) + "％ until Level up.");
+  }
+
+  Countdown times{Mtimes};
+  int shown_level_ = 0;
+  Decimal shown_experience_;
+};
+
+// It sits on the boost's badge, which is hidden by scale and so keeps counting.
+class ExpUpFixedScript : public Component {
+  static constexpr float Mtimes = 1;
+  static constexpr float kMtimes = 0.6f;
+  static constexpr int kRefill = 9'999'999;  // the gauge cuts it back to the maximum
+
+  void on_fixed_update(float seconds) override {
+    if (PL_EXPUP_S > 0 && times.repeats(seconds, Mtimes)) {
+      node().show(--PL_EXPUP_S > 0);
+      node().child("Times")->set_text(fmt::format(" {}s", PL_EXPUP_S));
+    }
+    if (AUTOHEAL > 0 && ktimes.repeats(seconds, kMtimes) && --AUTOHEAL > 0) add_to(PL_NOW_TP, kRefill);
+  }
+
+  Countdown times{Mtimes};    // to the next second of the experience boost
+  Countdown ktimes{kMtimes};  // to the next TP refill
+};
+
+const auto kLevelUps = component<ExpFixedText>("ExpFixedText");
+const auto kBoosts = component<ExpUpFixedScript>("ExpUpFixedScript");
+
+}  // namespace
