@@ -5,7 +5,6 @@
 #include "character/level_rules.h"
 #include "core/player_hero.h"
 #include "core/run_state.h"
-#include "economy/currency_labels.h"
 #include "engine/base/number_format.h"
 #include "engine/base/saturate.h"
 #include "engine/scene.h"
@@ -20,9 +19,7 @@ using namespace PLAYER_C;
 
 void announce(const LevelUps& gained) {
   play_sound(GSD::ItemGetAudio);
-  GSD::LvLabelSet();
   if (gained.material_reward) {
-    SET_TRADE_SCRIPT::TRADE_MAT_SHOW_UPDATE_F();
     ContinueObject::IWindowShow(
         "300 of each kind of material as the reward of reaching Level 65 for the first time! Now you can Retire in "
         "the Stages menu!");

@@ -113,7 +113,10 @@ struct LoginCoinTScript : Component {
   void CoinTrade() {
     const CoinTradeResult result = trade_coins(ITEMID, Count, Value);
     if (result == CoinTradeResult::kTooFewCoins) return InstantText("No enough coin");
-    if (result == CoinTradeResult::kNoRoom) return show_no_room(ITEMID);
+    if (result == CoinTradeResult::kNoRoom) {
+      const bool supply = GSD::ITEMDIC.at(ITEMID).ITEM_ELEM == inv_kind::kSupply;
+      return supply ? show_supply_full() : IWindowShow(GSD::DRNOT_MES.back());
+    }
     play_sound(GSD::GLAC_GL);
     GSD::COINT->set_text(std::to_string(PL_DEC));
     OBJBND(node());

@@ -10,7 +10,6 @@
 #include "engine/base/random.h"
 #include "engine/scene.h"
 #include "items/inventory_labels.h"
-#include "items/item_ids.h"
 #include "ui/feedback.h"
 #include "ui/messages.h"
 #include "ui/screen.h"
@@ -52,8 +51,8 @@ void show_refusal(RetirementRefusal refusal) {
   switch (refusal) {
     case RetirementRefusal::kLevelTooLow: return IWindowShow("You can Retire after reaching Level 65.");
     case RetirementRefusal::kTooFewMaterials: return InstantText("No enough Materials.");
-    case RetirementRefusal::kSuppliesFull: return show_no_room(item::kIncredibleChestForge);
-    case RetirementRefusal::kOthersFull: return show_no_room(item::kRetirementBadge);
+    case RetirementRefusal::kSuppliesFull: return show_supply_full();
+    case RetirementRefusal::kOthersFull: return IWindowShow(GSD::DRNOT_MES.back());
     case RetirementRefusal::kNone: return;
   }
 }
@@ -74,7 +73,6 @@ void GENERATIONS_FUNC() {
   play_sound(GSD::TenseiAudio);
   instantiate("HaneEffect", GSD::CANVAS_GL);
   SET_TRADE_SCRIPT::TRADE_MAT_SHOW_UPDATE();
-  GSD::LvLabelSet();
   clear_screen();
   if (retirement.first_gift) {
     IWindowShow(

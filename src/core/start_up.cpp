@@ -5,6 +5,7 @@
 #include "character/artifact_levels.h"
 #include "character/base_stats.h"
 #include "character/bonus_rules.h"
+#include "character/character_scene.h"
 #include "character/clear_record.h"
 #include "character/level_rules.h"
 #include "character/skill_table.h"
@@ -99,7 +100,7 @@ void bind_scene() {
 
   // bind_equipment_scene();
 
-  // bind_character_scene();
+  bind_character_scene();
 
   bind_pets_scene();
 
@@ -130,7 +131,7 @@ void pay_for_time_away() {
   TimeManageScript::SetTime();
   if (OFFLINE_SECONDS >= kShortestAbsence) gain_tree_energy(OFFLINE_SECONDS / kSecondsAwayPerEnergyPoint);
   if (const auto bonus = RETURN_BONUS(OFFLINE_SECONDS, GSD::EXP_TABLE.at(PLAYER_C::PL_LV), PLAYER_C::PL_RC)) {
-    // offer_return_bonus(*bonus);
+    offer_return_bonus(*bonus);
   }
 }
 
