@@ -65,6 +65,7 @@ TEST_F(AbilityLabels, MarkTheStatsThatHaveReachedTheirLimit) {
 
 TEST_F(AbilityLabels, ShowWhatEachSkillDoesAndCosts) {
   GSD::ENDATK = 101;
+  ADD_EQ_C.BASE_ASPD = 1;
   GSD::BSLIST_GL[base_stat::kStr].VALUE = 100;
   GSD::BSLIST_GL[base_stat::kInt].VALUE = 11;
   PLAYER_SLV_C::S_ATK_ARRAY[skill::kShockingShot] = 8;
