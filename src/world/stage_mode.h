@@ -2,9 +2,12 @@
 // and the ways home from a stage.
 #pragma once
 
+#include "engine/scene/node_ref.h"
 #include "engine/scene/routine.h"
 
 namespace GSD {
+
+inline NodeRef TownBackWND;  // asks whether to leave the stage
 
 // Hides the town and brings out the field, the hero and the stage's music.
 void STAGE_ON();

@@ -25,3 +25,6 @@ void start_chosen_stage();
 // Sets the two stage numbers to a special area, or back to the town.
 void choose_area(area::Number number);
 void forget_chosen_stage();
+
+// Chooses the area and opens the window, with an <area-card>, that offers to enter it.
+NodeRef open_entry_window(area::Number number, std::string_view name);

@@ -12,6 +12,15 @@ void STAGE_HUTA_SETF();
 
 }  // namespace GSD
 
+namespace ContinueObject {
+
+// To the next page, the one before, and the first. The pages do not wrap.
+void PMOVE_R();
+void PMOVE_L();
+void DEFAULTPAGE();
+
+}  // namespace ContinueObject
+
 void bind_stage_window();
 
 // Whether a stage button has been touched since the window opened.

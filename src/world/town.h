@@ -44,4 +44,10 @@ void ANA_CHECK();
 
 }  // namespace ContinueObject
 
+// Shows the rooms and Mecha that have been built on 3F, which must be the floor on screen.
+void ONOFFCHECK();
+
+// Once the toll is paid, shows the maze in place of the gatekeeper. The gate must be the floor on screen.
+void open_gate_if_paid();
+
 void bind_town();
