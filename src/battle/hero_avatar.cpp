@@ -71,10 +71,14 @@ class PlayerAtkAnimOff final : public Component {
 
 const auto kRegistered = component<PlayerAtkAnimOff>("PlayerAtkAnimOff");
 
+const Avatar& current_avatar() {
+  const auto* found = std::ranges::find(kAvatars, PLAYER_C::SWORDNO, &Avatar::weapon);
+  return found == std::end(kAvatars) ? kPlainAvatar : *found;
+}
+
 // Also chooses the sound of his slash.
 Template PlayerAvatarGet() {
-  const auto* found = std::ranges::find(kAvatars, PLAYER_C::SWORDNO, &Avatar::weapon);
-  const Avatar& avatar = found == std::end(kAvatars) ? kPlainAvatar : *found;
+  const Avatar& avatar = current_avatar();
   if (!GSD::AttackClipList.empty()) GSD::SlashClipScript_GL = GSD::AttackClipList.at(avatar.slash_sound);
   return Template::named(avatar.figure);
 }
@@ -86,6 +90,8 @@ void ContinueObject::PLAYER_INSTANTIATE() {
   GSD::PLANIM_GL = PlayerAvatarGet().instantiate(GSD::PLAYER_OBJ);
   GSD::PLANIM_GL->set_name("P_2");
 }
+
+std::string weapon_art_id() { return "hero/weapon/" + std::string(current_avatar().figure); }
 
 void swing_weapon() {
   if (GSD::PLANIM_GL) GSD::PLANIM_GL->get<PlayerAtkAnimOff>().swing();

@@ -4,6 +4,8 @@
 #include <array>
 
 #include "battle/field_scene.h"
+#include "battle/hero_avatar.h"
+#include "core/player_hero.h"
 #include "core/player_progress.h"
 #include "core/time_keeping.h"
 #include "economy/material_tree.h"
@@ -82,6 +84,22 @@ struct FChangeBtnScript : Component {
   }
 };
 
+// The hero's figure in the town, which holds whatever weapon he has equipped.
+struct TownHero : Component {
+  std::string weapon;
+
+  void on_create() override { take_weapon(); }
+  void on_update(float) override {
+    if (weapon != PLAYER_C::SWORDNO) take_weapon();
+  }
+
+  void take_weapon() {
+    weapon = PLAYER_C::SWORDNO;
+    node().child("Weapon")->set_sprite(Sprite::named(weapon_art_id()));
+  }
+};
+
+const auto kHero = component<TownHero>("TownHero");
 const auto kRegistered = component<FChangeBtnScript>("FChangeBtnScript")
                              .field("fNO", &FChangeBtnScript::fNO)
                              .handler("fchangefunc", &FChangeBtnScript::fchangefunc);
