@@ -38,15 +38,10 @@ void trade_fields_for_health() {
   cure_ailments();
 }
 
-void go_home() {
-  if (const NodeRef asking = try_find_node("TownBackWND")) asking->set_active(false);
-  return_to_town(town::kAtHome);
-}
-
 void LoadingTown() {
   end_death();
   trade_fields_for_health();
-  go_home();
+  return_to_town(town::kAtHome);
 }
 
 void close_slate_maze() {
@@ -107,7 +102,7 @@ void PDead() {
 void ContinueObject::REBORN() {
   end_death();
   if (GSD::STAGE_NO_GL == kTownStage || GSD::STAGE_SP_NO_GL == area::kMaterialIsland || in_slate_battle()) {
-    return go_home();
+    return return_to_town(town::kAtHome);
   }
   trade_fields_for_health();
   GSD::STAGE_SAVE();

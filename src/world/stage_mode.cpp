@@ -80,7 +80,18 @@ struct TownBackScript : Component {
   }
 
   void TGo() {
-    if (!std::exchange(act, true)) start(walk_back_to_town(TownBackWND));
+    if (!std::exchange(act, true)) start(LoadingTown());
+  }
+
+  // The window is hidden but stays active until the end, or this routine would be dropped.
+  Routine LoadingTown() {
+    TownBackWND->hide();
+    co_await seconds(0.1f);
+    clear_field();
+    co_await seconds(0.1f);
+    enter_town(town::kAtHome);
+    co_await seconds(0.2f);
+    Close();
   }
 };
 
@@ -143,18 +154,4 @@ void return_to_town(int elem) {
   GuardOFF();
   DEAD_FLG = false;
   enter_town(elem);
-}
-
-Routine walk_back_to_town(NodeRef window) {
-  window->hide();
-  GuardON();
-  co_await seconds(0.1f);
-  clear_field();
-  co_await seconds(0.1f);
-  enter_town(town::kAtHome);
-  co_await seconds(0.2f);
-  GuardOFF();
-  TownBackWND->set_active(false);
-  window->show();
-  window->set_active(false);
 }

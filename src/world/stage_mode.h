@@ -3,7 +3,6 @@
 #pragma once
 
 #include "engine/scene/node_ref.h"
-#include "engine/scene/routine.h"
 
 namespace GSD {
 
@@ -35,7 +34,3 @@ void POPUPFLGSET();
 
 // Leaves the stage at once, alive and with the touch guard off. `elem` is MACHIRE's.
 void return_to_town(int elem);
-
-// Leaves the stage in 0.4 s behind the touch guard, and ends on the ground floor. `window` is the one that asked: it is
-// hidden at once and deactivated at the end, so the routine may run on one of its components.
-Routine walk_back_to_town(NodeRef window);
