@@ -1,5 +1,7 @@
 #include "world/stage_progress.h"
 
+#include <utility>
+
 #include "core/player_progress.h"
 #include "core/player_records.h"
 #include "core/player_settings.h"

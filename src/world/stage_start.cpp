@@ -1,7 +1,10 @@
 #include "world/stage_start.h"
 
+#include "battle/auto_collect.h"
 #include "battle/field_scene.h"
 #include "battle/spawn_rules.h"
+#include "core/player_settings.h"
+#include "core/save_families.h"
 #include "economy/economy_scene.h"
 #include "pets/field_pets.h"
 #include "ui/countdown.h"
@@ -19,6 +22,15 @@
 namespace {
 
 using namespace GSD;
+
+// Automatic collecting needs a pet to do the carrying.
+void bring_pets() {
+  if (!ContinueObject::PETPOSITION_RESET()) {
+    PLAYER_C::PL_EQAUTO_GET = 0;
+    PLAYER_C::ACC_SAVE();
+  }
+  show_auto_collect_switch();
+}
 
 // Keeps the label over the field up to date.
 struct FieldTextFixedScript : Component {
@@ -64,7 +76,7 @@ Routine STAGE_GO_SCRIPT::LoadingStage() {
   STAGE_FLG_GL = has_monsters ? 1 : 0;
   if (has_monsters) ContinueObject::LABEL_POPUP(in_slate_battle() ? SLATE_FIELD_NAME : NOW_STAGE_GET().S_NAME);
   if (STAGE_SP_NO_GL == area::kPassy) PASSYWND->set_active(false);
-  ContinueObject::PETPOSITION_RESET();
+  bring_pets();
   FIELD_WAKU_OFF();
   if (current_area_kind() == area::kMaze) node().parent()->destroy();
 }
