@@ -57,7 +57,6 @@ class LoginLoopCheck : public Component {
     if (!running_since_launch(kFirstLaunch) || !times.repeats(seconds, Mtimes)) return;
     if (const int coins = claim_login_coins(TimeManageScript::Hinichi(), rng()); coins > 0) {
       present("LOGINWND")->child("COINV")->set_text(fmt::format("Obtained {} Coins!", coins));
-      GSD::COINT->set_text(std::to_string(PL_DEC));
     }
   }
 
