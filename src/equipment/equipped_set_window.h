@@ -24,4 +24,7 @@ void EQ_ALL_SET_RANK(std::string_view rankstring);
 
 }  // namespace SET_INVENTRY_SCRIPT
 
+// Opens the window on a ranked player's set, with the player's name on its plate.
+void show_ranked_set(std::string_view player_name, std::string_view rankstring);
+
 void bind_equipped_set_window();

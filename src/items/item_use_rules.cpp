@@ -38,7 +38,7 @@ Healing inventory_healing(HealKind kind, int value, int potion_percent, int max_
 
 Healing bar_healing(const Heal& heal, int potion_percent, int max_hp) {
   if (heal.bar_value == 0) return inventory_healing(heal.kind, heal.value, potion_percent, max_hp);
-  return {heal.kind == kTpPotion ? 0 : heal.bar_value, heal.kind == kHpPotion ? 0 : heal.bar_value};
+  return {heal.heals_hp() ? heal.bar_value : 0, heal.heals_tp() ? heal.bar_value : 0};
 }
 
 Decimal evil_fruit_experience(int level, Decimal next_level_cost) {

@@ -28,3 +28,8 @@ void take_effect(item_use::AutoHeal);
 void take_effect(item_use::ExpBoost boost);
 void take_effect(buff::Juice juice);
 void take_effect(buff::Support support);
+
+template <class Effect>
+concept Timed = requires(Effect effect) {
+  take_effect(effect);
+};

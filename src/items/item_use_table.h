@@ -15,6 +15,9 @@ struct Heal {
   HealKind kind = kHpPotion;
   int value = 0;      // points; for a fruit, percent of the maximum HP
   int bar_value = 0;  // when above 0, the flat amount that the shortcut bar heals instead
+
+  bool heals_hp() const { return kind != kTpPotion; }
+  bool heals_tp() const { return kind == kTpPotion || kind == kElixir; }
 };
 
 struct AutoHeal {};

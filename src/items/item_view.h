@@ -7,7 +7,7 @@
 
 struct EQUIP_INV_C;
 
-// The two pictures of an <item-icon>. An item that is not equipment has rank 0.
+// The two pictures of an <item-slot>. An item that is not equipment has rank 0.
 void show_framed_icon(NodeRef frame, NodeRef icon, std::string_view item_id, int rank = 0);
 // An empty Common frame.
 void clear_framed_icon(NodeRef frame, NodeRef icon);

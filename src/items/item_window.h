@@ -40,12 +40,12 @@ void OTHER_STONECHECK(int no);
 
 }  // namespace SET_INVENTRY_SCRIPT
 
-// Sorts the lists and opens the window in the mode of GSD::WINDOW_FLG_GL.
-void open_item_window();
+// The node of a list's row, counted from 0; empty beyond the list's end.
+NodeRef inventory_row(int kind, int row);
 
 // What pressing the tab of an INV_KIND, or the tab of an equipment slot, does.
 void open_inventory_tab(int kind);
 void open_bag(int slot);
 
-// Finds the nodes of the item windows and hides the windows.
+// Finds the nodes of the item window, the shortcut bar and the equipped set.
 void bind_items_scene();

@@ -1,0 +1,144 @@
+#include "equipment/equipped_set_window.h"
+
+#include <fmt/format.h>
+
+#include "character/bonus_rules.h"
+#include "engine/base/text.h"
+#include "engine/scene.h"
+#include "equipment/equipment_labels.h"
+#include "equipment/equipment_rules.h"
+#include "equipment/equipped_set.h"
+#include "equipment/forge_state.h"
+#include "equipment/stat_labels.h"
+#include "items/item_table.h"
+#include "items/item_view.h"
+#include "ui/window_manager.h"
+
+using namespace GSD;
+
+namespace {
+
+constexpr int kWithoutHint = 10;  // the EVENT_FLG of the button that opens the window without its hint
+
+NodeRef EQDETAILWND;  // one piece's details
+EquippedSet ranked_set;
+
+std::string effect_text(RolledEffect effect) {
+  return OPBOOLCHECK(effect.option) ? RET_OPSTR(effect.option, effect.value) : " - ";
+}
+
+// `blank` is what the lines of an empty slot read.
+void show_row(int slot, const std::optional<EQUIP_INV_C>& piece, std::string_view blank) {
+  const NodeRef row = EQUIPALLWND->child(fmt::format("EQALL/EQ_DETAILBTN{}", slot));
+  const NodeRef name = row->child(fmt::format("EQN{}", slot));
+  const NodeRef frame = row->child("Frame"), icon = row->child(fmt::format("EQRL_N{}", slot));
+  piece ? show_framed_icon(frame, icon, piece->ID, piece->EQRANK) : clear_framed_icon(frame, icon);
+  row->child("Outline")->show(!piece);
+  row->child("Vacant")->show(!piece && blank.empty());
+  name->set_text(piece ? display_name(*piece) : blank);
+  style_name(name, piece ? piece->EQRANK : EQRANK::kCommon);
+  for (int i = 0; i < EQUIP_INV_C::kEffectSlots; ++i) {
+    const RolledEffect effect = piece ? piece->effect(i) : RolledEffect();
+    const std::string line = fmt::format("Effect {}: {}", i + 1, effect_text(effect));
+    show_effect(row->child(fmt::format("EQN{}OP{}", slot, i + 1)), piece ? line : blank, effect.option);
+  }
+}
+
+void show_set(const EquippedSet& set, std::string_view blank) {
+  for (int slot = 0; slot < eq_slot::kCount; ++slot) show_row(slot, set[slot], blank);
+}
+
+std::string without_plus_if(bool negative, const std::string& line) {
+  return negative ? replace_all(line, "+", "") : line;
+}
+
+std::string showcase_stat_line(const EQUIP_INV_C& piece, const ITEM_C& item) {
+  const bool accessory = item.ITEM_EQ_ELEM == eq_slot::kAccessory;
+  const int base = showcase_main_stat(piece);
+  const std::string stat =
+      accessory ? fmt::format("Chase+{}％", base) : EQ_OPNGET(item.ITEM_EQ_ELEM, std::to_string(base));
+  return without_plus_if(base < 0, stat + REV(item.ITEM_STRONG_ADD, piece.RECNT, accessory));
+}
+
+std::string showcase_fixed_effect(const EQUIP_INV_C& piece, const ITEM_C& item) {
+  if (!OPBOOLCHECK(item.ITEM_UQ_OPNO)) return "Fixed Effects: None";
+  return without_plus_if(item.ITEM_UQ_VALUE < 0 && piece.AWAKE == 0,
+                         "Fixed Effects:" + effect_text(fixed_effect(piece)));
+}
+
+void show_details(const EQUIP_INV_C& piece) {
+  const ITEM_C& item = ITEMDIC.at(piece.ID);
+  const auto part = [](std::string_view name) { return EQDETAILWND->find(name); };
+  show_framed_icon(part("eg_elemimg"), part("eg_img"), piece.ID, piece.EQRANK);
+  show_stars(part("EQD_GoldStarOBJ"), item.ITEM_RARE);
+  part("eg_itemname")->set_text(display_name(piece));
+  style_name(part("eg_itemname"), piece.EQRANK);
+  part("eg_basev")->set_text(showcase_stat_line(piece, item));
+  part("eg_opori")->set_text(showcase_fixed_effect(piece, item));
+  for (int i = 0; i < EQUIP_INV_C::kEffectSlots; ++i) {
+    const RolledEffect effect = piece.effect(i);
+    const std::string text = OPBOOLCHECK(effect.option) ? effect_text(effect) : " None";
+    show_effect(part(fmt::format("eg_op{}", i + 1)), fmt::format("Effect{}:{}", i + 1, text), effect.option);
+  }
+  const bool weapon = item.ITEM_EQ_ELEM == eq_slot::kWeapon;
+  part("eg_details")
+      ->set_text(item.ITEM_DETAIL + (weapon ? fmt::format("[Basic Speed: {}]", attack_interval_text(piece)) : ""));
+}
+
+struct EQDetailBtnScript : Component {
+  int ELEMS = eq_slot::kWeapon;  // the row's EQ_SLOT
+
+  void EQTAP() const {
+    const std::optional<EQUIP_INV_C> piece = (EQALL_FLG == 1 ? ranked_set : equipped_set(E_INV_LIST_LIST_GL)).at(ELEMS);
+    if (!piece) return;
+    EQDETAILWND->set_active(true);
+    show_details(*piece);
+  }
+
+  void EQWNDCLOSE() const { EQDETAILWND->set_active(false); }
+};
+
+void show_hint(bool shown) { EQUIPALLWND->child("EQDETAILTEXT_LABEL")->show(shown); }
+
+void fill_own_set() {
+  EQALL_FLG = 0;
+  show_hint(WINDOW_FLG_GL != kWithoutHint);
+  SET_INVENTRY_SCRIPT::EQ_ALL_SETS();
+}
+
+void on_close() {
+  WINDOW_FLG_GL = forge_mode::kInventory;
+  EQUIP_PLPRATE->set_active(false);
+}
+
+const bool kOwnSet =
+    scene_window({.name = "EQUIPALLWND", .node = &EQUIPALLWND, .fill = fill_own_set, .closing = on_close});
+const bool kRankedSet = scene_window(
+    {.name = "EQUIPALLWND_RANK", .fill = [] { EQUIP_PLPRATE->set_active(true); }, .node_name = "EQUIPALLWND"});
+const bool kDetails = scene_window({.name = "EQDETAILWND", .node = &EQDETAILWND});
+const auto kRow = component<EQDetailBtnScript>("EQDetailBtnScript")
+                      .field("ELEMS", &EQDetailBtnScript::ELEMS)
+                      .handler("EQTAP", &EQDetailBtnScript::EQTAP)
+                      .handler("EQWNDCLOSE", &EQDetailBtnScript::EQWNDCLOSE);
+
+}  // namespace
+
+void SET_INVENTRY_SCRIPT::EQ_ALL_SETS() { show_set(equipped_set(E_INV_LIST_LIST_GL), ""); }
+
+void SET_INVENTRY_SCRIPT::EQ_ALL_SET_RANK(std::string_view rankstring) {
+  ranked_set = parse_equipped_set(rankstring);
+  show_set(ranked_set, "-");
+}
+
+void show_ranked_set(std::string_view player_name, std::string_view rankstring) {
+  EQALL_FLG = 1;
+  open_window("EQUIPALLWND_RANK");
+  show_hint(true);
+  EQUIP_PLPRATE->child("PLAYERPRATE2/PLAYERNAMES_RANK")->set_text(player_name);
+  SET_INVENTRY_SCRIPT::EQ_ALL_SET_RANK(rankstring);
+}
+
+void bind_equipped_set_window() {
+  EQUIP_PLPRATE = EQUIPALLWND->child("PLAYERPRATE");
+  EQUIP_PLPRATE->set_active(false);
+}

@@ -1,0 +1,226 @@
+#include "items/item_detail.h"
+
+#include <fmt/format.h>
+
+#include "core/save_families.h"
+#include "engine/scene.h"
+#include "engine/ui/widgets.h"
+#include "equipment/collection.h"
+#include "equipment/equipment_labels.h"
+#include "equipment/forge_panel.h"
+#include "equipment/stat_labels.h"
+#include "items/inventory.h"
+#include "items/item_icons.h"
+#include "items/item_view.h"
+#include "items/item_window.h"
+#include "items/sale_rules.h"
+#include "ui/messages.h"
+#include "ui/sounds.h"
+
+using namespace inv_kind;
+using namespace GSD;
+
+namespace {
+
+NodeRef INVGROUPS;   // the panel
+NodeRef PANELGROUP;  // the panel and the buttons under it
+NodeRef marked_row;
+
+NodeRef part(std::string_view name) { return INVGROUPS->child(name); }
+NodeRef button(std::string_view name) { return PANELGROUP->child(name); }
+
+void mark_row(NodeRef row) {
+  if (marked_row) marked_row->set_selected(false);
+  marked_row = row;
+  if (marked_row) marked_row->set_selected(true);
+}
+
+// Puts the description into the room of the node `place`.
+void show_description(std::string_view text, std::string_view place, float text_size, Align vertical_align) {
+  const NodeRef label = part("SETSUMEI");
+  label->set_position(part(place)->position());
+  label->set_size(part(place)->size());
+  label->get<Label>().set_size(text_size);
+  label->get<Label>().vertical_align = vertical_align;
+  label->set_text(text);
+}
+
+void show_wide_description(std::string_view text) { show_description(text, "WideDescription", 23, Align::kStart); }
+
+void clear_price() {
+  const bool trading = WINDOW_FLG_GL == forge_mode::kInventory;
+  part("PriceCaption")->show(trading);
+  part("URINE")->show(trading);
+  part("URINE")->set_text("-");
+  part("MAT_IMG")->set_sprite(NULLSP);
+  part("MAT_IMG2")->hide();
+  for (const char* name : {"MAT_URINE", "MAT_URINE2"}) part(name)->set_text("");
+}
+
+void show_price(int64_t gold) { part("URINE")->set_text(fmt::format("{} G", gold)); }
+
+void show_yield(const SaleYield& yield) {
+  show_price(yield.gold);
+  part("MAT_IMG")->set_sprite(material_icon(yield.material_kind));
+  part("MAT_URINE")->set_text(std::to_string(yield.materials));
+  part("MAT_IMG2")->show();
+  part("MAT_URINE2")->set_text(std::to_string(yield.gems));
+}
+
+void clear_panel() {
+  EQIconOFF();
+  ITEMID_GL.clear();
+  mark_row({});
+  part("DetailFrame")->set_sprite(SPICON_LIST_GL[EQRANK::kCommon]);
+  ITEMN_TEXT->set_text("");
+  for (const char* name : {"RANKN", "NOURYOKU", "SPDOBJ/SPD_VALUE"}) part(name)->set_text("-");
+  for (const char* name : {"RANKN", "Hint"}) part(name)->show();
+  for (const char* name : {"GoldStarOBJ", "ShilverStarOBJ", "LockTrigger"}) part(name)->hide();
+  part("SPDOBJ")->show(CNO_GL == kEquipment);
+  show_wide_description("-");
+  clear_price();
+  OPLABEL_SCALE(0);
+  for (const char* name : {"USEBTN", "EQBTN", "SELLBTN", "SCBTN"}) button(name)->hide();
+}
+
+// What a stack and a piece have in common.
+void select(const ITEM_C& item, int count, int rank) {
+  ITEMID_GL = item.ITEM_ID;
+  INVCOUNT_GL = count;
+  mark_row(inventory_row(INVELEMENT_GL, INVNO_GL));
+  for (const char* name : {"RANKN", "Hint"}) part(name)->hide();
+  for (const char* name : {"GoldStarOBJ", "ShilverStarOBJ"}) part(name)->show();
+  part("DetailFrame")->set_sprite(SPICON_LIST_GL[shown_rank(rank)]);
+  ITEMICONDIC.at(item.ITEM_ID).ICON_IMG->show();
+  style_name(ITEMN_TEXT, rank);
+  show_stars(part("GoldStarOBJ"), item.ITEM_RARE);
+}
+
+template <class Stacks>
+void show_stack(const Stacks& stacks, int row) {
+  if (row >= std::ssize(stacks)) return SET_INVENTRY_SCRIPT::SETSHOWRESET();
+  const ITEM_C& item = ITEMDIC.at(id_of(stacks[row]));
+  select(item, stacks[row].COUNTv, EQRANK::kCommon);
+  ITEM_SELL_GL = item.ITEM_SELL;
+  ITEMN_TEXT->set_text(item.ITEM_NAME);
+  show_wide_description(item.ITEM_DETAIL);
+  part("NOURYOKU")->set_text(std::to_string(item.ITEM_VALUE));
+  if (is_for_sale(item)) show_price(item.ITEM_SELL);
+  button("SELLBTN")->show(is_for_sale(item));
+  button("USEBTN")->show(INVELEMENT_GL == kSupply);
+  button("SCBTN")->show(INVELEMENT_GL == kSupply && item.ITEM_SC_FLG);
+}
+
+void show_piece(EQUIP_INV_C& piece) {
+  const ITEM_C& item = ITEMDIC.at(piece.ID);
+  const SaleYield yield = EQ_SELL_VALUE(piece);
+  piece.EQRANK = std::min<int>(piece.EQRANK, EQRANK::kEpic);
+  select(item, 1, piece.EQRANK);
+  ITEM_SELL_GL = yield.gold;
+  ITEMN_TEXT->set_text(name_with_rank(piece));
+  show_description(item.ITEM_DETAIL, "NarrowDescription", 19, Align::kCentre);
+  part("LOCK_IMG")->show(piece.LOCKFLG);
+  part("KIZOU_IMG")->show(ContinueObject::EQCOL_LIST_CHECK(piece.ID));
+  part("NOURYOKU")->set_text(main_stat_line(piece));
+  part("SPDOBJ/SPD_VALUE")->set_text(attack_interval_text(piece));
+  part("OP0")->set_text(fixed_effect_line(piece));
+  for (int i = 0; i < EQUIP_INV_C::kEffectSlots; ++i) {
+    show_effect(part(fmt::format("OP{}", i + 1)), effect_line(piece, i), piece.effect(i).option);
+  }
+  OPLABEL_SCALE(WINDOW_FLG_GL < forge_mode::kRefining ? 1 : 0);
+  if (WINDOW_FLG_GL != forge_mode::kInventory) return;
+
+  show_yield(yield);
+  part("LockTrigger")->show();
+  part("LockTrigger")->set_text(piece.LOCKFLG ? "Unlock" : "Lock");
+  button("EQBTN")->show();
+  button("SELLBTN")->show(is_for_sale(item) && is_spare(piece));
+}
+
+void show_bag_row(int row) {
+  std::vector<EQUIP_INV_C>& bag = E_INV_LIST_LIST_GL.at(EQ_ELEM_GL);
+  // A piece that was collected since the last redraw lies behind a row that still looks empty.
+  const NodeRef node = inventory_row(kEquipment, row);
+  const bool listed = row < std::ssize(bag) && node && !node->child("ItemHideNO")->text().empty();
+  listed ? show_piece(bag[row]) : SET_INVENTRY_SCRIPT::SETSHOWRESET();
+  hand_to_forge_panel(row, listed ? &bag[row] : nullptr);
+}
+
+template <class List>
+auto* selected_in(List& list, auto id_of_entry) {
+  const bool there = INVNO_GL >= 0 && INVNO_GL < std::ssize(list) && id_of_entry(list[INVNO_GL]) == ITEMID_GL;
+  return there ? &list[INVNO_GL] : nullptr;
+}
+
+void EQSetFunc() {
+  play_sound(EquipBtnAudio);
+  SET_INVENTRY_SCRIPT::EQ_EMARKSET();
+}
+
+void LTrigger() {
+  EQUIP_INV_C* piece = selected_piece();
+  if (!piece) return;
+  piece->LOCKFLG = !piece->LOCKFLG;
+  ContinueObject::InstantText(piece->LOCKFLG ? "Locked." : "Unlocked.");
+  if (piece->LOCKFLG) play_sound(KeysAudio);
+  INVITEM_SAVE::INVSAVE(kEquipment);
+  SET_INVENTRY_SCRIPT::SETEQUIPINV(EQ_ELEM_GL, 1);
+  show_item_detail(kEquipment, INVNO_GL);
+}
+
+struct InvSetTextScript : Component {
+  int itemno = 0;        // the row, from 0
+  int itemel = kSupply;  // the INV_KIND of its list
+
+  void ShowDetailItem() const { show_item_detail(itemel, itemno); }
+};
+
+const bool kEquip = handler("EQSetBTNScript::EQSetFunc", EQSetFunc);
+const bool kLock = handler("EQLockScript::LTrigger", LTrigger);
+const auto kRow = component<InvSetTextScript>("InvSetTextScript")
+                      .field("itemno", &InvSetTextScript::itemno)
+                      .field("itemel", &InvSetTextScript::itemel)
+                      .handler("ShowDetailItem", &InvSetTextScript::ShowDetailItem);
+
+}  // namespace
+
+void GSD::OPLABEL_SCALE(float scale) {
+  for (const char* name : {"OP0", "OP1", "OP2", "OP3"}) part(name)->set_scale(scale);
+}
+
+void GSD::EQIconOFF() {
+  if (!ITEMID_GL.empty()) ITEMICONDIC.at(ITEMID_GL).ICON_IMG->hide();
+  for (const char* name : {"LOCK_IMG", "KIZOU_IMG"}) part(name)->hide();
+}
+
+void SET_INVENTRY_SCRIPT::SETSHOWRESET() {
+  clear_panel();
+  clear_forge_panel();
+}
+
+void show_item_detail(int kind, int row) {
+  clear_panel();
+  INVELEMENT_GL = kind;
+  INVNO_GL = row;
+  if (kind == kSupply) show_stack(C_INV_LIST_GL, row);
+  if (kind == kEquipment) show_bag_row(row);
+  if (kind == kOther) show_stack(O_INV_LIST_GL, row);
+}
+
+EQUIP_INV_C* selected_piece() {
+  if (INVELEMENT_GL != kEquipment) return nullptr;
+  return selected_in(E_INV_LIST_LIST_GL.at(EQ_ELEM_GL), std::mem_fn(&EQUIP_INV_C::ID));
+}
+
+const ITEM_C* selected_goods() {
+  const bool held = (INVELEMENT_GL == kSupply && selected_in(C_INV_LIST_GL, std::mem_fn(&CONSUME_INV_C::ID))) ||
+                    (INVELEMENT_GL == kOther && selected_in(O_INV_LIST_GL, std::mem_fn(&ITEM_INV_C::IDs)));
+  return held ? &ITEMDIC.at(ITEMID_GL) : nullptr;
+}
+
+void bind_item_detail() {
+  PANELGROUP = ITEMWND->child("PANELGROUP");
+  INVGROUPS = PANELGROUP->child("INVGROUPS");
+  ITEMN_TEXT = part("ITEMN");
+  clear_panel();
+}

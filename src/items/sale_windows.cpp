@@ -1,0 +1,162 @@
+// Selling: the window for the selected stack or piece, and the all-sell with its preview.
+#include <fmt/format.h>
+
+#include <optional>
+
+#include "economy/currency_labels.h"
+#include "engine/base/number_format.h"
+#include "engine/base/saturate.h"
+#include "engine/scene.h"
+#include "items/inventory.h"
+#include "items/item_detail.h"
+#include "items/item_icons.h"
+#include "items/item_view.h"
+#include "items/item_window.h"
+#include "items/sale_rules.h"
+#include "ui/feedback.h"
+#include "ui/screen.h"
+#include "ui/sounds.h"
+#include "ui/window_manager.h"
+
+using namespace inv_kind;
+using namespace GSD;
+
+namespace {
+
+NodeRef SELLWND;           // the window of a single sale
+NodeRef AllSellWindow_GL;  // the all-sell's
+
+void present(NodeRef window) {
+  window->set_active(true);
+  play_sound(SelectAudio);
+  ContinueObject::OBJBND(window);
+}
+
+// After a sale from the inventory of this INV_KIND.
+void show_sale(int kind) {
+  if (kind == kSupply) SET_INVENTRY_SCRIPT::SETCONSUMEINV();
+  if (kind == kEquipment) SET_INVENTRY_SCRIPT::SETEQUIPINV(EQ_ELEM_GL, 0);
+  if (kind == kOther) SET_INVENTRY_SCRIPT::SETOTHERINV();
+  SET_TRADE_SCRIPT::TRADE_MAT_SHOW_UPDATE();
+  play_sound(GLAC_GL);
+}
+
+class ItemSellScript : public Component {
+ public:
+  // The sell button's own component only leads to the window's.
+  void itemsell() const {
+    if (selected_piece() || selected_goods()) SELLWND->get<ItemSellScript>().open();
+  }
+
+  void itemsell_plus() { choose_count(next_sale_count(count_, INVCOUNT_GL)); }
+  void itemsell_minus() { choose_count(previous_sale_count(count_, INVCOUNT_GL)); }
+
+  void SellOKFunc() {
+    const bool sold = (selected_piece() && sell_piece(EQ_ELEM_GL, INVNO_GL)) ||
+                      (selected_goods() && sell_stack(INVELEMENT_GL, INVNO_GL, count_));
+    node().set_active(false);
+    if (!sold) return;
+    show_sale(INVELEMENT_GL);
+    MenuGoldSet();
+  }
+
+ private:
+  void open() {
+    const EQUIP_INV_C* piece = selected_piece();
+    const int rank = piece ? piece->EQRANK : EQRANK::kCommon;
+    present(SELLWND);
+    show_framed_icon(node().find("ItemRLIcon"), node().find("ItemIcon"), ITEMID_GL, rank);
+    node().find("itemnamelabel")->set_text(ITEMN_TEXT->text());
+    style_name(node().find("itemnamelabel"), rank);
+    for (const char* name : {"MinusBTN", "PlusBTN"}) node().find(name)->set_enabled(INVCOUNT_GL > 1);
+    node().find("Advice")->set_text(INVCOUNT_GL > 1
+                                        ? fmt::format("You have {}. Tap − at 1 to sell them all.", INVCOUNT_GL)
+                                        : "A sale cannot be undone.");
+    show_yield(piece ? std::optional(EQ_SELL_VALUE(*piece)) : std::nullopt);
+    choose_count(1);
+  }
+
+  void show_yield(const std::optional<SaleYield>& yield) const {
+    node().find("MatSellImg")->set_sprite(yield ? material_icon(yield->material_kind) : NULLSP);
+    node().find("MatSellValue")->set_text(yield ? std::to_string(yield->materials) : "");
+    node().find("MatSellImg2")->show(yield.has_value());
+    node().find("MatSellValue2")->set_text(yield ? std::to_string(yield->gems) : "");
+  }
+
+  void choose_count(int count) {
+    count_ = count;
+    SellValueUpdate();
+  }
+
+  void SellValueUpdate() const {
+    node().find("SellItemCountValue")->set_text(std::to_string(count_));
+    node().find("SellValue")->set_text(std::to_string(saturating_mul(ITEM_SELL_GL, count_)));
+  }
+
+  int count_ = 1;
+};
+
+class AllSellBtnScript : public Component {
+ public:
+  int Elems = 0;  // 0 on the item window's button, 1 on the field's, where the HUD keeps the gold up to date itself
+
+  // The preview runs on the window's component, so that closing the window ends it.
+  void ASellShowWindow() const {
+    auto& window = AllSellWindow_GL->get<AllSellBtnScript>();
+    window.Elems = Elems;
+    present(AllSellWindow_GL);
+    window.start(window.AsellIE());
+  }
+
+  void ASellCloseWindow() const {
+    play_sound(CanselAudio);
+    node().set_active(false);
+  }
+
+  void AllSellFunc() {
+    if (!preview_) return;
+    sell_all(*preview_);
+    show_sale(kEquipment);
+    if (Elems == 0) MenuGoldSet();
+    node().set_active(false);
+  }
+
+ private:
+  Routine AsellIE() {
+    set_preview(std::nullopt);
+    co_await seconds(0.1f);
+    AllSellPreview preview = preview_all_sell(E_INV_LIST_LIST_GL);
+    ALS_LIST_BUFF = preview.sums;
+    co_await seconds(0.15f);
+    for (int i = 0; const int64_t sum : ALS_LIST_BUFF) {
+      node().find(fmt::format("sz{:02}/szt", i))->set_text(i == kGoldSum ? grouped(sum) : std::to_string(sum));
+      ++i;
+    }
+    node().find("PieceCount")->set_text(fmt::format("Pieces to sell: {}", preview.pieces.size()));
+    set_preview(std::move(preview));
+  }
+
+  void set_preview(std::optional<AllSellPreview> preview) {
+    preview_ = std::move(preview);
+    node().child("alsgrp")->show(preview_.has_value());
+    node().child("alLoading")->show(!preview_);
+    node().child("OKBTN")->set_enabled(preview_.has_value());
+  }
+
+  std::optional<AllSellPreview> preview_;
+};
+
+const bool kSellWindow = scene_window({.name = "SELLWND", .node = &SELLWND});
+const bool kAllSellWindow = scene_window({.name = "AllSellWindow", .node = &AllSellWindow_GL});
+const auto kSell = component<ItemSellScript>("ItemSellScript")
+                       .handler("itemsell", &ItemSellScript::itemsell)
+                       .handler("itemsell_plus", &ItemSellScript::itemsell_plus)
+                       .handler("itemsell_minus", &ItemSellScript::itemsell_minus)
+                       .handler("SellOKFunc", &ItemSellScript::SellOKFunc);
+const auto kAllSell = component<AllSellBtnScript>("AllSellBtnScript")
+                          .field("Elems", &AllSellBtnScript::Elems)
+                          .handler("ASellShowWindow", &AllSellBtnScript::ASellShowWindow)
+                          .handler("ASellCloseWindow", &AllSellBtnScript::ASellCloseWindow)
+                          .handler("AllSellFunc", &AllSellBtnScript::AllSellFunc);
+
+}  // namespace
