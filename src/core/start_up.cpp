@@ -96,7 +96,7 @@ void bind_scene() {
   bind_scene_windows();
   bind_help_windows();
 
-  // bind_items_scene();
+  bind_items_scene();
 
   // bind_equipment_scene();
 

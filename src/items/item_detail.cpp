@@ -61,7 +61,7 @@ void show_price(int64_t gold) { part("URINE")->set_text(fmt::format("{} G", gold
 
 void show_yield(const SaleYield& yield) {
   show_price(yield.gold);
-  part("MAT_IMG")->set_sprite(material_icon(yield.material_kind));
+  part("MAT_IMG")->set_sprite(currency_icon(yield.material_kind));
   part("MAT_URINE")->set_text(std::to_string(yield.materials));
   part("MAT_IMG2")->show();
   part("MAT_URINE2")->set_text(std::to_string(yield.gems));

@@ -9,6 +9,8 @@
 
 Sprite item_icon(std::string_view item_id) { return Sprite::named(fmt::format("item/{}", item_id)); }
 
+Sprite currency_icon(int code) { return Sprite::named(fmt::format("currency/{}", code)); }
+
 Sprite rank_frame(int rank) { return Sprite::named(fmt::format("frame/{}", int{shown_rank(rank)})); }
 
 void ContinueObject::ALLICONGET() {

@@ -37,3 +37,4 @@ void ALLICONGET();
 // These need no scene. A frame is an opaque plate, drawn under the icon; a rank outside 0 to 3 is clamped.
 Sprite item_icon(std::string_view item_id);
 Sprite rank_frame(int rank);
+Sprite currency_icon(int code);  // by COST_CODE, 0 to 7

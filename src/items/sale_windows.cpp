@@ -77,7 +77,7 @@ class ItemSellScript : public Component {
   }
 
   void show_yield(const std::optional<SaleYield>& yield) const {
-    node().find("MatSellImg")->set_sprite(yield ? material_icon(yield->material_kind) : NULLSP);
+    node().find("MatSellImg")->set_sprite(yield ? currency_icon(yield->material_kind) : NULLSP);
     node().find("MatSellValue")->set_text(yield ? std::to_string(yield->materials) : "");
     node().find("MatSellImg2")->show(yield.has_value());
     node().find("MatSellValue2")->set_text(yield ? std::to_string(yield->gems) : "");
