@@ -13,6 +13,7 @@
 #include "items/item_table.h"
 #include "ui/feedback.h"
 #include "ui/messages.h"
+#include "ui/screen.h"
 #include "ui/sounds.h"
 #include "world/house_rules.h"
 #include "world/renovation_state.h"
@@ -66,8 +67,10 @@ struct MatChangeScript : Component {
 
 void show_ingredient(NodeRef need, std::string_view id, int count) {
   need->child("Icon")->set_sprite(Sprite::named(fmt::format("item/{}", id)));
-  need->child("Text")->set_text(
-      fmt::format("{} {} (have {})", count, ITEMDIC.at(id).ITEM_NAME, grouped(C_COUNT_CHECK(id))));
+  const int owned = C_COUNT_CHECK(id);
+  need->child("Text")->set_text(ITEMDIC.at(id).ITEM_NAME);
+  need->child("Count")->set_text(fmt::format("{} / {}", owned, count));
+  need->child("Count")->set_color(ColorGet(owned >= count ? "#A6E88CFF" : "#FF8F8FFF"));
 }
 
 struct JuicerWindow : Component {

@@ -65,6 +65,7 @@ void enter_town(int elem) {
   CAM_GL->set_world_position(CAM_V2);
   STAGE_OFF();
   GAGE_SHOW(0);
+  OBIKITEN->destroy_children();
   ContinueObject::MACHIRE(elem);
 }
 

@@ -73,7 +73,8 @@ void dress_for_list(bool hidden) {
 std::string boss_text(const STAGE_C& row, const MOB_C* boss) {
   if (!boss) return "A quiet place without monsters.";
   if (row.S_CLEAR_FLG == 1) return "Boss: " + boss->MOB_NAME;
-  return fmt::format("Boss: {}, at {}", boss->MOB_NAME, boss_threshold(row.BOSS_POP_F, ContinueObject::INTA_GET()));
+  return fmt::format("Boss: {}, at field {}", boss->MOB_NAME,
+                     boss_threshold(row.BOSS_POP_F, ContinueObject::INTA_GET()));
 }
 
 void fill_stage_window() {
