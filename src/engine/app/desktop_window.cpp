@@ -136,12 +136,14 @@ void run_loop(DesktopWindow& window) {
 
 }  // namespace
 
-void run_in_window(const std::string& title, const std::string& icon_art) {
+void run_in_window(const std::string& title, const std::string& icon_art,
+                   const std::function<void()>& on_first_picture) {
   {
     DesktopWindow window(title);
     // The first picture goes up before anything that can wait.
     run_frame(0);
     window.draw_if_changed();
+    if (on_first_picture) on_first_picture();
     window.set_icon(Sprite::named(icon_art).rasterise(64, 64));
     mixer::open();
     run_loop(window);

@@ -1,12 +1,14 @@
 // The real window and its loop: events in, frames run, pictures out, sleep.
 #pragma once
 
+#include <functional>
 #include <string>
 
 inline namespace engine {
 
 // Returns when the window is closed, the game asks to quit, or SIGTERM or SIGINT arrives; all end in shut_down().
 // Throws std::runtime_error when there is no display.
-void run_in_window(const std::string& title, const std::string& icon_art);
+void run_in_window(const std::string& title, const std::string& icon_art,
+                   const std::function<void()>& on_first_picture = {});
 
 }  // namespace engine

@@ -1,0 +1,96 @@
+// build/bench: prints each of the game's budgeted figures beside its floor, both measured in this run.
+// Without a display it starts a virtual one. Every measurement is a process of its own.
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <map>
+
+#include "bench/figures.h"
+#include "bench/measurements.h"
+#include "engine/base/log.h"
+#include "engine/platform/paths.h"
+#include "saves/prepared_save.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Figures = std::map<std::string, double>;
+
+const std::map<std::string, void (*)(const fs::path&)> kMeasurements = {{"in-window", measure_in_window},
+                                                                        {"windows", measure_windows},
+                                                                        {"saving", measure_saving},
+                                                                        {"long-fight", measure_long_fight}};
+
+// Figures named "..._at" are made relative to the launch.
+Figures run(const std::string& command) {
+  const double launched = now_ms();
+  FILE* output = popen(("exec " + command).c_str(), "r");
+  Figures figures;
+  char name[64];
+  for (double value = 0; std::fscanf(output, "%63s %lf", name, &value) == 2;) {
+    figures[name] = std::string_view(name).ends_with("_at") ? value - launched : value;
+  }
+  if (pclose(output) != 0) throw std::runtime_error(command + " failed");
+  return figures;
+}
+
+Figures measure(const char* name, const fs::path& parent) {
+  const fs::path folder = parent / fmt::format("orvane-bench-{}", getpid());
+  maxed_game().write(folder);
+  Figures figures = run(fmt::format("'{}' {} '{}'", (program_dir() / "bench").string(), name, folder.string()));
+  fs::remove_all(folder);
+  return figures;
+}
+
+void compare(const std::string& what, double figure, double floor, const char* unit, double budget) {
+  fmt::print("{:<44}{:>10.2f} {:<4}{:>10.2f}{:>9.2f} x  (budget {} x) {}\n", what, figure, unit, floor, figure / floor,
+             budget, figure <= budget * floor ? "ok" : "MISS");
+}
+
+void print_window_figures() {
+  const Figures floor = run(fmt::format("'{}'", (program_dir() / "bench-floor").string()));
+  const Figures game = measure("in-window", program_dir());
+  compare("launch to first frame, full save", game.at("first_frame_at"), floor.at("first_frame_at"), "ms", 1.5);
+  fmt::print("{:<44}{:>10.2f} ms\n", "  and to the end of the start-up", game.at("ready_at"));
+  compare("CPU in a busy fight", game.at("fight_cpu"), floor.at("cpu"), "%", 2.5);
+  compare("CPU in a still town", game.at("town_cpu"), floor.at("cpu"), "%", 0.5);
+  compare("CPU minimised, in a fight", game.at("minimised_cpu"), floor.at("cpu"), "%", 0.1);
+  compare("peak memory", game.at("memory"), floor.at("memory"), "MB", 1.5);
+}
+
+void print_other_figures() {
+  constexpr double kFrame = 1000.0 / 30, kLeastSpeed = 2000;
+  for (const auto& [button, time] : measure("windows", program_dir()))
+    compare("opening by " + button + ", against a frame", time, kFrame, "ms", 1);
+  const Figures saving = measure("saving", program_dir());
+  compare("one save of a full store", saving.at("save"), saving.at("write"), "ms", 2);
+
+  const Figures fight = measure("long-fight", "/dev/shm");
+  fmt::print("{:<44}{:>10.0f} x real time, {:.0f} kills an hour  (budget {} x) {}\n", "fighting without a window",
+             fight.at("speed"), fight.at("kills"), kLeastSpeed, fight.at("speed") >= kLeastSpeed ? "ok" : "MISS");
+  for (const std::string what : {"memory", "nodes", "files"}) {
+    compare(what + " after 24 hours, against 1", fight.at("last_" + what), fight.at("first_" + what), "", 1.05);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  set_log_level(LogLevel::kWarning);
+  if (argc == 3 && kMeasurements.contains(argv[1])) {
+    kMeasurements.at(argv[1])(argv[2]);
+    return 0;
+  }
+  if (argc != 1) throw std::runtime_error("it takes no arguments");
+  if (!std::getenv("DISPLAY")) {
+    execlp("xvfb-run", "xvfb-run", "-a", "-s", "-screen 0 640x1240x24", (program_dir() / "bench").c_str(), nullptr);
+    throw std::runtime_error("there is no display, and no xvfb-run");
+  }
+  setenv("SDL_AUDIODRIVER", "dummy", false);
+  fmt::print("{:<44}{:>10}{:>15}\n", "", "figure", "floor");
+  print_window_figures();
+  print_other_figures();
+} catch (const std::exception& error) {
+  fmt::print(stderr, "bench: {}\n", error.what());
+  return 1;
+}

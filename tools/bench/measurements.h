@@ -1,0 +1,14 @@
+// Each of these plays one game in this process, from a save that it prepares in `folder`, and reports its figures.
+#pragma once
+
+#include <filesystem>
+
+// The taps that lead from the town into a fight.
+inline constexpr const char* kWayIntoBattle[] = {"STAGEBTN", "NextPageBTN", "STAGE_12", "StageGoBTN"};
+
+// This one alone expects the save to be there already, so that writing it does not count as launching.
+void measure_in_window(const std::filesystem::path& folder);
+
+void measure_windows(const std::filesystem::path& folder);
+void measure_saving(const std::filesystem::path& folder);
+void measure_long_fight(const std::filesystem::path& folder);
