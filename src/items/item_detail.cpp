@@ -35,17 +35,19 @@ void mark_row(NodeRef row) {
   if (marked_row) marked_row->set_selected(true);
 }
 
-// Puts the description into the room of the node `place`.
-void show_description(std::string_view text, std::string_view place, float text_size, Align vertical_align) {
-  const NodeRef label = part("SETSUMEI");
-  label->set_position(part(place)->position());
-  label->set_size(part(place)->size());
-  label->get<Label>().set_size(text_size);
-  label->get<Label>().vertical_align = vertical_align;
-  label->set_text(text);
+// Without effect lines to show, the description takes their room and stands on a plate.
+void show_description(std::string_view text, bool wide) {
+  constexpr Vec2 kPlateMargins{32, 16};
+  const NodeRef room = part(wide ? "WideDescription" : "NarrowDescription"), node = part("SETSUMEI");
+  part("WideDescription")->show(wide && WINDOW_FLG_GL == forge_mode::kInventory);
+  node->set_position(room->position());
+  node->set_size(wide ? room->size() - kPlateMargins : room->size());
+  node->set_alpha(wide ? 1 : 0.7f);
+  Label& label = node->get<Label>();
+  label.align = wide ? Align::kCentre : Align::kStart;
+  label.set_size(wide ? 24 : 19);
+  label.set_text(text);
 }
-
-void show_wide_description(std::string_view text) { show_description(text, "WideDescription", 23, Align::kStart); }
 
 void clear_price() {
   const bool trading = WINDOW_FLG_GL == forge_mode::kInventory;
@@ -77,7 +79,7 @@ void clear_panel() {
   for (const char* name : {"RANKN", "Hint"}) part(name)->show();
   for (const char* name : {"GoldStarOBJ", "ShilverStarOBJ", "LockTrigger"}) part(name)->hide();
   part("SPDOBJ")->show(CNO_GL == kEquipment);
-  show_wide_description("-");
+  show_description("-", true);
   clear_price();
   OPLABEL_SCALE(0);
   for (const char* name : {"USEBTN", "EQBTN", "SELLBTN", "SCBTN"}) button(name)->hide();
@@ -103,7 +105,7 @@ void show_stack(const Stacks& stacks, int row) {
   select(item, stacks[row].COUNTv, EQRANK::kCommon);
   ITEM_SELL_GL = item.ITEM_SELL;
   ITEMN_TEXT->set_text(item.ITEM_NAME);
-  show_wide_description(item.ITEM_DETAIL);
+  show_description(item.ITEM_DETAIL, true);
   part("NOURYOKU")->set_text(std::to_string(item.ITEM_VALUE));
   if (is_for_sale(item)) show_price(item.ITEM_SELL);
   button("SELLBTN")->show(is_for_sale(item));
@@ -118,7 +120,7 @@ void show_piece(EQUIP_INV_C& piece) {
   select(item, 1, piece.EQRANK);
   ITEM_SELL_GL = yield.gold;
   ITEMN_TEXT->set_text(name_with_rank(piece));
-  show_description(item.ITEM_DETAIL, "NarrowDescription", 19, Align::kCentre);
+  show_description(item.ITEM_DETAIL, false);
   part("LOCK_IMG")->show(piece.LOCKFLG);
   part("KIZOU_IMG")->show(ContinueObject::EQCOL_LIST_CHECK(piece.ID));
   part("NOURYOKU")->set_text(main_stat_line(piece));
