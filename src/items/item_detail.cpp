@@ -79,6 +79,7 @@ void clear_panel() {
   for (const char* name : {"RANKN", "Hint"}) part(name)->show();
   for (const char* name : {"GoldStarOBJ", "ShilverStarOBJ", "LockTrigger"}) part(name)->hide();
   part("SPDOBJ")->show(CNO_GL == kEquipment);
+  PANELGROUP->child("OthersNote")->show(CNO_GL == kOther);
   show_description("-", true);
   clear_price();
   OPLABEL_SCALE(0);
