@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/scene/node_ref.h"
+#include "items/chest_contents.h"
 
 namespace GSD {
 
@@ -12,3 +13,7 @@ inline NodeRef EQAUTOGET_SPACE;  // the switch, with its buttons "EAON" and "EAO
 
 // Shows the switch as PLAYER_C::PL_EQAUTO_GET stands.
 void show_auto_collect_switch();
+
+// Puts a dropped piece into its bag. If that is full the piece is lost, or with Merchant's Might sold.
+// The caller saves the player.
+void auto_collect(const CHESTBUFF_C& contents);

@@ -15,3 +15,8 @@ inline NodeRef CHESTWGROUP_GL;  // holds the drop windows
 
 // Puts a chest on the field at a screen point. It stays for 30 s.
 void drop_chest(const CHESTBUFF_C& contents, Vec2 point);
+
+// Puts the piece into its bag, with the sound and the count of a pickup. False, and silent, if the bag is full.
+bool take_dropped_piece(const CHESTBUFF_C& contents);
+
+void bind_dropped_chests();

@@ -1,0 +1,120 @@
+#include "battle/kill_effects.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "battle/field_effects.h"
+#include "battle/field_scene.h"
+#include "core/currency.h"
+#include "engine/scene.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/tween.h"
+#include "items/item_icons.h"
+#include "items/item_ids.h"
+#include "ui/feedback.h"
+#include "ui/sounds.h"
+
+namespace {
+
+constexpr int kMostIcons = 35;
+
+// Where an item's icon starts, in world units to the right of the monster, and its scale.
+struct IconLook {
+  std::string_view id;
+  float dx;
+  float scale;
+  bool one_each = false;  // an icon for every piece, not one for the drop
+};
+
+// clang-format off
+constexpr IconLook kIconLooks[] = {
+    {item::kGrapes,           1.0f,  1.2f, true},
+    {item::kApple,            1.0f,  1.2f, true},
+    {item::kOrange,           1.0f,  1.2f, true},
+    {item::kLemon,            1.0f,  1.2f, true},
+    {item::kMelon,            1.0f,  1.2f, true},
+    {item::kGoldRollingPin,   0.8f,  1.6f},
+    {item::kEvilFruit,        0.8f,  2.0f},
+    {item::kRebornFeather,    0.8f,  1.6f},
+    {item::kInfiniteFragment, 0.7f,  1.0f},
+    {item::kSlateFragment,    0.85f, 1.2f},
+    {item::kSlateGlue,        0.75f, 1.0f},
+    {item::kGrowthGem,        0.3f,  1.0f},
+};
+// clang-format on
+
+float somewhere(float low, float high) { return (low + high) / 2 + scatter((high - low) / 2).x; }
+
+Sprite currency_icon(int code) { return Sprite::named(fmt::format("currency/{}", code)); }
+
+// Each icon is tossed its own way, so that those that start from one point can be told apart.
+void toss_icon(Sprite picture, Vec2 offset, float scale) {
+  static const Template MATOBJ = Template::named("MATOBJ");
+  const Vec2 from = Vec2{GSD::MOB_GROUP->world_position().x, GSD::PLAYER_OBJ->world_position().y} + offset;
+  const NodeRef icon = place_effect(MATOBJ, world_to_screen(from), scale);
+  icon->child("img")->set_sprite(picture);
+  tween_move(icon, icon->position() + Vec2{somewhere(-70, 40), somewhere(-24, 24)}, 0.5f);
+}
+
+// The more there are, the further they spread.
+std::pair<float, float> burst_spread(int icons) {
+  if (icons == kMostIcons) return {0, 2.2f};
+  if (icons >= 15) return {0.25f, 1.55f};
+  const bool buffed = GSD::HEAL_TIME[buff::kTripleMaterial] > 0 || GSD::POSION_TIME[buff::kExtraMaterial] > 0;
+  return buffed ? std::pair{0.5f, 1.35f} : std::pair{0.75f, 1.3f};
+}
+
+void show_materials(int kind, int count) {
+  const int icons = std::min(count, kMostIcons);
+  const auto [nearest, furthest] = burst_spread(icons);
+  for (int i = 0; i < icons; ++i) {
+    const float offset = somewhere(nearest, furthest);
+    toss_icon(currency_icon(kind), {offset, -offset * 0.5f}, somewhere(1.1f, 1.4f));
+  }
+}
+
+// A boss pays them in twos.
+void show_currency(int code, int count) {
+  for (int i = 0; i < std::min((count + 1) / 2, kMostIcons); ++i) toss_icon(currency_icon(code), {0.3f, 0}, 1);
+}
+
+void show_item(const ItemDrop& drop) {
+  const auto* look = std::ranges::find(kIconLooks, drop.id, &IconLook::id);
+  if (look == std::end(kIconLooks)) return;
+  for (int i = 0; i < (look->one_each ? drop.count : 1); ++i) toss_icon(item_icon(drop.id), {look->dx, 0}, look->scale);
+}
+
+void show_number(Template number, const std::string& text, Vec2 offset) {
+  place_effect(number, screen_point(GSD::PLAYER_OBJ, offset))->child("expt")->set_text(text);
+}
+
+}  // namespace
+
+void show_reward(const Reward& reward) {
+  if (effects_shown()) place_effect(GSD::GoldAnim, screen_point(GSD::MOB_GROUP), 1.6f);
+  if (!effects_shown() && PLAYER_C::SET_OP2 != 1) return;
+  show_number(GSD::EXPANIM, fmt::format("EXP+{}", reward.exp), {somewhere(0.1f, 0.8f), 0});
+  show_number(GSD::GOLDANIMS, fmt::format("+{}", reward.gold), {somewhere(0.1f, 0.4f), 0.3f});
+}
+
+void show_loot(const Loot& loot) {
+  if (!effects_shown()) return;
+  show_materials(loot.material_kind, loot.materials);
+  show_currency(COST_CODE::kGems, loot.gems);
+  show_currency(COST_CODE::kOrbs, loot.orbs);
+  for (const ItemDrop& drop : loot.items) show_item(drop);
+}
+
+void show_knock_down() {
+  if (!effects_shown()) return;
+  place_effect(GSD::KDANIM, screen_point(GSD::MOB_GROUP) + scatter(16), 3);
+  ContinueObject::CAMBND(0);
+  play_sound(GSD::MatClipScript_GL);
+  play_sound(GSD::KnockClip);
+}
+
+Vec2 chest_point() {
+  constexpr float kDownToTheGround = -0.85f;
+  return screen_point(GSD::MOB_GROUP, {somewhere(-0.6f, 1.0f), kDownToTheGround + somewhere(-0.4f, 0.03f)});
+}

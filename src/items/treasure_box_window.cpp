@@ -1,0 +1,57 @@
+#include "items/treasure_box_window.h"
+
+#include <fmt/format.h>
+
+#include "core/currency.h"
+#include "economy/currency_labels.h"
+#include "engine/scene.h"
+#include "items/item_icons.h"
+#include "items/item_table.h"
+#include "items/prize_card.h"
+#include "ui/feedback.h"
+#include "ui/screen.h"
+#include "ui/sounds.h"
+#include "ui/window_manager.h"
+
+namespace {
+
+PrizeCard card() { return {GSD::GATYAWINDOW_GL, "g_", "G_GoldStarOBJ", ": "}; }
+
+void ResultShow(const EQUIP_INV_C& piece) { card().show_piece(piece); }
+
+void ResultShow(const ItemPrize& items) {
+  const ITEM_C& row = GSD::ITEMDIC.at(items.id);
+  card().show_goods(item_icon(items.id), row.ITEM_NAME, items.count, row.ITEM_RARE, row.ITEM_DETAIL);
+}
+
+void ResultShow(const MaterialPrize& material) {
+  card().show_goods(Sprite::named(fmt::format("currency/{}", material.kind)), MAT_KIND::kNames.at(material.kind),
+                    material.count, 1, "A material for enhancing, forging and trading.");
+  SET_TRADE_SCRIPT::TRADE_MAT_SHOW_UPDATE();
+}
+
+void close_result() {
+  GSD::GuardOFF();
+  GSD::GATYAWINDOW_GL->set_active(false);
+}
+
+const bool kWindow = scene_window({.name = "GATYAWindow", .node = &GSD::GATYAWINDOW_GL});
+const bool kOk = handler("GatyaWindowOK::OK", close_result);
+
+}  // namespace
+
+BoxPrize open_treasure_box(BoxKind kind) {
+  const BoxPrize prize = open_box(kind, rng());
+  GSD::GuardON();
+  GSD::GATYAWINDOW_GL->set_active(true);
+  GSD::GATYAWINDOW_GL->find("g_tokusyou")->show(prize.special);
+  std::visit([](const auto& contents) { ResultShow(contents); }, prize.contents);
+  ContinueObject::OBJBND(GSD::GATYAWINDOW_GL);
+  play_sound(GSD::EqGetClip);
+  return prize;
+}
+
+bool is_supply_prize(const BoxPrize& prize) {
+  const auto* items = std::get_if<ItemPrize>(&prize.contents);
+  return items && GSD::ITEMDIC.at(items->id).ITEM_ELEM == inv_kind::kSupply;
+}
