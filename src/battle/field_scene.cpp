@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/auto_collect.h"
 #include "items/dropped_chest.h"
 #include "world/stage_state.h"
 
@@ -26,6 +27,7 @@ void bind_gauges() {
   GSD::MOBHP_VAR_TR = gui.find("MOBHPVAR");
   GSD::MOBHPVAR_VALUE_TEXT = gui.find("MOBHPVALUE");
   GSD::MOBNAME = gui.find("MOBNAME");
+  GSD::EQAUTOGET_SPACE = gui.find("EQAUTOGET");
   GSD::MOBICON = {gui.find("MOBSTANICON")};
   GSD::PLICON = {gui.find("POISONICON"), gui.find("STANICON"), gui.find("SLOWICON"), gui.find("REVICON")};
   for (int slot = 0; slot < buff::kSlotCount; ++slot) {
@@ -69,7 +71,7 @@ void GSD::GAGE_SHOW(int o) { MOBHP_VAR_GROUP->show(o == 1 && STAGE_FLG_GL == 1);
 
 void clear_field() {
   GSD::MOB_GROUP->destroy_children();
-  if (GSD::CHESTGROUP_GL) GSD::CHESTGROUP_GL->destroy_children();
+  GSD::CHESTGROUP_GL->destroy_children();
 }
 
 void close_ranks(std::span<const NodeRef> icons) {

@@ -28,6 +28,7 @@
 #include "equipment/collection.h"
 #include "equipment/effect_table.h"
 #include "equipment/mirror_rolls.h"
+#include "items/dropped_chest.h"
 #include "items/item_table.h"
 #include "items/item_window.h"
 #include "items/sale_rules.h"
@@ -107,6 +108,7 @@ void bind_scene() {
   // bind_economy_scene();
 
   bind_battle_scene();
+  bind_dropped_chests();
 
   ContinueObject::STAGE_GET();
 

@@ -23,7 +23,6 @@ constexpr int kMostStoragePlaces = 20;
 constexpr int kMostBadges = 60;
 constexpr float kSpawnSpeedStep = 0.1f;
 constexpr int kSpawnStepsPerSecond = 10;
-constexpr int kMerchantsMightMark = 12;
 
 // An item that a seller refuses while the player holds so many of it.
 struct HoldingLimit {

@@ -13,6 +13,7 @@ inline constexpr int WISHLBCLIM = 50;  // most Orvane Badges from the Wish Gem e
 inline constexpr int IKLBCLIM = 40;    // most Orvane Badges from the foreign merchant
 }  // namespace GSD
 
+inline constexpr int kMerchantsMightMark = 12;  // PLAYER_C::MERCH of its owner
 inline constexpr int kGemsPerPack = 100;
 inline constexpr int kStoragePlacesPerPurchase = 5;
 
