@@ -1,0 +1,166 @@
+// Kills in the real game: what they pay, the chests that they leave and automatic collecting.
+#include "core/currency.h"
+#include "items/item_ids.h"
+#include "support/game_test.h"
+
+namespace {
+
+using testing::ContainsRegex;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class Looting : public GameTest {
+ protected:
+  // A hero for whom stage 1 is no trouble, and whose next monster there is the boss: a boss always drops a piece.
+  static PreparedSave before_the_boss() { return PreparedSave().level(30).base_stat(0, 300).field_count(1, 20); }
+
+  static PreparedSave with_pet(PreparedSave save) { return save.pet({.PETID = 1, .PET_SET_FLG = 1}); }
+
+  static PreparedSave with_full_bags(PreparedSave save) {
+    save.no_equipment().bag_size(10);
+    for (const char* id : {"0050", "6001", "6002", "0221", "0254", "0312"}) {
+      for (int i = 0; i < 10; ++i) save.piece(id);
+    }
+    return save;
+  }
+
+  void enter_stage_one() {
+    tap({"STAGEBTN", "STAGE_1", "StageGoBTN"});
+    wait(0.3);
+  }
+
+  void wait_for_the_kill() {
+    wait_until([&] { return shows("EXPANIM"); }, 60, 0.1);
+  }
+
+  int pieces() const {
+    int count = 0;
+    for (const auto& bag : saved().bags()) count += static_cast<int>(bag.size());
+    return count;
+  }
+
+  int64_t number_in(const std::string& path) {
+    const std::string label = text(path);
+    return std::stoll(label.substr(label.find_first_of("0123456789")));
+  }
+};
+
+TEST_F(Looting, ABossKillIsPaidShownAndSavedAtOnce) {
+  start(before_the_boss().gold(0).flag(13, 0));
+  enter_stage_one();
+  wait_for_the_kill();
+  EXPECT_THAT(text("EXPANIM/expt"), StartsWith("EXP+"));
+  EXPECT_TRUE(says("Boss!"));
+  EXPECT_TRUE(shows("INFO13"));
+
+  const SavedFile file = saved();
+  EXPECT_EQ(file.gold(), Decimal(number_in("GOLDANIMS/expt")));
+  EXPECT_EQ(file.decimal("PL_EXP_ALL"), Decimal(number_in("EXPANIM/expt")));
+  EXPECT_EQ(file.number("PL_MOB_COUNTER"), 1);
+  EXPECT_GE(file.number("PL_MATERIAL"), 5);
+  EXPECT_GE(file.orbs(), 2);
+  EXPECT_EQ(file.item_count(item::kGrowthGem), 1);
+  EXPECT_EQ(file.field_count(1), 21);
+  EXPECT_TRUE(file.cleared(1));
+  EXPECT_EQ(text("MMat07/Text"), std::to_string(file.orbs()));
+
+  tap("INFO13/OKBTN");
+  wait_until([&] { return saved().field_count(2) == 2; }, 60);
+}
+
+TEST_F(Looting, TakingAChestGivesThePieceAndTheBonus) {
+  start(before_the_boss());
+  enter_stage_one();
+  wait_for_the_kill();
+  wait(0.3);
+  expect_clean("boss-kill");
+  tap("CHEST");
+  const int64_t gold = number_in("D_MatGC");
+  EXPECT_THAT(text("D_op3"), "Effect 3:None");
+  const SavedFile before = saved();
+  const int owned = pieces();
+  tap("D_okBTN");
+  EXPECT_FALSE(shows("DROP_W"));
+  EXPECT_FALSE(can_tap("CHEST"));
+  EXPECT_EQ(pieces(), owned + 1);
+  EXPECT_EQ(saved().gold(), before.gold() + gold);
+  EXPECT_EQ(saved().number("PL_EQGET_COUNTER"), 2);
+}
+
+TEST_F(Looting, AFullBagLeavesOnlyTheBonus) {
+  start(with_full_bags(before_the_boss()));
+  enter_stage_one();
+  wait_for_the_kill();
+  const Decimal before = saved().gold();
+  tap({"CHEST", "D_okBTN"});
+  EXPECT_TRUE(says("inventory is full."));
+  EXPECT_EQ(saved().gold(), before);
+
+  const int64_t gold = number_in("D_MatGC");
+  tap("D_ngBTN");
+  EXPECT_EQ(pieces(), 60);
+  EXPECT_EQ(saved().gold(), before + gold);
+  EXPECT_EQ(saved().number("PL_EQGET_COUNTER"), 1);
+}
+
+TEST_F(Looting, AChestLastsThirtySecondsAndNeverReachesTown) {
+  start(before_the_boss());
+  enter_stage_one();
+  wait_for_the_kill();
+  wait(29);
+  EXPECT_TRUE(can_tap("CHEST"));
+  tap({"TOWNBTN", "TownBackWND/OKBTN"});
+  wait(0.6);
+  EXPECT_FALSE(can_tap("CHEST"));
+}
+
+TEST_F(Looting, AutoCollectNeedsAPet) {
+  start(before_the_boss().set("PL_EQAUTO_GET", 1));
+  enter_stage_one();
+  EXPECT_EQ(saved().number("PL_EQAUTO_GET"), 0);
+  tap("EAON");
+  EXPECT_TRUE(says("You need at least one Pet."));
+  EXPECT_EQ(saved().number("PL_EQAUTO_GET"), 0);
+}
+
+TEST_F(Looting, AutoCollectPutsThePieceIntoItsBag) {
+  start(with_pet(before_the_boss()));
+  const int owned = pieces();
+  enter_stage_one();
+  tap("EAON");
+  EXPECT_TRUE(says("Auto Equipment Collecting on."));
+  EXPECT_EQ(saved().number("PL_EQAUTO_GET"), 1);
+  wait_for_the_kill();
+  EXPECT_THAT(screen_text(), ContainsRegex("Obtained: .*\\[Common\\]"));
+  EXPECT_FALSE(can_tap("CHEST"));
+  EXPECT_EQ(pieces(), owned + 1);
+  expect_clean("auto-collect");
+}
+
+TEST_F(Looting, AFullBagLosesThePieceUnlessItCanBeAutoSold) {
+  for (const bool merchants_might : {false, true}) {
+    start(with_pet(with_full_bags(before_the_boss()))
+              .gold(0)
+              .set("PL_EQAUTO_GET", 1)
+              .set("PL_MERCH", merchants_might ? 12 : 0));
+    enter_stage_one();
+    wait_for_the_kill();
+    EXPECT_THAT(screen_text(), HasSubstr(merchants_might ? "Equipment auto-sold." : "inventory is full."));
+    EXPECT_EQ(saved().gold() > number_in("GOLDANIMS/expt"), merchants_might);
+    EXPECT_EQ(pieces(), 60);
+    quit();
+  }
+}
+
+TEST_F(Looting, LightModeChangesNoOutcome) {
+  const auto outcome = [&](int light_mode) {
+    start(before_the_boss().set("KEIRYOU", light_mode));
+    enter_stage_one();
+    wait(60);
+    quit();
+    return std::tuple(saved().gold(), saved().number("PL_MATERIAL"), saved().gems(), saved().number("PL_MOB_COUNTER"));
+  };
+  EXPECT_EQ(outcome(0), outcome(1));
+}
+
+}  // namespace
