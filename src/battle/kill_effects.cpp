@@ -46,8 +46,6 @@ constexpr IconLook kIconLooks[] = {
 
 float somewhere(float low, float high) { return (low + high) / 2 + scatter((high - low) / 2).x; }
 
-Sprite currency_icon(int code) { return Sprite::named(fmt::format("currency/{}", code)); }
-
 // Each icon is tossed its own way, so that those that start from one point can be told apart.
 void toss_icon(Sprite picture, Vec2 offset, float scale) {
   static const Template MATOBJ = Template::named("MATOBJ");

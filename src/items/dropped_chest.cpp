@@ -12,6 +12,7 @@
 #include "engine/scene.h"
 #include "items/inventory.h"
 #include "items/inventory_labels.h"
+#include "items/item_icons.h"
 #include "items/prize_card.h"
 #include "items/sale_rules.h"
 #include "ui/feedback.h"
@@ -42,7 +43,7 @@ void show_bonus(const Node& panel, const CHESTBUFF_C& contents) {
   panel.child("D_MatGC")->set_text(fmt::format(" {}", contents.D_F_GOLD));
   panel.child("D_MatC")->set_text(fmt::format(" x {}", contents.D_F_MAT));
   panel.child("D_MatC2")->set_text(fmt::format(" x {}", contents.D_F_ORVANE));
-  panel.child("D_MatI")->set_sprite(Sprite::named(fmt::format("currency/{}", int{SLOT_MAT(contents.D_F_MATELEM)})));
+  panel.child("D_MatI")->set_sprite(currency_icon(SLOT_MAT(contents.D_F_MATELEM)));
 }
 
 void count_pickup() {

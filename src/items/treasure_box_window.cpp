@@ -1,9 +1,6 @@
 #include "items/treasure_box_window.h"
 
-#include <fmt/format.h>
-
-#include "core/currency.h"
-#include "economy/currency_labels.h"
+#include "core/material_names.h"
 #include "engine/scene.h"
 #include "items/item_icons.h"
 #include "items/item_table.h"
@@ -25,9 +22,8 @@ void ResultShow(const ItemPrize& items) {
 }
 
 void ResultShow(const MaterialPrize& material) {
-  card().show_goods(Sprite::named(fmt::format("currency/{}", material.kind)), MAT_KIND::kNames.at(material.kind),
-                    material.count, 1, "A material for enhancing, forging and trading.");
-  SET_TRADE_SCRIPT::TRADE_MAT_SHOW_UPDATE();
+  card().show_goods(currency_icon(material.kind), kMaterialNames.at(material.kind), material.count, 1,
+                    "A material for enhancing, forging and trading.");
 }
 
 void close_result() {

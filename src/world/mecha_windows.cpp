@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/material_names.h"
 #include "core/player_wallet.h"
 #include "economy/currency_labels.h"
 #include "engine/base/number_format.h"
@@ -23,8 +24,6 @@ namespace {
 using namespace GSD;
 using ContinueObject::InstantText;
 using ContinueObject::MACHINE_SHOW_SET;
-
-constexpr std::array kMaterialNames{"Grass", "Wood", "Cloth", "Iron", "Stone", "Soul"};
 
 void step_material(int& kind, int by) {
   kind = std::clamp(kind + by, 0, MAT_KIND::kCount - 1);

@@ -1,6 +1,7 @@
 // Kills in the real game: what they pay, the chests that they leave and automatic collecting.
 #include "core/currency.h"
 #include "items/item_ids.h"
+#include "support/full_bags.h"
 #include "support/game_test.h"
 
 namespace {
@@ -15,14 +16,6 @@ class Looting : public GameTest {
   static PreparedSave before_the_boss() { return PreparedSave().level(30).base_stat(0, 300).field_count(1, 20); }
 
   static PreparedSave with_pet(PreparedSave save) { return save.pet({.PETID = 1, .PET_SET_FLG = 1}); }
-
-  static PreparedSave with_full_bags(PreparedSave save) {
-    save.no_equipment().bag_size(10);
-    for (const char* id : {"0050", "6001", "6002", "0221", "0254", "0312"}) {
-      for (int i = 0; i < 10; ++i) save.piece(id);
-    }
-    return save;
-  }
 
   void enter_stage_one() {
     tap({"STAGEBTN", "STAGE_1", "StageGoBTN"});
@@ -98,7 +91,7 @@ TEST_F(Looting, AFullBagLeavesOnlyTheBonus) {
 
   const int64_t gold = number_in("D_MatGC");
   tap("D_ngBTN");
-  EXPECT_EQ(pieces(), 60);
+  EXPECT_EQ(pieces(), kPiecesInFullBags);
   EXPECT_EQ(saved().gold(), before + gold);
   EXPECT_EQ(saved().number("PL_EQGET_COUNTER"), 1);
 }
@@ -147,7 +140,7 @@ TEST_F(Looting, AFullBagLosesThePieceUnlessItCanBeAutoSold) {
     wait_for_the_kill();
     EXPECT_THAT(screen_text(), HasSubstr(merchants_might ? "Equipment auto-sold." : "inventory is full."));
     EXPECT_EQ(saved().gold() > number_in("GOLDANIMS/expt"), merchants_might);
-    EXPECT_EQ(pieces(), 60);
+    EXPECT_EQ(pieces(), kPiecesInFullBags);
     quit();
   }
 }
