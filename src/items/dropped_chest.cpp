@@ -8,8 +8,10 @@
 #include "core/player_records.h"
 #include "core/save_families.h"
 #include "economy/currency_labels.h"
+#include "engine/base/number_format.h"
 #include "engine/base/saturate.h"
 #include "engine/scene.h"
+#include "equipment/stat_labels.h"
 #include "items/inventory.h"
 #include "items/inventory_labels.h"
 #include "items/item_icons.h"
@@ -28,6 +30,12 @@ EQUIP_INV_C piece_in(const CHESTBUFF_C& c) {
   const int slot = GSD::ITEMDIC.at(c.ITEM_ID).ITEM_EQ_ELEM;
   return {c.ITEM_ID,  slot,         c.ITEM_PVALUE, c.ITEM_OP1,   c.ITEM_OP1_V,
           c.ITEM_OP2, c.ITEM_OP2_V, c.ITEM_OP3,    c.ITEM_OP3_V, c.ITEM_RARE};
+}
+
+// The item's own main stat, before rank and plus value.
+std::string base_stat_text(const ITEM_C& row) {
+  const std::string stat = GSD::EQ_OPNGET(row.ITEM_EQ_ELEM, std::to_string(row.ITEM_VALUE));
+  return row.ITEM_EQ_ELEM == eq_slot::kWeapon ? fmt::format("{} [ {}s ]", stat, float_text(row.ITEM_SPD)) : stat;
 }
 
 void add_bonus(CHESTBUFF_C& contents) {
@@ -64,7 +72,8 @@ class ChestScript : public Component {
 
     const NodeRef window = instantiate("DROP_W", GSD::CHESTWGROUP_GL);
     window->get<ChestScript>().cbc = cbc;
-    PrizeCard{window, "D_", "D_GoldStarOBJ", ":"}.show_piece(piece_in(cbc));
+    PrizeCard{window, "D_", "D_GoldStarOBJ", ":"}.show_piece(piece_in(cbc),
+                                                             base_stat_text(GSD::ITEMDIC.at(cbc.ITEM_ID)));
     show_bonus(*window->child("D_SELLOBJ"), cbc);
     ContinueObject::OBJBND(window);
     node().destroy();

@@ -5,11 +5,9 @@
 #include <array>
 
 #include "character/bonus_rules.h"
-#include "engine/base/number_format.h"
 #include "engine/scene.h"
 #include "equipment/equipment_labels.h"
 #include "equipment/equipment_rules.h"
-#include "equipment/stat_labels.h"
 #include "items/item_icons.h"
 #include "items/item_table.h"
 #include "items/item_view.h"
@@ -19,12 +17,6 @@ namespace {
 // The light behind the icon, by rank, in the colour of its frame.
 constexpr std::array<Color, EQRANK::kCount> kRayColors = {
     {{0xa9, 0xae, 0xd0, 0x50}, {0x74, 0xc0, 0xff, 0xb0}, {0xff, 0xd9, 0x70, 0xe0}, {0xdc, 0x96, 0xff, 0xff}}};
-
-// The item's own main stat, before rank and plus value.
-std::string base_stat_text(const ITEM_C& row) {
-  const std::string stat = GSD::EQ_OPNGET(row.ITEM_EQ_ELEM, std::to_string(row.ITEM_VALUE));
-  return row.ITEM_EQ_ELEM == eq_slot::kWeapon ? fmt::format("{} [ {}s ]", stat, float_text(row.ITEM_SPD)) : stat;
-}
 
 std::string fixed_effect_text(const EQUIP_INV_C& piece) {
   const auto [option, value] = fixed_effect(piece);
@@ -46,11 +38,11 @@ void PrizeCard::show_heading(Sprite icon, std::string_view name, int rank, int s
   show_stars(window->find(stars), star_count);
 }
 
-void PrizeCard::show_piece(const EQUIP_INV_C& piece) const {
+void PrizeCard::show_piece(const EQUIP_INV_C& piece, std::string_view stat_line) const {
   const ITEM_C& row = GSD::ITEMDIC.at(piece.ID);
   show_heading(item_icon(piece.ID), display_name(piece), piece.EQRANK, row.ITEM_RARE);
   part("rank")->set_text(GSD::RARESTRGET(piece.EQRANK));
-  part("param")->set_text(base_stat_text(row));
+  part("param")->set_text(stat_line);
   part("opori")->set_text("Fixed Effects" + colon + fixed_effect_text(piece));
   for (int number = 1; number <= EQUIP_INV_C::kEffectSlots; ++number) {
     const auto [option, value] = piece.effect(number - 1);

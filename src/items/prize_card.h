@@ -16,7 +16,7 @@ struct PrizeCard {
   std::string stars;   // the name of the row of stars
   std::string colon;   // what follows a line's caption
 
-  void show_piece(const EQUIP_INV_C& piece) const;
+  void show_piece(const EQUIP_INV_C& piece, std::string_view stat_line) const;
   // A stack of items or materials, with a line of text in place of the effects.
   void show_goods(Sprite icon, std::string_view name, int count, int star_count, std::string_view detail) const;
 

@@ -2,6 +2,7 @@
 
 #include "core/material_names.h"
 #include "engine/scene.h"
+#include "equipment/stat_labels.h"
 #include "items/item_icons.h"
 #include "items/item_table.h"
 #include "items/prize_card.h"
@@ -14,7 +15,7 @@ namespace {
 
 PrizeCard card() { return {GSD::GATYAWINDOW_GL, "g_", "G_GoldStarOBJ", ": "}; }
 
-void ResultShow(const EQUIP_INV_C& piece) { card().show_piece(piece); }
+void ResultShow(const EQUIP_INV_C& piece) { card().show_piece(piece, main_stat_line(piece)); }
 
 void ResultShow(const ItemPrize& items) {
   const ITEM_C& row = GSD::ITEMDIC.at(items.id);

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "core/player_settings.h"
-#include "engine/base/random.h"
 #include "engine/base/text.h"
 #include "engine/scene.h"
 #include "engine/ui/input.h"
@@ -104,7 +103,7 @@ void FailedText() { show_at_pointer("EQ_FailTextAnimOBJ", 75); }
 
 void LABEL_POPUP(std::string_view stage_name) {
   const NodeRef banner = instantiate("OBIOBJ", GSD::OBIKITEN);
-  banner->set_name(fmt::format("OBUFF{}", rng().below(0, 9999)));
+  banner->set_name(fmt::format("OBUFF{}", banner.id() % 10000));
   banner->child("Text")->set_text(stage_name);
 }
 

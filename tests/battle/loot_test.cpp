@@ -32,6 +32,17 @@ class Looting : public GameTest {
     return count;
   }
 
+  int chests() {
+    return static_cast<int>(std::ranges::count_if(buttons(), [](const auto& b) { return b.path.ends_with("/CHEST"); }));
+  }
+
+  int64_t attack() {
+    tap("AbilityBTN");
+    const int64_t total = number_in("ATKV") + number_in("ATKV_ADD");
+    tap("MENUWND/CloseBTN");
+    return total;
+  }
+
   int64_t number_in(const std::string& path) {
     const std::string label = text(path);
     return std::stoll(label.substr(label.find_first_of("0123456789")));
@@ -97,14 +108,55 @@ TEST_F(Looting, AFullBagLeavesOnlyTheBonus) {
 }
 
 TEST_F(Looting, AChestLastsThirtySecondsAndNeverReachesTown) {
-  start(before_the_boss());
-  enter_stage_one();
-  wait_for_the_kill();
+  const auto win_a_chest = [&] {
+    start(before_the_boss());
+    enter_stage_one();
+    wait_for_the_kill();
+  };
+  win_a_chest();
   wait(29);
-  EXPECT_TRUE(can_tap("CHEST"));
+  const int before = chests();
+  wait(1.2);
+  EXPECT_EQ(chests(), before - 1);
+  quit();
+
+  win_a_chest();
   tap({"TOWNBTN", "TownBackWND/OKBTN"});
   wait(0.6);
-  EXPECT_FALSE(can_tap("CHEST"));
+  EXPECT_EQ(chests(), 0);
+}
+
+TEST_F(Looting, AFoundWeaponIsWornAndTheOldOneSold) {
+  start(before_the_boss().base_stat(2, 300));
+  enter_stage_one();
+  while (true) {
+    wait_until([&] { return can_tap("CHEST"); }, 600, 2);
+    tap("CHEST");
+    if (text("D_param").starts_with("Attack+") && !text("D_itemname").starts_with("Rusty")) break;
+    tap("D_ngBTN");
+  }
+  const std::string found = text("D_itemname");
+  EXPECT_THAT(text("D_param"), testing::EndsWith("s ]"));
+  wait(0.3);
+  expect_clean("drop-window");
+  tap({"D_okBTN", "TOWNBTN", "TownBackWND/OKBTN"});
+  wait(1);
+
+  const int64_t attack_before = attack();
+  tap({"ItemsBTN", "EQITEMBTN", "EITEM2", "EQBTN"});
+  EXPECT_EQ(text("EITEM2/ItemName"), "[E] " + found);
+  const Decimal gold_before = saved().gold();
+  tap({"EITEM1", "SELLBTN", "SELLWND/OKBTN", "ITEMWND/CloseBTN"});
+  const int64_t attack_after = attack();
+  EXPECT_GT(attack_after, attack_before);
+
+  kill();
+  launch();
+  EXPECT_EQ(attack(), attack_after);
+  EXPECT_GT(saved().gold(), gold_before);
+  tap({"ItemsBTN", "EQITEMBTN"});
+  EXPECT_EQ(text("EITEM1/ItemName"), "[E] " + found);
+  EXPECT_EQ(text("NOWBAGSIZE"), "1 / 10");
 }
 
 TEST_F(Looting, AutoCollectNeedsAPet) {
@@ -132,11 +184,9 @@ TEST_F(Looting, AutoCollectPutsThePieceIntoItsBag) {
 
 TEST_F(Looting, AFullBagLosesThePieceUnlessItCanBeAutoSold) {
   for (const bool merchants_might : {false, true}) {
-    start(with_pet(with_full_bags(before_the_boss()))
-              .gold(0)
-              .set("PL_EQAUTO_GET", 1)
-              .set("PL_MERCH", merchants_might ? 12 : 0));
+    start(with_pet(with_full_bags(before_the_boss())).gold(0).set("PL_MERCH", merchants_might ? 12 : 0));
     enter_stage_one();
+    tap("EAON");
     wait_for_the_kill();
     EXPECT_THAT(screen_text(), HasSubstr(merchants_might ? "Equipment auto-sold." : "inventory is full."));
     EXPECT_EQ(saved().gold() > number_in("GOLDANIMS/expt"), merchants_might);
