@@ -24,7 +24,7 @@ void ResultShow(const ItemPrize& items) {
 
 void ResultShow(const MaterialPrize& material) {
   card().show_goods(currency_icon(material.kind), kMaterialNames.at(material.kind), material.count, 1,
-                    "A material for enhancing, forging and trading.");
+                    "Used to enhance, forge and trade.");
 }
 
 void close_result() {
