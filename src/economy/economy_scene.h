@@ -21,5 +21,16 @@ void SHOPLIMITCHECK();
 
 }  // namespace ContinueObject
 
-// Finds the nodes above and the others of this folder, and hides the windows.
-void bind_economy_scene();
+namespace SET_TRADE_SCRIPT {
+
+// Finds the trade window's lists and its coin label.
+void STSET();
+
+}  // namespace SET_TRADE_SCRIPT
+
+void bind_merchant_window();
+
+inline void bind_economy_scene() {
+  SET_TRADE_SCRIPT::STSET();
+  bind_merchant_window();
+}

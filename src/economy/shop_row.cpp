@@ -65,9 +65,8 @@ class ShopRow : public Component {
   int count = 1;
 
   void refresh() {
-    show_goods_icon(node().child("ItemIcon"), goods);
+    show_goods_preview(node(), goods);
     node().child("ItemName")->set_text(goods_name(goods, count));
-    node().child("ItemDetail")->set_text(goods_description(goods));
     if (const NodeRef status = node().try_child("Status")) status->set_text(holding_text(goods));
     if (const auto* button = node().child("BuyBTN")->try_get<OfferButton>()) show_offer(button->offer());
   }
@@ -109,13 +108,10 @@ void refresh_shop_rows() {
   for (ShopRow* row : rows_in_view) row->refresh();
 }
 
-void show_goods_icon(NodeRef icon, std::string_view goods) {
-  icon->set_sprite(Sprite::named(fmt::format("{}/{}", find_service(goods) ? "goods" : "item", goods)));
-}
-
-std::string goods_description(std::string_view goods) {
+void show_goods_preview(NodeRef holder, std::string_view goods) {
   const Service* service = find_service(goods);
-  return service ? service->description : GSD::ITEMDIC.at(goods).ITEM_DETAIL;
+  holder->child("ItemIcon")->set_sprite(Sprite::named(fmt::format("{}/{}", service ? "goods" : "item", goods)));
+  holder->child("ItemDetail")->set_text(service ? service->description : GSD::ITEMDIC.at(goods).ITEM_DETAIL);
 }
 
 void show_price(NodeRef label, std::string_view text, bool affordable) {

@@ -17,12 +17,11 @@ class OfferButton : public Component {
 // Brings every row that is in view up to date.
 void refresh_shop_rows();
 
-// For an item id, or one of `goods`.
-void show_goods_icon(NodeRef icon, std::string_view goods);
-std::string goods_description(std::string_view goods);
+// Fills "ItemIcon" and "ItemDetail" of a row or a confirmation, for an item id or one of `goods`.
+void show_goods_preview(NodeRef holder, std::string_view goods);
 
 // Writes an amount in the colour that says whether it can be paid.
 void show_price(NodeRef label, std::string_view text, bool affordable);
 
-// The button at the end of a price table says so, and its price of -1 fades.
+// The cost on a <level-up-button>. At the highest level the button says so, and the cost of -1 fades.
 void show_level_cost(NodeRef label, int cost, int currency);

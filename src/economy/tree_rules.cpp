@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/time_keeping.h"
 #include "engine/base/saturate.h"
 
 namespace {
@@ -24,7 +25,7 @@ constexpr int kPictureLevels[] = {2, 4, 7, 10, 15, 20, 26, 33, 40, 50, 60};
 
 int tree_yield(int energy, int level) {
   const float levels_gained = static_cast<float>(std::min(level, kTreeTopLevel) - 1);
-  float yield = (1 + levels_gained * kYieldPerLevel) * static_cast<float>(std::min(energy, kTreeFullEnergy));
+  float yield = (1 + levels_gained * kYieldPerLevel) * static_cast<float>(std::min(energy, kMostTreeEnergy));
   for (const GrowthSpurt& spurt : kGrowthSpurts) {
     if (level >= spurt.level) yield *= spurt.factor;
   }

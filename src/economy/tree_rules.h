@@ -2,7 +2,6 @@
 #pragma once
 
 inline constexpr int kTreeTopLevel = 60;
-inline constexpr int kTreeFullEnergy = 300;
 
 // The pieces of each material that this much energy gives. Energy and level count up to their limits.
 int tree_yield(int energy, int level);
