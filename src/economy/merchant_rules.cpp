@@ -187,3 +187,11 @@ std::vector<PASSY_C> roll_stock(bool has_passy_coin, Random& random) {
   for (PASSY_C& row : stock) roll_price(row, random);
   return stock;
 }
+
+std::optional<Spill> roll_spill(Random& random) {
+  constexpr int kOdds = 34;
+  constexpr int kWinningRoll = 23;
+  constexpr int kMostPieces = 4;
+  if (random.below(0, kOdds) != kWinningRoll) return std::nullopt;
+  return Spill{random.below(0, MAT_KIND::kCount), random.between(1, kMostPieces)};
+}

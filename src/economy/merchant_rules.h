@@ -2,6 +2,7 @@
 // currency of its own. Only the day of the last stock is saved, so after a restart on that day he is sold out.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,3 +44,10 @@ PASSY_C roll_supply_row(Random& random);
 PASSY_C roll_other_row(Random& random);
 PASSY_C roll_equipment_row(Random& random);
 void roll_price(PASSY_C& row, Random& random);
+
+// Once he has been beaten, a poke now and then knocks some of one material out of him.
+struct Spill {
+  int material = 0;  // MAT_KIND
+  int count = 0;
+};
+std::optional<Spill> roll_spill(Random& random);
