@@ -105,7 +105,7 @@ void bind_scene() {
 
   bind_pets_scene();
 
-  // bind_economy_scene();
+  bind_economy_scene();
 
   bind_battle_scene();
   bind_dropped_chests();

@@ -12,6 +12,7 @@
 #include "engine/scene.h"
 #include "equipment/equipment_labels.h"
 #include "equipment/equipment_rules.h"
+#include "equipment/equipped_set.h"
 #include "equipment/equipped_set_window.h"
 #include "items/item_table.h"
 #include "items/item_view.h"

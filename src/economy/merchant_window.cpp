@@ -9,7 +9,6 @@
 #include "economy/economy_scene.h"
 #include "economy/merchant_rules.h"
 #include "economy/payment.h"
-#include "engine/base/number_format.h"
 #include "engine/scene.h"
 #include "items/inventory.h"
 #include "ui/feedback.h"
@@ -63,22 +62,12 @@ void PASSYINFO() {
       "the whole day! So make sure you are ready before talking to Passy.");
 }
 
-void offer_fight() {
-  choose_area(area::kPassy);
-  const NodeRef window = WNDOPEN_BY_NAME("PASSYBTLWND");
-  window->child("Level")->set_text("Enemy Lv." + grouped(current_special_row().LV_MIN));
-  ContinueObject::OBJBND(window);
-}
-
-void back_down() {
-  forget_chosen_stage();
-  play_sound(GSD::CanselAudio);
-  find_node("PASSYBTLWND")->destroy();
-}
-
 void Pbound() {
   ContinueObject::PASSY_OBJBND(GSD::PASSYWND->child("Psanims/psimg"));
-  if (GSD::ROKUTEN_LIST[kPassyBeatenFlag] == 0) return offer_fight();
+  if (GSD::ROKUTEN_LIST[kPassyBeatenFlag] == 0) {
+    open_entry_window(area::kPassy, "PASSYBTLWND");
+    return;
+  }
   const auto spill = roll_spill(rng());
   if (!spill) return;
   ContinueObject::ESA_CALC(spill->material, spill->count, kCredit);
@@ -97,7 +86,7 @@ const bool kHandlers[] = {
     handler("PassyScript::PASSYTIPS", PASSYTIPS),
     handler("PassyScript::PASSYINFO", PASSYINFO),
     handler("PassyScript::Pbound", Pbound),
-    handler("PassyScript::BackDown", back_down),
+
 };
 
 }  // namespace

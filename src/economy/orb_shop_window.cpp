@@ -2,7 +2,6 @@
 #include <fmt/format.h>
 
 #include "character/bonus_rules.h"
-#include "core/player_upgrades.h"
 #include "core/player_wallet.h"
 #include "core/save_store.h"
 #include "economy/checkout.h"
@@ -14,6 +13,7 @@
 #include "engine/base/number_format.h"
 #include "engine/platform/http.h"
 #include "engine/scene.h"
+#include "equipment/storage_size.h"
 #include "items/inventory.h"
 #include "items/item_table.h"
 #include "online/version_check.h"
@@ -55,7 +55,7 @@ void follow_up(const std::string& bought) {
   if (bought == goods::kPetPlace) {
     IWindowShow("You can carry one more Pet!");
   } else if (bought == goods::kStoragePlaces) {
-    IWindowShow(fmt::format("Inventory capacity expanded to {}!", GSD::ARCHIVE_COUNT + PLAYER_C::ADD_ARC));
+    IWindowShow(fmt::format("Inventory capacity expanded to {}!", storage_size()));
   } else if (bought == item::kDemonSword || bought == item::kDestructionSword || bought == item::kOathSword) {
     GSD::GET_EQOP_STATUS(0);
   } else if (wins_second_chest(bought, rng())) {

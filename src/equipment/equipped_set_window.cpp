@@ -48,10 +48,6 @@ void show_set(const EquippedSet& set, std::string_view blank) {
   for (int slot = 0; slot < eq_slot::kCount; ++slot) show_row(slot, set[slot], blank);
 }
 
-std::string without_plus_if(bool negative, const std::string& line) {
-  return negative ? replace_all(line, "+", "") : line;
-}
-
 std::string showcase_stat_line(const EQUIP_INV_C& piece, const ITEM_C& item) {
   const bool accessory = item.ITEM_EQ_ELEM == eq_slot::kAccessory;
   const int base = showcase_main_stat(piece);
@@ -66,23 +62,16 @@ std::string showcase_fixed_effect(const EQUIP_INV_C& piece, const ITEM_C& item) 
                          "Fixed Effects:" + effect_text(fixed_effect(piece)));
 }
 
-void show_details(const EQUIP_INV_C& piece) {
+PieceDetails details_of(const EQUIP_INV_C& piece) {
   const ITEM_C& item = ITEMDIC.at(piece.ID);
-  const auto part = [](std::string_view name) { return EQDETAILWND->find(name); };
-  show_framed_icon(part("eg_elemimg"), part("eg_img"), piece.ID, piece.EQRANK);
-  show_stars(part("EQD_GoldStarOBJ"), item.ITEM_RARE);
-  part("eg_itemname")->set_text(display_name(piece));
-  style_name(part("eg_itemname"), piece.EQRANK);
-  part("eg_basev")->set_text(showcase_stat_line(piece, item));
-  part("eg_opori")->set_text(showcase_fixed_effect(piece, item));
+  PieceDetails details{showcase_stat_line(piece, item), showcase_fixed_effect(piece, item), {}, ""};
   for (int i = 0; i < EQUIP_INV_C::kEffectSlots; ++i) {
     const RolledEffect effect = piece.effect(i);
-    const std::string text = OPBOOLCHECK(effect.option) ? effect_text(effect) : " None";
-    show_effect(part(fmt::format("eg_op{}", i + 1)), fmt::format("Effect{}:{}", i + 1, text), effect.option);
+    details.effects[i] = fmt::format("Effect{}:{}", i + 1, OPBOOLCHECK(effect.option) ? effect_text(effect) : " None");
   }
-  const bool weapon = item.ITEM_EQ_ELEM == eq_slot::kWeapon;
-  part("eg_details")
-      ->set_text(item.ITEM_DETAIL + (weapon ? fmt::format("[Basic Speed: {}]", attack_interval_text(piece)) : ""));
+  if (item.ITEM_EQ_ELEM == eq_slot::kWeapon)
+    details.speed = fmt::format("[Basic Speed: {}]", attack_interval_text(piece));
+  return details;
 }
 
 struct EQDetailBtnScript : Component {
@@ -90,9 +79,7 @@ struct EQDetailBtnScript : Component {
 
   void EQTAP() const {
     const std::optional<EQUIP_INV_C> piece = (EQALL_FLG == 1 ? ranked_set : equipped_set(E_INV_LIST_LIST_GL)).at(ELEMS);
-    if (!piece) return;
-    EQDETAILWND->set_active(true);
-    show_details(*piece);
+    if (piece) show_piece_details(*piece, details_of(*piece));
   }
 
   void EQWNDCLOSE() const { EQDETAILWND->set_active(false); }
@@ -136,6 +123,26 @@ void show_ranked_set(std::string_view player_name, std::string_view rankstring) 
   show_hint(true);
   EQUIP_PLPRATE->child("PLAYERPRATE2/PLAYERNAMES_RANK")->set_text(player_name);
   SET_INVENTRY_SCRIPT::EQ_ALL_SET_RANK(rankstring);
+}
+
+std::string without_plus_if(bool negative, const std::string& line) {
+  return negative ? replace_all(line, "+", "") : line;
+}
+
+void show_piece_details(const EQUIP_INV_C& piece, const PieceDetails& details) {
+  const ITEM_C& item = ITEMDIC.at(piece.ID);
+  const auto part = [](std::string_view name) { return EQDETAILWND->find(name); };
+  EQDETAILWND->set_active(true);
+  show_framed_icon(part("eg_elemimg"), part("eg_img"), piece.ID, piece.EQRANK);
+  show_stars(part("EQD_GoldStarOBJ"), item.ITEM_RARE);
+  part("eg_itemname")->set_text(display_name(piece));
+  style_name(part("eg_itemname"), piece.EQRANK);
+  part("eg_basev")->set_text(details.stat);
+  part("eg_opori")->set_text(details.fixed_effect);
+  for (int i = 0; i < EQUIP_INV_C::kEffectSlots; ++i) {
+    show_effect(part(fmt::format("eg_op{}", i + 1)), details.effects[i], piece.effect(i).option);
+  }
+  part("eg_details")->set_text(item.ITEM_DETAIL + details.speed);
 }
 
 void bind_equipped_set_window() {

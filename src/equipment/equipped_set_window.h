@@ -2,9 +2,12 @@
 // that piece's details.
 #pragma once
 
+#include <array>
+#include <string>
 #include <string_view>
 
 #include "engine/scene/node_ref.h"
+#include "equipment/equipment_piece.h"
 
 namespace GSD {
 
@@ -26,5 +29,18 @@ void EQ_ALL_SET_RANK(std::string_view rankstring);
 
 // Opens the window on a ranked player's set, with the player's name on its plate.
 void show_ranked_set(std::string_view player_name, std::string_view rankstring);
+
+// The lines of the details window "EQDETAILWND", which the merchant words in his own way.
+struct PieceDetails {
+  std::string stat;
+  std::string fixed_effect;
+  std::array<std::string, EQUIP_INV_C::kEffectSlots> effects;
+  std::string speed;  // follows the description
+};
+
+void show_piece_details(const EQUIP_INV_C& piece, const PieceDetails& details);
+
+// A line about a negative value loses its plus signs.
+std::string without_plus_if(bool negative, const std::string& line);
 
 void bind_equipped_set_window();
