@@ -2,9 +2,9 @@
 
 namespace {
 
-class Merchant : public ShopGameTest {};
+class MerchantWindow : public ShopGameTest {};
 
-TEST_F(Merchant, SellsEachRowOnceAndIsSoldOutAfterARestart) {
+TEST_F(MerchantWindow, SellsEachRowOnceAndIsSoldOutAfterARestart) {
   start(tycoon().materials(900'000'000).gems(900'000'000).bag_size(20).no_equipment());
   open_merchant();
   wait(0.5);
@@ -46,7 +46,7 @@ TEST_F(Merchant, SellsEachRowOnceAndIsSoldOutAfterARestart) {
   EXPECT_FALSE(shows("PASSYURIMONO"));
 }
 
-TEST_F(Merchant, BringsNewGoodsAtMidnight) {
+TEST_F(MerchantWindow, BringsNewGoodsAtMidnight) {
   clock = "2026-03-10T23:59:00Z";
   start(with_full_supplies(pauper().item("1039", 1)));
   open_merchant();
@@ -64,7 +64,7 @@ TEST_F(Merchant, BringsNewGoodsAtMidnight) {
   EXPECT_EQ(saved().number("PL_D"), 11);
 }
 
-TEST_F(Merchant, PicksAFightUntilHeIsBeaten) {
+TEST_F(MerchantWindow, PicksAFightUntilHeIsBeaten) {
   start(pauper());
   open_merchant();
   tap("psimg");
@@ -80,7 +80,7 @@ TEST_F(Merchant, PicksAFightUntilHeIsBeaten) {
   EXPECT_TRUE(says("Passy"));
 }
 
-TEST_F(Merchant, SpillsMaterialsOnceBeaten) {
+TEST_F(MerchantWindow, SpillsMaterialsOnceBeaten) {
   start(pauper().set_entry("ROKUTEN", 16, 1));
   open_merchant();
   for (int poke = 0; poke < 400 && !shows("INFOWND"); ++poke) tap("psimg");
