@@ -19,6 +19,7 @@
 namespace {
 
 constexpr int kDeathTip = 15;  // in GSD::FLG_LIST
+constexpr float kAboveFighters = 210;
 
 void write_countdown() { GSD::DEADWND_SECONDS->set_text(fmt::format("Resurrection countdown{} s", GSD::DEAD_TIME)); }
 
@@ -80,7 +81,8 @@ const auto kButtons = component<DeadScript>("DeadScript")
 
 void PDead() {
   if (GSD::DEAD_FLG) return;
-  if (GSD::FLG_LIST[kDeathTip] == 0) {
+  const bool first_death = GSD::FLG_LIST[kDeathTip] == 0;
+  if (first_death) {
     GSD::FLG_LIST[kDeathTip] = 1;
     PLAYER_C::FLG_SAVE();
     ContinueObject::IWindowShow(
@@ -95,6 +97,8 @@ void PDead() {
   GSD::DEADWND->child("Cost")->set_text(GSD::STAGE_SP_NO_GL == area::kMaterialIsland
                                             ? "Reviving takes you home. Leaving now costs 10 fields."
                                             : "Either way you are healed and go back 10 fields.");
+  // The tip waits right behind the window. Without one, the window leaves the fallen hero in view.
+  GSD::DEADWND->set_position({0, first_death ? 0 : kAboveFighters});
   GSD::DEADWND->set_active(true);
   GSD::PLANIM_GL->play("fall");
 }

@@ -129,8 +129,7 @@ Vec2 scatter(float reach) {
 }
 
 Label& show_over_hero(Template number, std::string_view text, float margin) {
-  const Vec2 lane = {0, number == GSD::HEAL_SHOW ? next_lane() : 0};
-  return write(place_effect(number, screen_point(GSD::PP_PLAYER, {margin, 0}) + lane), text);
+  return write(place_effect(number, screen_point(GSD::PP_PLAYER, {margin, 0}) + Vec2{0, next_lane()}), text);
 }
 
 void announce_counter(NodeRef striker, float height, float scale) {

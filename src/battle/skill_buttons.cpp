@@ -77,7 +77,6 @@ class SkillShortCutUpdateScript final : public Component {
       const int level = level_of(selem, i);
       if (std::exchange(levels_shown_[sno + i], level) == level) continue;
       const SHORTCUT_C& button = GSD::SHORTCUT_S_ARRAY[sno + i];
-      if (!button.ICON) continue;
       button.LV_COUNT_TXT->set_text(fmt::format("Lv.{}", level));
       button.ICON->set_color(level >= 1 ? Color() : kNotLearned);
     }

@@ -17,7 +17,7 @@ class AUTOHEAL_SCRIPT final : public Component {
   Countdown TTimes{5};  // and to the next TP tick
 
   void on_fixed_update(float seconds) override {
-    if (HTimes.runs_out(seconds)) {
+    if (!GSD::DEAD_FLG && HTimes.runs_out(seconds)) {
       HTimes.left = GSD::HTT_GET(GSD::kHpRegeneration);
       PLAYER_C::PL_NOW_HP = after_regeneration(PLAYER_C::PL_NOW_HP, GSD::NOW_STATUS_GET(Stat::kHpRegen));
     }

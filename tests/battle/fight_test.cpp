@@ -57,7 +57,7 @@ class Fight : public testing::Test {
     ADD_EQ_C.ADD_HP += 10'000 - GSD::NOW_STATUS_GET(Stat::kHp);
     ADD_EQ_C.ADD_TP += 1000 - GSD::NOW_STATUS_GET(Stat::kTp);
     ADD_EQ_C.ADD_HPAUTO -= GSD::NOW_STATUS_GET(Stat::kHpRegen);
-    ADD_EQ_C.ADD_ALL_RES = ADD_EQ_C.ADD_STAN = -1000;
+    ADD_EQ_C.ADD_STAN = -1000;
     PL_NOW_HP = 10'000;
     PL_NOW_TP = 1000;
     GSD::STAGE_NO_GL = 1;

@@ -66,7 +66,7 @@ TEST_F(MainRoad, TheHeroRevivesTenFieldsBackByButtonOrCountdown) {
   EXPECT_THAT(text("HP_VALUE"), StartsWith("0 / "));
   EXPECT_EQ(text("HUKKATSU"), "Resurrection countdown20 s");
   wait(0.5);
-  expect_clean("death");
+  expect_clean("first-death");
   tap("ReviveBTN");
   EXPECT_THAT(text("iDetail"), StartsWith("You will resurrect 10 Stages back"));
   dismiss_news();
@@ -77,7 +77,8 @@ TEST_F(MainRoad, TheHeroRevivesTenFieldsBackByButtonOrCountdown) {
   await_death();
   EXPECT_FALSE(shows("iDetail"));
   wait(18.5);
-  EXPECT_TRUE(shows("DEADWND"));
+  EXPECT_EQ(text("HP_VALUE"), "0 / 408");
+  expect_clean("death");
   wait(2.5);
   EXPECT_FALSE(shows("DEADWND"));
   EXPECT_EQ(saved().field_count(6), 15);
