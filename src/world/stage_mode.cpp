@@ -62,6 +62,9 @@ void set_mode(bool in_town) {
 }
 
 void enter_town(int elem) {
+  // He may have fallen while he was already on his way.
+  DEAD_FLG = false;
+  DEADWND->set_active(false);
   CAM_GL->set_world_position(CAM_V2);
   STAGE_OFF();
   GAGE_SHOW(0);
@@ -153,6 +156,5 @@ void return_to_town(int elem) {
   // The question whether to leave may still be open.
   TownBackWND->set_active(false);
   GuardOFF();
-  DEAD_FLG = false;
   enter_town(elem);
 }

@@ -11,6 +11,7 @@
 #include "items/inventory_labels.h"
 #include "items/item_table.h"
 #include "pets/slate_reward_window.h"
+#include "sdk/game_events.h"
 #include "ui/messages.h"
 #include "world/stage_mode.h"
 #include "world/stage_rules.h"
@@ -42,7 +43,9 @@ void clear_slate_maze() {
 
 void reward_first_clear(const FirstClear& reward) {
   switch (pay_first_clear(reward)) {
-    case FirstClearResult::kPaid: return IWindowShow(reward.message);
+    case FirstClearResult::kPaid:
+      if (reward.event) record_game_event(reward.event);
+      return IWindowShow(reward.message);
     case FirstClearResult::kNoRoom:
       if (ITEMDIC.at(reward.item_id).ITEM_ELEM == inv_kind::kSupply) return show_supply_full();
       return IWindowShow(TEXT_C::ContinueObject_42);

@@ -92,6 +92,24 @@ TEST_F(Stages, ABossLeadsOnToTheNextStage) {
   EXPECT_EQ(saved().number("PL_SCLEAR"), 1);
 }
 
+TEST_F(Stages, TheLastStageLeadsNowhere) {
+  start(champion().cleared_stages(29).field_count(30, 1000));
+  enter({"STAGEBTN", "NextPageBTN", "NextPageBTN", "NextPageBTN", "STAGE_30", "StageGoBTN"});
+  wait_until([&] { return saved().cleared(30); }, 600, 2);
+  wait(0.2);
+  EXPECT_THAT(text("FIELDNAME"), StartsWith("STAGE30 Afterlife 100"));
+  EXPECT_EQ(saved().number("PL_SCLEAR"), 29);
+}
+
+TEST_F(Stages, TheRetirementAreaHasNoMonsters) {
+  start(PreparedSave().level(65));
+  enter({"STAGEBTN", "SP_1", "GENERATIONSWND/CloseBTN", "StageGoBTN"});
+  wait(10);
+  EXPECT_EQ(text("FIELDNAME"), "Retirement window ");
+  EXPECT_FALSE(shows("MOBNAME"));
+  expect_clean("retirement-area");
+}
+
 TEST_F(Stages, AFirstClearIsPaidAndSaved) {
   start(champion().field_count(2, 300, StageList::kSpecial));
   enter({"STAGEBTN", "SP_2", "StageGoBTN"});

@@ -100,6 +100,13 @@ TEST_F(WorldRules, AFirstClearWithoutRoomStaysDue) {
   EXPECT_EQ(GSD::C_COUNT_CHECK("7022"), 1);
 }
 
+TEST_F(WorldRules, TheEndChestIsWithheldFromOneWhoHasItsEffects) {
+  ASSERT_TRUE(GSD::ITEM_EQ_INV_ADD("0050", 0, 43, 1, 44, 1, 45, 1, 3, false, false, 0, 0, 0));
+  EXPECT_EQ(pay_first_clear(*first_clear_of(17)), FirstClearResult::kNothingDue);
+  EXPECT_EQ(std::pair(GSD::ROKUTEN_LIST[13], PLAYER_C::SEN_FLG), std::pair(1, 1));
+  EXPECT_EQ(GSD::C_COUNT_CHECK("7022"), 0);
+}
+
 TEST_F(WorldRules, OnlySomeBossesLeaveAHammer) {
   ScriptedRandom random{1, 0, 1, 1};
   EXPECT_TRUE(roll_awaken_hammer(5, random));
