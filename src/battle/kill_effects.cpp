@@ -83,8 +83,11 @@ void show_item(const ItemDrop& drop) {
   for (int i = 0; i < (look->one_each ? drop.count : 1); ++i) toss_icon(item_icon(drop.id), {look->dx, 0}, look->scale);
 }
 
-void show_number(Template number, const std::string& text, Vec2 offset) {
-  place_effect(number, screen_point(GSD::PLAYER_OBJ, offset))->child("expt")->set_text(text);
+// It takes the place of the `last` one, since quick kills would pile them up past reading.
+void show_number(NodeRef& last, Template number, const std::string& text, Vec2 offset) {
+  if (last) last->destroy();
+  last = place_effect(number, screen_point(GSD::PLAYER_OBJ, offset));
+  last->child("expt")->set_text(text);
 }
 
 }  // namespace
@@ -92,8 +95,9 @@ void show_number(Template number, const std::string& text, Vec2 offset) {
 void show_reward(const Reward& reward) {
   if (effects_shown()) place_effect(GSD::GoldAnim, screen_point(GSD::MOB_GROUP), 1.6f);
   if (!effects_shown() && PLAYER_C::SET_OP2 != 1) return;
-  show_number(GSD::EXPANIM, fmt::format("EXP+{}", reward.exp), {somewhere(0.1f, 0.8f), 0});
-  show_number(GSD::GOLDANIMS, fmt::format("+{}", reward.gold), {somewhere(0.1f, 0.4f), 0.3f});
+  static NodeRef exp_number, gold_number;
+  show_number(exp_number, GSD::EXPANIM, fmt::format("EXP+{}", reward.exp), {somewhere(0.1f, 0.8f), 0});
+  show_number(gold_number, GSD::GOLDANIMS, fmt::format("+{}", reward.gold), {somewhere(0.1f, 0.4f), 0.3f});
 }
 
 void show_loot(const Loot& loot) {

@@ -17,12 +17,12 @@ PrizeCard card() { return {GSD::GATYAWINDOW_GL, "g_", "G_GoldStarOBJ", ": "}; }
 
 void ResultShow(const EQUIP_INV_C& piece) { card().show_piece(piece, main_stat_line(piece)); }
 
-void ResultShow(const ItemPrize& items) {
+void ResultShowStone(const ItemPrize& items) {
   const ITEM_C& row = GSD::ITEMDIC.at(items.id);
   card().show_goods(item_icon(items.id), row.ITEM_NAME, items.count, row.ITEM_RARE, row.ITEM_DETAIL);
 }
 
-void ResultShow(const MaterialPrize& material) {
+void ResultShowMat(const MaterialPrize& material) {
   card().show_goods(currency_icon(material.kind), kMaterialNames.at(material.kind), material.count, 1,
                     "Used to enhance, forge and trade.");
 }
@@ -42,7 +42,9 @@ BoxPrize open_treasure_box(BoxKind kind) {
   GSD::GuardON();
   GSD::GATYAWINDOW_GL->set_active(true);
   GSD::GATYAWINDOW_GL->find("g_tokusyou")->show(prize.special);
-  std::visit([](const auto& contents) { ResultShow(contents); }, prize.contents);
+  if (const auto* piece = std::get_if<EQUIP_INV_C>(&prize.contents)) ResultShow(*piece);
+  if (const auto* items = std::get_if<ItemPrize>(&prize.contents)) ResultShowStone(*items);
+  if (const auto* material = std::get_if<MaterialPrize>(&prize.contents)) ResultShowMat(*material);
   ContinueObject::OBJBND(GSD::GATYAWINDOW_GL);
   play_sound(GSD::EqGetClip);
   return prize;

@@ -159,6 +159,34 @@ TEST_F(Looting, AFoundWeaponIsWornAndTheOldOneSold) {
   EXPECT_EQ(text("NOWBAGSIZE"), "1 / 10");
 }
 
+TEST_F(Looting, TheLastStagesLootFitsItsWindow) {
+  start(maxed_game().set("PL_EQAUTO_GET", 0));
+  tap({"STAGEBTN", "NextPageBTN", "NextPageBTN", "STAGE_30", "StageGoBTN"});
+  wait_until([&] { return can_tap("CHEST"); }, 600, 0.2);
+  expect_clean("late-kill");
+  tap("CHEST");
+  wait(0.3);
+  expect_clean("late-drop-window");
+}
+
+TEST_F(Looting, DeathComesBeforeAnOpenDropWindow) {
+  // He fights on from stage to stage until one is too much for him.
+  start(before_the_boss().set("KEIRYOU", 1));
+  enter_stage_one();
+  wait_until([&] { return can_tap("CHEST"); }, 60);
+  tap("CHEST");
+  wait_until([&] { return shows("DEADWND"); }, 20'000, 10);
+  EXPECT_FALSE(can_tap("D_okBTN"));
+  wait_until([&] { return can_tap("D_okBTN"); }, 30);
+}
+
+TEST_F(Looting, AStageRaisesItsOwnArtifact) {
+  start(before_the_boss().cleared(1).set("KEIRYOU", 1));
+  enter_stage_one();
+  wait_until([&] { return saved().number("PL_ART_COUNTER") > 0; }, 20'000, 60);
+  EXPECT_EQ(saved().entry("ART_LIST", 0), saved().number("PL_ART_COUNTER"));
+}
+
 TEST_F(Looting, AutoCollectNeedsAPet) {
   start(before_the_boss().set("PL_EQAUTO_GET", 1));
   enter_stage_one();
