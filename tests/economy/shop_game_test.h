@@ -69,7 +69,7 @@ class ShopGameTest : public GameTest {
   // Every place is open, and there is nothing to pay with.
   static PreparedSave pauper() {
     PreparedSave save;
-    save.gold(1).level(600).no_items().set("SHOP_KOUKANLV", 13).set("PL_BUILD", 1).set("PL_REL", 1);
+    save.gold(1).level(600).no_items().set("SHOP_KOUKANLV", 13).set("PL_BSVER", 1).set("PL_REL", 1);
     return save.set_entry("RENO_LIST_GL1", 0, 1);
   }
 

@@ -150,7 +150,7 @@ TEST_F(Shops, ChargeNothingForWhatFindsNoRoom) {
   start(save);
   open_trade(0);
   expect_refusal("TRITEM0/BuyBTN", kFull);
-  expect_refusal("TRITEM3/BuyBTN", "Weapon Inventory is full.");
+  expect_refusal("TRITEM3/BuyBTN", "Weapon inventory is full.");
   tap("TRADEPANEL/Tab1");
   expect_refusal("LTRITEM8/BuyBTN", kFull);
   tap("TRADEPANEL/Tab2");
