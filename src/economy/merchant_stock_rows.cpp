@@ -19,6 +19,8 @@
 
 namespace {
 
+constexpr float kDashAlpha = 0.2f;  // of an item's effect lines, beside which its description stands
+
 // By EQ_SLOT.
 constexpr const char* kStatLabels[eq_slot::kCount] = {"Attack +{0}",   "Defense +{0}", "Defense +{0}",
                                                       "Accuracy +{0}", "Dodge +{0}",   "Chase Damage +{0}％"};
@@ -94,8 +96,11 @@ void add_stock_row(NodeRef list, const PASSY_C& stock) {
   for (int i = 0; i < EQUIP_INV_C::kEffectSlots; ++i) {
     const RolledEffect effect = piece.effect(i);
     const std::string line = is_piece(stock) ? fmt::format("Effect {}:{}", i + 1, effect_words(effect)) : "-";
-    show_effect(row->child(fmt::format("ItemOP{}", i + 1)), line, effect.option);
+    const NodeRef label = row->child(fmt::format("ItemOP{}", i + 1));
+    show_effect(label, line, effect.option);
+    if (!is_piece(stock)) label->set_alpha(kDashAlpha);
   }
+  if (!is_piece(stock)) row->child("ItemDetail")->set_text(item.ITEM_DETAIL);
   show_framed_icon(row->child("RLIcon"), row->child("ItemIcon/Icon"), stock.ITEMID, stock.ITEM_RANK);
   show_stars(row->child("GoldStarOBJ"), item.ITEM_RARE);
   row->child("ItemBuy/MImg")->set_sprite(Sprite::named(fmt::format("currency/{}", stock.ITEMMAT_ELEM)));
