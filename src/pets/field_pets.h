@@ -7,3 +7,6 @@ namespace ContinueObject {
 bool PETPOSITION_RESET();
 
 }  // namespace ContinueObject
+
+// After a pet is carried or taken back on a stage: the figures and the auto-collect switch follow, the stats not yet.
+void FIELDSP_CHECK();

@@ -12,10 +12,11 @@ std::vector<PET_INV_C> carried_pets(const std::vector<PET_INV_C>& pets) {
   return carried;
 }
 
-void ContinueObject::PETSELECT_SET() {
-  GSD::PET_SELECT_GL = carried_pets(GSD::PET_INV_GL);
-  PLAYER_C::PET_INVSAVE();
+PET_INV_C* owned_pet(int index) {
+  return index >= 0 && index < std::ssize(GSD::PET_INV_GL) ? &GSD::PET_INV_GL[index] : nullptr;
 }
+
+void ContinueObject::PETSELECT_SET() { PLAYER_C::PET_INVSAVE(); }
 
 void ContinueObject::PETINV_CHANGE() {
   std::ranges::stable_sort(GSD::PET_INV_GL, std::greater{}, [](const PET_INV_C& pet) {

@@ -40,18 +40,42 @@ namespace GSD {
 inline constexpr int PETCLIMIT = 60;   // most pets owned
 inline constexpr int PETCOUNTMAX = 6;  // most carried pets that count in the field and in the stats
 
-inline std::vector<PET_INV_C> PET_INV_GL;     // the owned pets
-inline std::vector<PET_INV_C> PET_SELECT_GL;  // copies of the carried ones, as of the last PETSELECT_SET
-inline PETBUFF_C PBC_GL;                      // the lottery pet that waits in its window
+inline std::vector<PET_INV_C> PET_INV_GL;  // the owned pets
+inline PETBUFF_C PBC_GL;                   // the lottery pet that waits in its window
 
 }  // namespace GSD
 
 // The pets that stand in the field and give their effects: the first PETCOUNTMAX carried ones, in list order.
 std::vector<PET_INV_C> carried_pets(const std::vector<PET_INV_C>& pets);
 
+namespace GSD {
+// The owned pets that are carried now.
+inline std::vector<PET_INV_C> PET_SELECT_GL() { return carried_pets(PET_INV_GL); }
+}  // namespace GSD
+
+// Null for an index outside the list.
+PET_INV_C* owned_pet(int index);
+
+// An owned pet picked for something that is confirmed later. Any change of the list cancels the choice, since the
+// index may then name another pet.
+class PetChoice {
+ public:
+  static constexpr int kNone = -1;
+
+  PetChoice() = default;
+  explicit PetChoice(int index) : index_(index), list_then_(GSD::PET_INV_GL) {}
+
+  int index() const { return list_then_ == GSD::PET_INV_GL ? index_ : kNone; }
+  PET_INV_C* pet() const { return owned_pet(index()); }
+
+ private:
+  int index_ = kNone;
+  std::vector<PET_INV_C> list_then_;
+};
+
 namespace ContinueObject {
 
-// Refreshes PET_SELECT_GL and saves the owned pets.
+// Saves the owned pets, and with them which are carried.
 void PETSELECT_SET();
 
 // Puts the carried and the locked pets first, and saves the new order.

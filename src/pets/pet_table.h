@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/art/sprite.h"
+#include "engine/scene/tree.h"
+
 // One species.
 struct PET_C {
   static constexpr int kNotBred = -1;
@@ -21,6 +24,10 @@ struct PET_C {
   int PET_LIMIT = 0;               // highest level
   int PETTRADE_NEEDNO = kNotBred;  // species of the three pets that the breeder takes for it
   int PETTRADE_NEEDLV = kNotBred;  // lowest level of those three
+
+  // Empty until bind_pets_scene.
+  Template PET_RESOURCE = {};  // its figure in the field
+  Sprite PETICONS = {};        // its portrait
 
   bool bred() const { return PETTRADE_NEEDNO != kNotBred; }
 };

@@ -7,3 +7,5 @@ namespace ContinueObject {
 void PETOBJ_INSTANTIATE();
 
 }  // namespace ContinueObject
+
+void bind_pet_window();

@@ -154,6 +154,4 @@ void GSD::SLATESET() {
   CROWN_LIST_A_GL = first_words();
   CROWN_LIST_B_GL = second_words();
   SLATE_ITEM_LIST_GL = rewards();
-  SLATE_ICONLIST_GL.clear();
-  for (int word = 0; word < SLATE_ELEM_COUNTER; ++word) SLATE_ICONLIST_GL.push_back("slate/" + std::to_string(word));
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/art/sprite.h"
+
 // One word of a slate's name.
 struct CROWN_C {
   int CROWN_NO = 0;           // the word's index
@@ -29,9 +31,10 @@ inline constexpr int SLATE_LIMIT2 = 72;        // a second reward draw from this
 inline std::vector<CROWN_C> CROWN_LIST_A_GL;          // the first name words
 inline std::vector<CROWN_C> CROWN_LIST_B_GL;          // the second name words
 inline std::vector<SLATE_ITEM_C> SLATE_ITEM_LIST_GL;  // the reward table
-inline std::vector<std::string> SLATE_ICONLIST_GL;    // art catalogue id of a slate's picture, by its second word
 
-// Fills the four lists above.
+// Fills the three lists above.
 void SLATESET();
+
+inline std::vector<Sprite> SLATE_ICONLIST_GL;  // a slate's picture by its second word; filled by bind_pets_scene
 
 }  // namespace GSD

@@ -30,8 +30,19 @@ TEST_F(OwnedLists, CarriedAndLockedPetsComeFirstAndTheOrderIsSaved) {
 
   GSD::PET_INV_GL = {older, carried};
   ContinueObject::PETSELECT_SET();
-  EXPECT_THAT(GSD::PET_SELECT_GL, ElementsAre(carried));
+  EXPECT_THAT(GSD::PET_SELECT_GL(), ElementsAre(carried));
   EXPECT_THAT(saved().pets(), ElementsAre(older, carried));
+}
+
+TEST_F(OwnedLists, AChoiceLastsOnlyWhileTheListStaysAsItWas) {
+  GSD::PET_INV_GL = {{.PETID = 1}, {.PETID = 2}, {.PETID = 3}};
+  const PetChoice choice(1);
+  EXPECT_EQ(choice.pet(), &GSD::PET_INV_GL[1]);
+  EXPECT_EQ(PetChoice(3).pet(), nullptr);
+  EXPECT_EQ(PetChoice().pet(), nullptr);
+
+  GSD::PET_INV_GL.erase(GSD::PET_INV_GL.begin());
+  EXPECT_EQ(choice.pet(), nullptr);
 }
 
 TEST_F(OwnedLists, SlatesAreSavedAtOnceAndDeleteAllKeepsTheLocked) {

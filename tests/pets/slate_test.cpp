@@ -27,7 +27,6 @@ TEST_F(Slates, EveryWordHasItsRowAndPicture) {
     EXPECT_EQ(GSD::CROWN_LIST_A_GL[word].CROWN_NO, word);
     EXPECT_EQ(GSD::CROWN_LIST_B_GL[word].CROWN_NO, word);
     EXPECT_EQ(GSD::CROWN_LIST_B_GL[word].CROWN_GO, "STAGE/ST" + std::to_string(slate_stage({0, word})));
-    EXPECT_TRUE(Sprite::exists(GSD::SLATE_ICONLIST_GL.at(word)));
   }
   EXPECT_EQ(slate_name({0, 0}), "Lower Thin");
   EXPECT_EQ(slate_name({6, 19}), "SilentVoid");

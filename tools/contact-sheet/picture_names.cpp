@@ -20,7 +20,7 @@ std::map<std::string, std::string> picture_names() {
   for (const ITEM_C& item : GSD::ITEMDIC) names["item/" + item.ITEM_ID] = item.ITEM_NAME;
   for (const MOB_C& monster : GSD::MOBDIC) names[monster.figure_id()] = monster.MOB_NAME;
   for (const PET_C& pet : GSD::PETDIC) names[pet_art_id(pet.PETID)] = pet.PETNAME;
-  for (const CROWN_C& word : GSD::CROWN_LIST_B_GL) names[GSD::SLATE_ICONLIST_GL[word.CROWN_NO]] = word.CROWN_NAME;
+  for (const CROWN_C& word : GSD::CROWN_LIST_B_GL) names[fmt::format("slate/{}", word.CROWN_NO)] = word.CROWN_NAME;
   for (const ART_C& artifact : GSD::ARTIFACT_C_LIST)
     names[fmt::format("artifact/{}", artifact.ART_ID)] = artifact.ART_NAME;
   for (const STAGE_C& stage : GSD::STAGE_LIST_GL) names[fmt::format("stage/ST{}", stage.S_NO)] = stage.S_NAME;
