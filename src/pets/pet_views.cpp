@@ -26,9 +26,7 @@ void show_pet_effects(const PET_INV_C& pet, NodeRef first, NodeRef second, bool 
   }
 }
 
-Sprite feed_icon(int code) {
-  return COST_CODE::is_item(code) ? item_icon(cost_item(code)) : Sprite::named(fmt::format("currency/{}", code));
-}
+Sprite feed_icon(int code) { return COST_CODE::is_item(code) ? item_icon(cost_item(code)) : currency_icon(code); }
 
 NodeRef rows_of(NodeRef list) { return list->child("ScrollView/Viewport/Content"); }
 
