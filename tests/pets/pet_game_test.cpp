@@ -13,7 +13,7 @@ using testing::SizeIs;
 
 constexpr int kSlime = 0, kBear = 1, kUncleChest = 13, kBigSlime = 26, kElfin = 32;
 
-class Pets : public GameTest {
+class PetGame : public GameTest {
  protected:
   void enter_pet_room(PreparedSave save) {
     start(save.set("PL_BSVER", 1).set_entry("RENO_LIST_GL1", 1, 1));
@@ -32,7 +32,7 @@ class Pets : public GameTest {
   }
 };
 
-TEST_F(Pets, TheFirstPetIsFedAndCarriedAndLendsItsEffect) {
+TEST_F(PetGame, TheFirstPetIsFedAndCarriedAndLendsItsEffect) {
   start(PreparedSave().flag(help::kPets, 0).set("FIRSTPET_FLG", 0).material(MAT_KIND::kCloth, 31));
   const int hp_alone = max_hp();
   tap({"PetsBTN", "INFO6/OKBTN"});
@@ -58,7 +58,7 @@ TEST_F(Pets, TheFirstPetIsFedAndCarriedAndLendsItsEffect) {
   EXPECT_EQ(text("PetLvupChanges/Value"), "10 times");
 }
 
-TEST_F(Pets, FeedingStopsAtTheLockAndTheLimitAndMayTakeItems) {
+TEST_F(PetGame, FeedingStopsAtTheLockAndTheLimitAndMayTakeItems) {
   start(
       PreparedSave().materials(1'000'000).set("PETLVUP_MAG", 10).item("1035", 20).pet({kUncleChest, 4}).pet({kElfin}));
   tap({"PetsBTN", "PetLvupLocks", "PETITEM0/PetLvup"});
@@ -72,7 +72,7 @@ TEST_F(Pets, FeedingStopsAtTheLockAndTheLimitAndMayTakeItems) {
   EXPECT_EQ(saved().item_count("1035"), 2);
 }
 
-TEST_F(Pets, OnlyPetsThatAreNeitherCarriedNorLockedAreSetFree) {
+TEST_F(PetGame, OnlyPetsThatAreNeitherCarriedNorLockedAreSetFree) {
   start(PreparedSave().pet({0}).pet({1}).pet({2}).pet({3}).pet({4}).pet({5}));
   tap({"PetsBTN", "PETITEM1/PetSelect", "PETITEM2/PetSelect", "PETITEM3/PetSelect"});
   EXPECT_TRUE(says("Can't carry more Pets."));
@@ -94,7 +94,7 @@ TEST_F(Pets, OnlyPetsThatAreNeitherCarriedNorLockedAreSetFree) {
               ElementsAre(PET_INV_C{.PETID = 1, .PET_SET_FLG = 1}, PET_INV_C{.PETID = 3, .PET_LOCK_FLG = 1}));
 }
 
-TEST_F(Pets, AFullListFillsThreePagesAndSixPetsStandInTheField) {
+TEST_F(PetGame, AFullListFillsThreePagesAndSixPetsStandInTheField) {
   start(maxed_game());
   tap("PetsBTN");
   expect_clean("pets-full");
@@ -108,7 +108,7 @@ TEST_F(Pets, AFullListFillsThreePagesAndSixPetsStandInTheField) {
   expect_clean("pets-in-the-field");
 }
 
-TEST_F(Pets, TakingBackTheLastPetOnAStageEndsItsEffectAndTheCollecting) {
+TEST_F(PetGame, TakingBackTheLastPetOnAStageEndsItsEffectAndTheCollecting) {
   start(PreparedSave().set("PL_EQAUTO_GET", 1).pet({.PETID = kSlime, .PETLV = 100, .PET_SET_FLG = 1}));
   tap({"STAGEBTN", "STAGE_1", "StageGoBTN"});
   const int hp_with_pet = max_hp();
@@ -118,7 +118,7 @@ TEST_F(Pets, TakingBackTheLastPetOnAStageEndsItsEffectAndTheCollecting) {
   EXPECT_EQ(saved().number("PL_EQAUTO_GET"), 0);
 }
 
-TEST_F(Pets, AnEggHatchesTheChosenPetLockedWithItsEffectsAtTheirBest) {
+TEST_F(PetGame, AnEggHatchesTheChosenPetLockedWithItsEffectsAtTheirBest) {
   start(PreparedSave().no_items().item(item::kDemonEgg, 2));
   tap({"ItemsBTN", "CITEM1", "USEBTN", "PrevBTN1", "PBITEM1"});
   expect_told("Didn't select all the Effects.");
@@ -136,7 +136,7 @@ TEST_F(Pets, AnEggHatchesTheChosenPetLockedWithItsEffectsAtTheirBest) {
   EXPECT_EQ(saved().item_count(item::kDemonEgg), 1);
 }
 
-TEST_F(Pets, AnEffectIsChangedForGems) {
+TEST_F(PetGame, AnEffectIsChangedForGems) {
   const PET_INV_C bear{kBear, 7, effect::kAttack, 5, 0, 0, 1, 1};
   enter_pet_room(PreparedSave().gems(199'999).pet({kSlime}).pet(bear));
   expect_clean("pet-room");
@@ -163,7 +163,7 @@ TEST_F(Pets, AnEffectIsChangedForGems) {
   expect_told("No enough Orvane Gems.");
 }
 
-TEST_F(Pets, ThreeGrownPetsAreBredIntoOneWithTheFirstOnesEffects) {
+TEST_F(PetGame, ThreeGrownPetsAreBredIntoOneWithTheFirstOnesEffects) {
   const PET_INV_C too_young{kSlime, 99}, spare{kSlime, 120};
   enter_pet_room(PreparedSave()
                      .pet(too_young)
@@ -200,7 +200,7 @@ TEST_F(Pets, ThreeGrownPetsAreBredIntoOneWithTheFirstOnesEffects) {
   EXPECT_EQ(text("PETITEM0/PetName"), "Big SlimeLv.1");
 }
 
-TEST_F(Pets, ThePetRoomHoldsAFullList) {
+TEST_F(PetGame, ThePetRoomHoldsAFullList) {
   enter_pet_room(maxed_game());
   tap({"EffectChangeBTN", "PETCHANGE_ITEM57", "EffectBTN1"});
   expect_clean("effect-change-full");

@@ -9,7 +9,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-class Slates : public GameTest {
+class SlateGame : public GameTest {
  protected:
   static PreparedSave admitted() { return PreparedSave().gold(-700'000'000); }
 
@@ -31,7 +31,7 @@ class Slates : public GameTest {
   }
 };
 
-TEST_F(Slates, TheAltarWaitsUntilPartOfTheDebtIsPaid) {
+TEST_F(SlateGame, TheAltarWaitsUntilPartOfTheDebtIsPaid) {
   start_at_altar(PreparedSave().gold(-700'000'001));
   EXPECT_EQ(text("iDetail"), "Visit special maze with Slate Shards, but you need to be a bit stronger.");
   escape();
@@ -39,7 +39,7 @@ TEST_F(Slates, TheAltarWaitsUntilPartOfTheDebtIsPaid) {
   expect_clean("slate-ruins");
 }
 
-TEST_F(Slates, ASlateIsMadeFoughtThroughAndPaidOut) {
+TEST_F(SlateGame, ASlateIsMadeFoughtThroughAndPaidOut) {
   start_at_altar(champion().item(item::kSlateFragment, 15).item(item::kSlateGlue, 3));
   expect_clean("slate-menu");
   tap("AboutBTN");
@@ -94,7 +94,7 @@ TEST_F(Slates, ASlateIsMadeFoughtThroughAndPaidOut) {
   expect_clean("slate-list-empty");
 }
 
-TEST_F(Slates, TheListSortsLocksAndDeletes) {
+TEST_F(SlateGame, TheListSortsLocksAndDeletes) {
   const SLATE_C low{0, 0, 2, 20, 1}, middle{6, 1, 3, 300, 40}, high{19, 19, 10, 90'000, 900}, spare{2, 5, 4, 70, 9};
   SLATE_C locked = middle;
   locked.SLATE_LOCK_FLG = 1;
@@ -125,7 +125,7 @@ TEST_F(Slates, TheListSortsLocksAndDeletes) {
   EXPECT_THAT(saved().slates(), ElementsAre(locked));
 }
 
-TEST_F(Slates, AFullListTakesNoMore) {
+TEST_F(SlateGame, AFullListTakesNoMore) {
   start_at_altar(maxed_game().item(item::kSlateFragment, 999).item(item::kSlateGlue, 999));
   tap({"CreateBTN", "MoreFragments", "MoreGlue", "MakeBTN"});
   EXPECT_EQ(text("iDetail"), "Can't take more Slate.");
