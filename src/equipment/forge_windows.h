@@ -14,3 +14,5 @@ void EQREWNDOPEN();
 
 // Lifts the covers of the forge menu's buttons that the forge's level has reached.
 void lift_forge_covers();
+
+void bind_equipment_scene();

@@ -22,7 +22,7 @@ void SlotList::rebuild(int slot, bool from_top, size_t count, const std::functio
   for (int tab = 0; tab_prefix && tab < eq_slot::kCount; ++tab) {
     node->child(fmt::format("{}{}", tab_prefix, tab))->set_selected(tab == slot);
   }
-  node->child("EmptyNote")->show(count == 0);
+  if (const NodeRef note = node->try_child("EmptyNote")) note->show(count == 0);
 
   ScrollView& view = view_of(*this);
   const NodeRef content = view.content();
