@@ -4,7 +4,7 @@
 #include "core/player_upgrades.h"
 #include "economy/shop_levels.h"
 #include "engine/scene.h"
-#include "equipment/forge_panel.h"
+#include "equipment/forge_state.h"
 #include "equipment/forge_windows.h"
 #include "ui/window_manager.h"
 
@@ -37,7 +37,6 @@ const bool kForge = scene_window({.name = "RENSEIWND1",
 void bind_equipment_scene() {
   for (const Cover& cover : kCovers)
     GSD::REN_TR[cover.slot] = find_node(fmt::format("RENSEIOPENBTN{}huta", cover.button));
-  bind_forge_panel();
 }
 
 void lift_forge_covers() {

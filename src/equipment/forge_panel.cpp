@@ -1,8 +1,227 @@
 #include "equipment/forge_panel.h"
 
-void open_forge_panel() {}
-void reset_forge_panel() {}
-void clear_forge_panel() {}
-void hand_to_forge_panel(int, const EQUIP_INV_C*) {}
-void SET_KYOUKA_RENSEI_SCRIPT::SetFunc(int, int) {}
-void ContinueObject::RANKUP_SET() {}
+#include <fmt/format.h>
+
+#include <array>
+
+#include "core/player_upgrades.h"
+#include "engine/base/number_format.h"
+#include "engine/scene.h"
+#include "equipment/equipment_rules.h"
+#include "equipment/forge_rules.h"
+#include "equipment/stat_labels.h"
+#include "items/inventory.h"
+#include "items/item_detail.h"
+#include "items/item_icons.h"
+#include "items/item_table.h"
+#include "items/item_view.h"
+#include "items/item_window.h"
+#include "ui/sounds.h"
+#include "ui/text_windows.h"
+
+using namespace GSD;
+
+namespace {
+
+constexpr Color kAffordable{0xff, 0xd7, 0x5e};
+constexpr Color kTooDear{0xff, 0x8f, 0x8f};
+
+struct RefiningTab {
+  const char* title;
+  const char* gem;
+  float rate;
+  const char* hint;
+};
+
+// By refining::Kind, from 1.
+// clang-format off
+constexpr std::array<RefiningTab, 4> kTabs = {{
+  {"Enchant", item::kEnchantGem, 100,      "Select an Effect Slot,\nand tap \"Forge\",\nrandom Effect will be added."},
+  {"Recast",  item::kRecastGem,  100,      "Select an Effect Slot,\nand tap \"Forge\",\nrandom Stat will be added."},
+  {"Rank-up", item::kMatterGem,  EQP_BASE, "Select the Equipment to enhance.\nCommon Equipment can be updated to\nRare or Legend."},
+  {"Mirror",  item::kMirrorGem,  20,       "Select an Effect Slot,\nand select the original and copy,\nan exact same Effect will be added."},
+}};
+constexpr RefiningTab kNoTab = {"Forge", item::kEnchantGem, 0, ""};
+
+// The enhancement's, then those of the refining kinds.
+constexpr std::array kStockPanels = {"GUROSUTO", "FABSTO", "REBSTO", "MATSTO", "MIRSTO"};
+
+constexpr std::pair<const char*, const char*> kStockLabels[] = {
+  {"GROWSTONE_VALUE", item::kGrowthGem},
+  {"FABSTONE_VALUE",  item::kEnchantGem},
+  {"REBSTONE_VALUE",  item::kRecastGem},
+  {"MATSTONE_VALUE",  item::kMatterGem},
+  {"MATSTONE_VALUE2", item::kBlessScroll},
+  {"MATSTONE_VALUE3", item::kProtectionScroll},
+  {"MIRSTONE_VALUE",  item::kMirrorGem},
+};
+// clang-format on
+
+int SelectEnd = 0;  // the row whose piece the chosen effect slot belongs to
+
+NodeRef header() { return ITEMWND->child("ForgeHeader"); }
+NodeRef panels() { return ITEMWND->child("PANELGROUP/ForgePanels"); }
+NodeRef part(std::string_view name) { return panels()->find(name); }
+
+bool is_enhancing() { return WINDOW_FLG_GL == forge_mode::kEnhancing; }
+bool is_refining() { return WINDOW_FLG_GL == forge_mode::kRefining; }
+
+const RefiningTab& open_tab() {
+  return RENSEI_FLG_GL >= refining::kEnchant && RENSEI_FLG_GL <= refining::kMirror ? kTabs[RENSEI_FLG_GL - 1] : kNoTab;
+}
+
+std::string percent_text(float chance) { return fixed(chance, 2) + "％"; }
+
+void STONE_SHOW_SCALE(int shown) {
+  for (int index = 0; const char* name : kStockPanels) header()->child(name)->show(index++ == shown);
+}
+
+void offer(std::string_view button, std::string_view disabled_twin, bool possible) {
+  part(button)->show(possible);
+  part(disabled_twin)->show(!possible);
+}
+
+void show_cost(std::string_view label, int cost, bool affordable) {
+  part(label)->set_text(std::to_string(cost));
+  part(label)->set_color(affordable ? kAffordable : kTooDear);
+}
+
+void blank_enhancement() {
+  part("KYOUKAMAT_IMG")->set_sprite(NULLSP);
+  for (const char* label : {"KYOUKA_NEED_VALUE", "KYOUKA_NEED_VALUE2", "SUC_P_VALUE", "SUC_A_VALUE"})
+    part(label)->set_text("");
+  offer("KYOUKABTN", "KYOUKANOBTN", false);
+}
+
+void show_enhancement(int material, int base_stat) {
+  const EnhancementCost cost = enhancement_cost(base_stat);
+  K_NEED_MAT_COUNT = cost.material;
+  K_NEED_GROW_COUNT = cost.growth_gems;
+  K_END_PERCENT = static_cast<float>(enhancement_chance(K_NOW_PLUS_VALUE, PLAYER_C::SHOP_KYOUKALV));
+
+  // The button wants one unit more than a try takes.
+  const bool has_material = MATERIAL_S_CHECK(material, cost.material + 1);
+  const bool has_gems = ITEM_BOOL_CHECK(inv_kind::kOther, item::kGrowthGem, cost.growth_gems);
+  part("KYOUKAMAT_IMG")->set_sprite(material_icon(material));
+  show_cost("KYOUKA_NEED_VALUE", cost.material, has_material);
+  show_cost("KYOUKA_NEED_VALUE2", cost.growth_gems, has_gems);
+  part("SUC_P_VALUE")->set_text(percent_text(K_END_PERCENT));
+  part("SUC_A_VALUE")->set_text("+" + fixed(K_UP_VALUE, 2));
+  offer("KYOUKABTN", "KYOUKANOBTN", has_material && has_gems);
+}
+
+void mark_effect_slot() {
+  for (int slot = 0; slot < EQUIP_INV_C::kEffectSlots; ++slot) {
+    part(fmt::format("RENSEI_SELECT_BTMIMG{}", slot + 1))->show(slot == RENSEI_SELECT_OPNO);
+  }
+}
+
+void show_effect_slots(const EQUIP_INV_C& piece) {
+  part("RENSEI_OP0")->set_text(fixed_effect_line(piece));
+  for (int slot = 0; slot < EQUIP_INV_C::kEffectSlots; ++slot) {
+    show_effect(part(fmt::format("RENSEI_OP{}", slot + 1)), effect_line(piece, slot), piece.effect(slot).option);
+  }
+}
+
+void show_refining(bool has_piece) {
+  const RefiningTab& tab = open_tab();
+  const bool ranks_up = RENSEI_FLG_GL == refining::kRankUp;
+  const bool has_gem = ITEM_BOOL_CHECK(inv_kind::kOther, tab.gem, 1);
+  K_END_PERCENT = tab.rate;
+
+  part("renseimozi")->set_text(tab.hint);
+  part("renseimozi")->show(!has_piece);
+  part("RENSEIOP")->show(has_piece && !ranks_up);
+  part("RANKUPGROUP")->show(has_piece && ranks_up);
+  mark_effect_slot();
+
+  part("RENSEIMAT_IMG2")->set_sprite(item_icon(tab.gem));
+  show_cost("GemCost", 1, has_gem);
+  part("RSUC_P_VALUE")->set_text(percent_text(K_END_PERCENT));
+  part("RENSEIBTNGROUP")->show(!ranks_up);
+  part("RankUpButtons")->show(ranks_up);
+  offer("RENSEIBTN", "RENSEINOBTN", has_piece && has_gem);
+  offer("RU_RENSEIBTN", "RU_RENSEINOBTN", has_piece && has_gem);
+}
+
+struct RENSEI_IMG_BTNSCRIPT : Component {
+  int btnno = -1;  // the button's effect slot
+
+  void SELECT() const {
+    RENSEI_SELECT_OPNO = btnno;
+    play_sound(kirikaeAudio);
+    mark_effect_slot();
+  }
+};
+
+const auto kSlotButton = component<RENSEI_IMG_BTNSCRIPT>("RENSEI_IMG_BTNSCRIPT")
+                             .field("btnno", &RENSEI_IMG_BTNSCRIPT::btnno)
+                             .handler("SELECT", &RENSEI_IMG_BTNSCRIPT::SELECT);
+const bool kHelp =
+    handler("RenseiDetailBTNScript::DetailShow", [] { show_big_text(fmt::format("RenseiText_{}", RENSEI_FLG_GL)); });
+
+}  // namespace
+
+void open_forge_panel() {
+  const bool forging = is_enhancing() || is_refining();
+  header()->show(forging);
+  panels()->show(forging);
+  // The panels take the room of the description.
+  ITEMWND->child("PANELGROUP/INVGROUPS/SETSUMEI")->show(!forging);
+  if (!forging) return;
+
+  ITEMWND->child("Title")->set_text(is_enhancing() ? "Enhance" : open_tab().title);
+  part("KYOUKASPACE")->show(is_enhancing());
+  part("RENSEISPACE")->show(is_refining());
+  header()->child("RDetailOpenBTN")->show(is_refining());
+  STONE_SHOW_SCALE(is_enhancing() ? 0 : RENSEI_FLG_GL);
+  show_forge_stock();
+  reset_forge_panel();
+}
+
+void reset_forge_panel() {
+  RENSEI_SELECT_OPNO = -1;
+  ContinueObject::RANKUP_SET();
+  clear_forge_panel();
+}
+
+void clear_forge_panel() {
+  using namespace SET_KYOUKA_RENSEI_SCRIPT;
+  SetFunc(kNoMaterial, kNoPiece);
+}
+
+void hand_to_forge_panel(int row, const EQUIP_INV_C* piece) {
+  if (std::exchange(SelectEnd, row) != row) RENSEI_SELECT_OPNO = -1;
+  if (!piece) return clear_forge_panel();
+  K_ITEMCLICKNO = row;
+  K_NEED_MAT_ELEM = SLOT_MAT(EQ_ELEM_GL);
+  K_NOW_PLUS_VALUE = piece->PLUSVALUE;
+  K_UP_VALUE = MAG_RETURN(piece->EQRANK) * ITEMDIC.at(piece->ID).ITEM_STRONG_ADD;
+  if (is_refining()) show_effect_slots(*piece);
+  SET_KYOUKA_RENSEI_SCRIPT::SetFunc(K_NEED_MAT_ELEM, base_main_stat(*piece));
+}
+
+void refresh_forged_piece() {
+  show_forge_stock();
+  SET_INVENTRY_SCRIPT::SETEQUIPINV(EQ_ELEM_GL, 1);
+  show_item_detail(inv_kind::kEquipment, K_ITEMCLICKNO);
+}
+
+void show_forge_stock() {
+  for (const auto& [label, item_id] : kStockLabels) {
+    header()->find(label)->set_text(std::to_string(OTHERITEM_COUNT_CHECK(item_id)));
+  }
+}
+
+void SET_KYOUKA_RENSEI_SCRIPT::SetFunc(int elem, int kisovalue) {
+  OOR_FLG = elem == kNoMaterial;
+  if (is_enhancing()) OOR_FLG ? blank_enhancement() : show_enhancement(elem, kisovalue);
+  if (is_refining()) show_refining(!OOR_FLG);
+}
+
+void ContinueObject::RANKUP_SET() {
+  part("MakiCount")->set_text(std::to_string(UpScroll));
+  part("GuardCount")->set_text(std::to_string(GuardScroll));
+  part("rankuplabel_text")
+      ->set_text(fmt::format("+ {} ％{}", rank_up_bonus(UpScroll), GuardScroll > 0 ? "\u3000broke protection" : ""));
+}

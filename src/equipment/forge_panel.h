@@ -18,6 +18,12 @@ void clear_forge_panel();
 // Row `row` of the open bag has been tapped; `piece` is null for an empty row. Ends in SetFunc.
 void hand_to_forge_panel(int row, const EQUIP_INV_C* piece);
 
+// After the selected piece has been changed: redraws the bag and selects it again.
+void refresh_forged_piece();
+
+// Writes the gems and scrolls that the player owns.
+void show_forge_stock();
+
 namespace SET_KYOUKA_RENSEI_SCRIPT {
 
 inline constexpr int kNoMaterial = 8;

@@ -2,8 +2,6 @@
 // selected piece. Nothing here is saved.
 #pragma once
 
-#include <array>
-
 namespace forge_mode {
 // The values of GSD::WINDOW_FLG_GL that matter to the item window.
 enum Mode : int { kInventory = 0, kEnhancing = 1, kRefining = 2 };
@@ -19,12 +17,18 @@ namespace GSD {
 inline int WINDOW_FLG_GL = 0;  // forge_mode::Mode; the window manager copies it from the pressed menu button
 inline int RENSEI_FLG_GL = 0;  // refining::Kind, copied along with it
 
-inline int K_ITEMCLICKNO = 0;              // bag row of the piece last tapped
-inline bool OOR_FLG = false;               // no piece is selected
-inline int K_NEED_MAT_ELEM = 0;            // MAT_KIND that enhances the selected piece
-inline int K_NOW_PLUS_VALUE = 0;           // its enhancement level
-inline float K_UP_VALUE = 0;               // the main stat that one more level adds
-inline std::array<int, 3> OP_NO_ARRAY_GL;  // its three option numbers
-inline int RENSEI_SELECT_OPNO = -1;        // the effect slot chosen for refining, 0 to 2; -1 for none
+inline int K_ITEMCLICKNO = 0;      // bag row of the piece last tapped
+inline bool OOR_FLG = true;        // no piece is selected
+inline int K_NEED_MAT_ELEM = 0;    // MAT_KIND that enhances the selected piece
+inline int K_NEED_MAT_COUNT = 0;   // how much of it one try costs
+inline int K_NEED_GROW_COUNT = 0;  // and how many Growth Gems
+inline int K_NOW_PLUS_VALUE = 0;   // the piece's enhancement level
+inline float K_UP_VALUE = 0;       // the main stat that one more level adds
+inline float K_END_PERCENT = 0;    // the chance that the panel shows
+
+inline int EQ_STMAG = 1;             // tries for one press of the enhance button: 1 or 10
+inline int RENSEI_SELECT_OPNO = -1;  // the effect slot chosen for refining, 0 to 2; -1 for none
+inline int UpScroll = 0;             // Bless Scrolls put into the next rank-up
+inline int GuardScroll = 0;          // Protection Scrolls put into it: 0 or 1
 
 }  // namespace GSD
