@@ -27,6 +27,7 @@
 #include "engine/scene.h"
 #include "equipment/collection.h"
 #include "equipment/effect_table.h"
+#include "equipment/forge_windows.h"
 #include "equipment/mirror_rolls.h"
 #include "items/dropped_chest.h"
 #include "items/item_table.h"
@@ -99,7 +100,7 @@ void bind_scene() {
 
   bind_items_scene();
 
-  // bind_equipment_scene();
+  bind_equipment_scene();
 
   bind_character_scene();
 

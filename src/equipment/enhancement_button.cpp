@@ -50,7 +50,7 @@ void show_outcome(bool succeeded, bool audible) {
   succeeded ? ContinueObject::SuccessText() : ContinueObject::FailedText();
   if (audible) play_sound(succeeded ? StrongSuccessAudio : NotAudio);
   if (succeeded && EQ_STMAG == 1) show_enhancement_sparks(ITEMN_TEXT->world_position() + kSparksFromName);
-  SET_TRADE_SCRIPT::TRADE_MAT_SHOW_UPDATE_F();
+  SET_TRADE_SCRIPT::TRADE_MAT_SHOW_UPDATE();
   refresh_forged_piece();
 }
 

@@ -102,7 +102,7 @@ void show_enhancement(int material, int base_stat) {
   // The button wants one unit more than a try takes.
   const bool has_material = MATERIAL_S_CHECK(material, cost.material + 1);
   const bool has_gems = ITEM_BOOL_CHECK(inv_kind::kOther, item::kGrowthGem, cost.growth_gems);
-  part("KYOUKAMAT_IMG")->set_sprite(material_icon(material));
+  part("KYOUKAMAT_IMG")->set_sprite(currency_icon(material));
   show_cost("KYOUKA_NEED_VALUE", cost.material, has_material);
   show_cost("KYOUKA_NEED_VALUE2", cost.growth_gems, has_gems);
   part("SUC_P_VALUE")->set_text(percent_text(K_END_PERCENT));
