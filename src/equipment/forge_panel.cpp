@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/player_upgrades.h"
+#include "core/player_wallet.h"
 #include "engine/base/number_format.h"
 #include "engine/scene.h"
 #include "equipment/equipment_rules.h"
@@ -86,8 +87,14 @@ void show_cost(std::string_view label, int cost, bool affordable) {
   part(label)->set_color(affordable ? kAffordable : kTooDear);
 }
 
+void show_slot_material() {
+  const int material = SLOT_MAT(EQ_ELEM_GL);
+  part("KYOUKAMAT_IMG")->set_sprite(currency_icon(material));
+  header()->find("MaterialStock/Icon")->set_sprite(currency_icon(material));
+  header()->find("MaterialStock/value")->set_text(std::to_string(PLAYER_C::material(material)));
+}
+
 void blank_enhancement() {
-  part("KYOUKAMAT_IMG")->set_sprite(NULLSP);
   for (const char* label : {"KYOUKA_NEED_VALUE", "KYOUKA_NEED_VALUE2", "SUC_P_VALUE", "SUC_A_VALUE"})
     part(label)->set_text("");
   offer("KYOUKABTN", "KYOUKANOBTN", false);
@@ -102,7 +109,6 @@ void show_enhancement(int material, int base_stat) {
   // The button wants one unit more than a try takes.
   const bool has_material = MATERIAL_S_CHECK(material, cost.material + 1);
   const bool has_gems = ITEM_BOOL_CHECK(inv_kind::kOther, item::kGrowthGem, cost.growth_gems);
-  part("KYOUKAMAT_IMG")->set_sprite(currency_icon(material));
   show_cost("KYOUKA_NEED_VALUE", cost.material, has_material);
   show_cost("KYOUKA_NEED_VALUE2", cost.growth_gems, has_gems);
   part("SUC_P_VALUE")->set_text(percent_text(K_END_PERCENT));
@@ -215,8 +221,10 @@ void show_forge_stock() {
 
 void SET_KYOUKA_RENSEI_SCRIPT::SetFunc(int elem, int kisovalue) {
   OOR_FLG = elem == kNoMaterial;
-  if (is_enhancing()) OOR_FLG ? blank_enhancement() : show_enhancement(elem, kisovalue);
   if (is_refining()) show_refining(!OOR_FLG);
+  if (!is_enhancing()) return;
+  show_slot_material();
+  OOR_FLG ? blank_enhancement() : show_enhancement(elem, kisovalue);
 }
 
 void ContinueObject::RANKUP_SET() {
