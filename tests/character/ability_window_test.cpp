@@ -23,6 +23,7 @@ TEST_F(AbilityWindow, ExperienceBecomesLevelsAndTheFirstBringsATip) {
 
 TEST_F(AbilityWindow, TheExperienceBoostCountsDownOnItsBadge) {
   start(PreparedSave().set("PL_EXPUP_S", 20));
+  tap({"STAGEBTN", "STAGE_1", "StageGoBTN"});
   wait_until([&] { return text("EXPMAG/Times") == " 5s"; }, 20);
   expect_clean("exp_boost");
   wait(5.5);

@@ -40,6 +40,20 @@ TEST_F(Gifts, CoinsFollowTheMonthsEndWhileTheGameRuns) {
   expect_clean("login_coins");
 }
 
+TEST_F(Gifts, CoinsAreTradedAtTheExchange) {
+  start(PreparedSave().set("PL_DMAGS", 3));
+  tap({"ExchangeBTN", "TradeBTN", "TRADEWND2/Tab3"});
+  wait(0.3);
+  expect_clean("coin_trades");
+  tap("Coin1005/BuyBTN");
+  EXPECT_EQ(text("Mat0C/Text"), "0");
+  tap("Coin0018/BuyBTN");
+  EXPECT_TRUE(says("No enough coin"));
+  EXPECT_EQ(saved().number("PL_DMAGS"), 0);
+  EXPECT_EQ(saved().item_count("1005"), 3);
+  EXPECT_EQ(saved().item_count("0018"), 0);
+}
+
 TEST_F(Gifts, ThePaidDebtIsAnnouncedOnce) {
   for (const auto& [gold, announced] : {std::pair{-1, false}, {0, true}}) {
     start(PreparedSave().set("PLGEF", 0).gold(gold));
