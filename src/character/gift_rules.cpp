@@ -41,17 +41,6 @@ int claim_login_coins(int day, Random& random) {
   return coins;
 }
 
-CoinTradeResult trade_coins(std::string_view item_id, int count, int price) {
-  if (PL_DEC < price) return CoinTradeResult::kTooFewCoins;
-  if (!has_room_for(item_id)) return CoinTradeResult::kNoRoom;
-
-  const SaveBatch batch;
-  PL_DEC -= price;
-  GSD::ITEM_INV_ADD(item_id, count);
-  PL_SML_SAVE();
-  return CoinTradeResult::kDone;
-}
-
 void grant_return_bonus(Decimal experience) {
   PL_EXP += experience;
   PL_EXP_ALL += experience;

@@ -1,5 +1,5 @@
-// What the player is given for coming back and for staying: daily login coins and what they buy, the experience of
-// the return bonus, and the gift after ten hours of play. Each is saved in one write.
+// What the player is given for coming back and for staying: daily login coins, the experience of the
+// return bonus, and the gift after ten hours of play. Each is saved in one write.
 #pragma once
 
 #include <array>
@@ -15,11 +15,6 @@ bool supplies_fit(std::span<const std::string_view> item_ids);
 
 // Gives the coins of this day of the month and tells how many; 0 if that day's have been given.
 int claim_login_coins(int day, Random& random);
-
-enum class CoinTradeResult { kDone, kTooFewCoins, kNoRoom };
-
-// Buys `count` of an item for `price` login coins. A refusal changes nothing.
-CoinTradeResult trade_coins(std::string_view item_id, int count, int price);
 
 // Adds the experience of a return bonus.
 void grant_return_bonus(Decimal experience);

@@ -8,10 +8,11 @@
 #include "core/player_wallet.h"
 #include "core/run_state.h"
 #include "core/time_keeping.h"
+#include "economy/checkout.h"
 #include "economy/currency_labels.h"
 #include "economy/economy_scene.h"
+#include "economy/shop_row.h"
 #include "engine/scene.h"
-#include "items/inventory_labels.h"
 #include "items/item_icons.h"
 #include "items/item_table.h"
 #include "items/item_window.h"
@@ -104,21 +105,16 @@ class TenHScript : public Component {
   Countdown times{8.5f};
 };
 
-struct LoginCoinTScript : Component {
+struct LoginCoinTScript : OfferButton {
   std::string ITEMID;
   int Value = 0;  // the coins that it costs
   int Count = 0;  // how many of the item it gives
 
+  Offer offer() const override { return {Seller::kCoinTrade, ITEMID, Count, tender::kLoginCoins, Value}; }
+
   void CoinTrade() {
-    const CoinTradeResult result = trade_coins(ITEMID, Count, Value);
-    if (result == CoinTradeResult::kTooFewCoins) return InstantText("No enough coin");
-    if (result == CoinTradeResult::kNoRoom) {
-      const bool supply = GSD::ITEMDIC.at(ITEMID).ITEM_ELEM == inv_kind::kSupply;
-      return supply ? show_supply_full() : IWindowShow(GSD::DRNOT_MES.back());
-    }
-    play_sound(GSD::GLAC_GL);
+    if (!buy(offer(), node())) return;
     GSD::COINT->set_text(std::to_string(PL_DEC));
-    OBJBND(node());
     SET_INVENTRY_SCRIPT::SETCONSUMEINV();
   }
 };

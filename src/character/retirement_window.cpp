@@ -52,7 +52,7 @@ void show_refusal(RetirementRefusal refusal) {
     case RetirementRefusal::kLevelTooLow: return IWindowShow("You can Retire after reaching Level 65.");
     case RetirementRefusal::kTooFewMaterials: return InstantText("No enough Materials.");
     case RetirementRefusal::kSuppliesFull: return show_supply_full();
-    case RetirementRefusal::kOthersFull: return IWindowShow(GSD::DRNOT_MES.back());
+    case RetirementRefusal::kOthersFull: return InstantText(GSD::DRNOT_MES.back());
     case RetirementRefusal::kNone: return;
   }
 }

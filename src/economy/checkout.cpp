@@ -38,6 +38,7 @@ constexpr Excuse kExcuses[] = {
   {kSetTrade,         kTooPoor, "",                 kToast,      "No enough Materials."},
   {kSetTrade,         kSoldOut, "",                 kToast,      "Can't purchase anymore."},
   {kSetTrade,         kNoRoom,  goods::kPetLottery, kInfoWindow, "Can't keep more Pets. Tap the Pet icon in the Pet menu to set free."},
+  {kCoinTrade,        kTooPoor, "",                 kToast,      "No enough coin"},
   {kOrbShop,          kTooPoor, "",                 kToast,      "No enough Orbs!"},
   {kOrbShop,          kSoldOut, "",                 kToast,      "Can't buy the same item."},
   {kWishExchange,     kTooPoor, "",                 kInfoWindow, "No enough Wish Jade."},

@@ -23,6 +23,7 @@ inline constexpr char kStoragePlaces[] = "ARCCAGE";  // more storage places for 
 namespace tender {
 inline constexpr int kEachMaterial = -1;  // the price in every one of the six materials
 inline constexpr int kWishGems = -2;
+inline constexpr int kLoginCoins = -3;
 inline constexpr int kInfiniteFragments = COST_CODE::kFirstItem + 4;
 }  // namespace tender
 
@@ -31,6 +32,7 @@ enum class Seller {
   kMaterialTrade,
   kGemTrade,
   kSetTrade,
+  kCoinTrade,
   kOrbShop,
   kWishExchange,
   kForeignMerchant,

@@ -6,6 +6,7 @@
 #include "core/income.h"
 #include "core/player_progress.h"
 #include "core/player_upgrades.h"
+#include "core/player_wallet.h"
 #include "core/save_families.h"
 #include "economy/payment.h"
 #include "economy/price_table.h"
@@ -88,6 +89,8 @@ void pay(const Offer& offer) {
     for (int kind = 0; kind < MAT_KIND::kCount; ++kind) ContinueObject::ESA_CALC(kind, offer.price, kPay);
   } else if (offer.currency == tender::kWishGems) {
     GSD::ITEM_DELETE(inv_kind::kOther, item::kWishGem, offer.price);
+  } else if (offer.currency == tender::kLoginCoins) {
+    PL_DEC -= offer.price;
   } else {
     ContinueObject::ESA_CALC(offer.currency, offer.price, kPay);
   }
@@ -154,6 +157,7 @@ bool can_pay(const Offer& offer) {
   if (offer.price < 0) return false;
   if (offer.currency == tender::kEachMaterial) return GSD::MATERIAL_C_CHECK(offer.price);
   if (offer.currency == tender::kWishGems) return GSD::OTHERITEM_COUNT_CHECK(item::kWishGem) >= offer.price;
+  if (offer.currency == tender::kLoginCoins) return PL_DEC >= offer.price;
   return amount_owned(offer.currency) >= offer.price;
 }
 

@@ -3,6 +3,7 @@
 #include "core/player_records.h"
 #include "core/player_upgrades.h"
 #include "core/player_wallet.h"
+#include "economy/purchase_rules.h"
 #include "hero_test.h"
 #include "items/inventory.h"
 
@@ -28,14 +29,13 @@ TEST_F(GiftRules, TheTenHourGiftWaitsUntilItIsDueAndAllOfItFits) {
   EXPECT_FALSE(claim_ten_hour_gift());
 }
 
-TEST_F(GiftRules, ACoinTradeIntoAFullInventoryTakesNothing) {
-  PL_DEC = 4;
+TEST_F(GiftRules, ACoinTradeIntoAFullInventoryIsRefused) {
+  const Offer offer{Seller::kCoinTrade, item::kEnchantGem, 3, tender::kLoginCoins, 3};
+  PL_DEC = 3;
   PL_INVSIZE = 1;
-  EXPECT_EQ(trade_coins(item::kGrowthGem, 5, 2), CoinTradeResult::kDone);
-  EXPECT_EQ(trade_coins(item::kEnchantGem, 1, 2), CoinTradeResult::kNoRoom);
-  EXPECT_EQ(PL_DEC, 2);
-  EXPECT_EQ(trade_coins(item::kGrowthGem, 5, 2), CoinTradeResult::kDone);
-  EXPECT_EQ(GSD::OTHERITEM_COUNT_CHECK(item::kGrowthGem), 10);
+  EXPECT_EQ(refusal_of(offer), Refusal::kNone);
+  GSD::ITEM_INV_ADD(item::kGrowthGem, 1);
+  EXPECT_EQ(refusal_of(offer), Refusal::kNoRoom);
 }
 
 }  // namespace

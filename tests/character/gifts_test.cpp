@@ -42,7 +42,7 @@ TEST_F(Gifts, CoinsFollowTheMonthsEndWhileTheGameRuns) {
 
 TEST_F(Gifts, CoinsAreTradedAtTheExchange) {
   start(PreparedSave().set("PL_DMAGS", 3));
-  tap({"ExchangeBTN", "TradeBTN", "TRADEWND2/Tab3"});
+  tap({"ExchangeBTN", "TradeBTN", "Tab3"});
   wait(0.3);
   expect_clean("coin_trades");
   tap("Coin1005/BuyBTN");
