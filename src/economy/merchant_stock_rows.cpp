@@ -76,11 +76,13 @@ struct PASSYEQDetailBtnScript : Component {
   PASSY_C psc;  // the row's goods
 
   void EQTAP() { show_piece_details(piece_of(psc), details_of(psc)); }
+  void EQWNDCLOSE() { find_node("EQDETAILWND")->set_active(false); }
 };
 
 const auto kBuy = component<PassyItemScript>("PassyItemScript").handler("ItemBuy", &PassyItemScript::ItemBuy);
-const auto kIcon =
-    component<PASSYEQDetailBtnScript>("PASSYEQDetailBtnScript").handler("EQTAP", &PASSYEQDetailBtnScript::EQTAP);
+const auto kIcon = component<PASSYEQDetailBtnScript>("PASSYEQDetailBtnScript")
+                       .handler("EQTAP", &PASSYEQDetailBtnScript::EQTAP)
+                       .handler("EQWNDCLOSE", &PASSYEQDetailBtnScript::EQWNDCLOSE);
 
 }  // namespace
 

@@ -88,6 +88,8 @@ class ShopRow : public Component {
     if (const NodeRef cover = node().try_child("BuyBTNHUTA")) {
       cover->show(is_sold_out(offer));
       node().child("BuyBTN")->show(!cover->shown());
+    } else if (is_sold_out(offer)) {
+      node().child("BuyBTN")->set_text(goods == item::kMerchantsMight ? "Purchased" : "Sold out");
     }
   }
 

@@ -18,16 +18,11 @@
 
 namespace {
 
-constexpr int kSetTradeTab = 2;
 constexpr int kSmallBulk = 10;
 constexpr int kLargeBulk = 100;
 
 TabLists TRADE_TAB_GL;
 int KOUKAN_MAG = kSmallBulk;  // how many lots a bulk button of the gem trade buys
-
-void mark_merchants_might(const char* caption) {
-  if (GSD::OTHERITEM_COUNT_CHECK(item::kMerchantsMight) > 0) find_node("OTRITEM6/BuyBTN")->set_text(caption);
-}
 
 void TradeWindowSet() {
   TRADE_TAB_GL.rewind();
@@ -40,7 +35,6 @@ struct TradeMenuChangeScript : Component {
   void Change() {
     play_sound(GSD::kirikaeAudio);
     TRADE_TAB_GL.show(BTNNO);
-    if (BTNNO == kSetTradeTab) mark_merchants_might("Purchased");
   }
 };
 
@@ -100,7 +94,7 @@ struct OrbTradeScript : OfferButton {
     if (lottery && ContinueObject::PETGETWND_CHECK()) return;
     if (!buy(offer(), node())) return;
     if (lottery) ContinueObject::PET_GET_WNDOPEN(GSD::PETDIC.at(GSD::PBC_GL.PNO));
-    mark_merchants_might("Purchased.");
+    if (GSD::OTHERITEM_COUNT_CHECK(item::kMerchantsMight) > 0) find_node("OTRITEM6/BuyBTN")->set_text("Purchased.");
   }
 };
 
