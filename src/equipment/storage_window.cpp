@@ -5,6 +5,7 @@
 #include "core/save_families.h"
 #include "equipment/piece_inspector.h"
 #include "equipment/piece_picker.h"
+#include "equipment/storage_size.h"
 #include "items/inventory.h"
 #include "ui/messages.h"
 #include "ui/sounds.h"
@@ -17,7 +18,6 @@ using ContinueObject::InstantText;
 
 enum Mode : int { kDeposit, kWithdraw };
 
-constexpr int ARCHIVE_COUNT = 40;  // places for each slot, before any are bought
 constexpr std::array kStorageFull = {TEXT_C::ArcSetScript_CASE_0, TEXT_C::ArcSetScript_CASE_1,
                                      TEXT_C::ArcSetScript_CASE_2, TEXT_C::ArcSetScript_CASE_3,
                                      TEXT_C::ArcSetScript_CASE_4, TEXT_C::ArcSetScript_CASE_5};
@@ -37,7 +37,6 @@ struct ARCScript : Component {
   int SCR_NO = 0;   // a row's piece
 };
 
-int storage_size() { return ARCHIVE_COUNT + PLAYER_C::ADD_ARC; }
 std::vector<EQUIP_INV_C>& bag() { return GSD::E_INV_LIST_LIST_GL.at(AR_ITEMELEM); }
 std::vector<EQUIP_INV_C>& storage() { return GSD::E_ARCHIVE_LIST_GL.at(AR_ITEMELEM); }
 
