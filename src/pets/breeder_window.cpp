@@ -35,7 +35,8 @@ void show_slots() {
   for (int slot = 0; const int index : PET_DELNOLIST) {
     const NodeRef panel = find_node(fmt::format("PBRINSPECT/PET0{}", slot++));
     const PET_INV_C* pet = owned_pet(index);
-    panel->child("icon")->set_sprite(pet ? species_of(*pet).PETICONS : Sprite());
+    panel->child("icon")->set_sprite(GSD::PETDIC.at(target().PETTRADE_NEEDNO).PETICONS);
+    panel->child("icon")->set_alpha(pet ? 1 : 0.2f);
     panel->child("petname")->set_text(pet ? pet_title(*pet) : "-");
     if (pet) {
       show_pet_effects(*pet, panel->child("kouka1"), panel->child("kouka2"));
@@ -126,7 +127,8 @@ void PetSelectWNDOpen() {
   show_slots();
   window->child("petnames")->set_text(target().PETNAME);
   window->child("Hint")->show(rows_of(window->child("PBRPANEL"))->children().empty());
-  window->child("Hint")->set_text("You have no " + needs_text(target()) + " yet.");
+  window->child("Needs")->set_text(
+      fmt::format("Each slot takes one {}.\nThe new pet inherits the two effects of slot 1.", needs_text(target())));
   play_sound(GSD::SelectAudio);
 }
 

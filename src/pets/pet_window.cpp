@@ -49,10 +49,13 @@ void show_pet(NodeRef row, const PET_INV_C& pet) {
   row->child("PetBaseOP")->set_text(effect_text(base_effect(species, pet.PETLV)));
   show_pet_effects(pet, row->child("PetOP1"), row->child("PetOP2"));
 
-  row->child("PetLvup")->set_text(pet.PETLV < species.PET_LIMIT ? "Feed" : "Max");
+  const bool grows = pet.PETLV < species.PET_LIMIT;
+  row->child("PetLvup")->set_text(grows ? "Feed" : "Max");
+  row->child("PetLvup")->set_alpha(grows ? 1 : 0.5f);
   row->child("PetLvup/value")->set_text(std::to_string(feed_cost(species, pet.PETLV)));
   row->child("PetLvup/Image")->set_sprite(feed_icon(species.PET_MAT_ELEM));
   row->child("PetLockBtn")->set_alpha(pet.locked() ? 1 : kUnlockedAlpha);
+  row->child("PetLockBtn")->set_text(pet.locked() ? "Locked" : "Lock");
 
   row->set_selected(pet.carried());
   row->child("PetSelString")->show(pet.carried());
@@ -89,9 +92,13 @@ void feed(int index, PET_INV_C& pet, NodeRef button) {
 }
 
 void set_carried(int index, PET_INV_C& pet, bool carried) {
+  const SaveBatch batch;
   pet.PET_SET_FLG = carried;
   // It is the pets who do the collecting.
-  if (GSD::PET_SELECT_GL().empty()) PL_EQAUTO_GET = 0;
+  if (GSD::PET_SELECT_GL().empty()) {
+    PL_EQAUTO_GET = 0;
+    ACC_SAVE();
+  }
   PETOBJ_UPDATE(index);
   play_sound(GSD::EquipBtnAudio);
   if (GSD::STAGE_NO_GL > kTownStage) FIELDSP_CHECK();

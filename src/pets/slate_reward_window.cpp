@@ -89,7 +89,7 @@ void show_reward(const Reward& reward) {
     row->child("icon")->set_sprite(item_icon(item.IN));
     row->child("Text")->set_text(fmt::format("{} x {}", GSD::ITEMDIC.at(item.IN).ITEM_NAME, item.IREM));
     row->child("Text")->set_alpha(received ? 1 : 0.5f);
-    row->child("Remark")->set_text(received ? "" : "Not received:\nbag full");
+    row->child("Remark")->set_text(received ? "" : "Not received:\nno room");
   }
   drop_rows(window, group, std::ssize(reward.draws));
   play_sound(GSD::EqGetClip);

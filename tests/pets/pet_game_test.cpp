@@ -1,8 +1,8 @@
 // A pet's life in the real game: obtained, fed, carried, changed, bred and set free.
+#include "../economy/shop_game_test.h"
 #include "core/currency.h"
 #include "equipment/effect_table.h"
 #include "items/item_ids.h"
-#include "support/game_test.h"
 #include "ui/help_windows.h"
 
 namespace {
@@ -13,7 +13,7 @@ using testing::SizeIs;
 
 constexpr int kSlime = 0, kBear = 1, kUncleChest = 13, kBigSlime = 26, kElfin = 32;
 
-class PetGame : public GameTest {
+class PetGame : public ShopGameTest {
  protected:
   void enter_pet_room(PreparedSave save) {
     start(save.set("PL_BSVER", 1).set_entry("RENO_LIST_GL1", 1, 1));
@@ -26,7 +26,7 @@ class PetGame : public GameTest {
   }
 
   int max_hp() {
-    wait(0.5);
+    wait(1.2);
     const std::string label = text("HP_VALUE");
     return std::stoi(label.substr(label.find('/') + 1));
   }
@@ -116,6 +116,25 @@ TEST_F(PetGame, TakingBackTheLastPetOnAStageEndsItsEffectAndTheCollecting) {
   tap({"PetsBTN", "PETITEM0/PetSelectRelease", "PETWND/CloseBTN"});
   EXPECT_EQ(max_hp(), hp_with_pet - 450);
   EXPECT_EQ(saved().number("PL_EQAUTO_GET"), 0);
+}
+
+TEST_F(PetGame, ALotteryPetIsOwnedOnlyOnceItIsKept) {
+  start(tycoon());
+  open_trade(2);
+  tap({"OTRITEM3/BuyBTN", "PET_GET_WND/CloseBTN"});
+  EXPECT_THAT(saved().pets(), SizeIs(0));
+
+  tap("OTRITEM3/BuyBTN");
+  escape();
+  const std::string name = text("PG_NAME"), effect = text("PG_OP1");
+  expect_clean("pet-won");
+  tap("PET_GET_WND/OKBTN");
+  kill();
+  launch();
+  tap("PetsBTN");
+  EXPECT_EQ(text("PETINVCOUNTERS"), "1 / 60");
+  EXPECT_EQ(text("PETITEM0/PetName"), name + "Lv.1");
+  EXPECT_EQ("Effect 1:" + text("PETITEM0/PetOP1"), effect);
 }
 
 TEST_F(PetGame, AnEggHatchesTheChosenPetLockedWithItsEffectsAtTheirBest) {

@@ -1,7 +1,6 @@
 // A slate's life in the real game: made, kept in the list, fought through and paid out.
-#include "character/base_stats.h"
+#include "../economy/shop_game_test.h"
 #include "items/item_ids.h"
-#include "support/game_test.h"
 
 namespace {
 
@@ -9,7 +8,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-class SlateGame : public GameTest {
+class SlateGame : public ShopGameTest {
  protected:
   static PreparedSave admitted() { return PreparedSave().gold(-700'000'000); }
 
@@ -92,6 +91,16 @@ TEST_F(SlateGame, ASlateIsMadeFoughtThroughAndPaidOut) {
   tap("UseBTN");
   EXPECT_EQ(text("SLATE_INV_COUNT"), "0/50");
   expect_clean("slate-list-empty");
+}
+
+TEST_F(SlateGame, ARewardThatFindsNoRoomIsMarkedAsNotReceived) {
+  start_at_altar(with_full_supplies(champion()).slate({0, 0, 10, 20, 900}));
+  tap({"UseBTN", "SLATEU_ITEM0", "EnterBTN", "SLATEUSEOKWND/OKBTN"});
+  fight_until_cleared();
+  expect_clean("slate-reward-full");
+  EXPECT_TRUE(shows("SLAGROUP/ITEM9"));
+  EXPECT_TRUE(says("Not received"));
+  EXPECT_THAT(saved().supplies(), SizeIs(60));
 }
 
 TEST_F(SlateGame, TheListSortsLocksAndDeletes) {
