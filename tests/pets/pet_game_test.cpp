@@ -219,6 +219,19 @@ TEST_F(PetGame, ThreeGrownPetsAreBredIntoOneWithTheFirstOnesEffects) {
   EXPECT_EQ(text("PETITEM0/PetName"), "Big SlimeLv.1");
 }
 
+TEST_F(PetGame, TheLongestEffectFitsEveryWindow) {
+  constexpr int kDemon = 10, kForneus = 35, kLongest = effect::kAilmentResistance;
+  enter_pet_room(PreparedSave()
+                     .pet({kForneus, 95, kLongest, 15, kLongest, 15, 1, 1})
+                     .pet({kDemon, 500, kLongest, 15, kLongest, 15}));
+  tap({"EffectChangeBTN", "PETCHANGE_ITEM0"});
+  expect_clean("effect-change-longest");
+  tap({"PETCHANGEWND/CloseBTN", "BreederBTN", "BRSPECIES35", "SelectBTN", "BRITEM0/selectbtn0"});
+  expect_clean("breeder-longest");
+  tap({"PETBRSELECTWND/CloseBTN", "PETBREEDERWND/CloseBTN", "PETCHANGESWND/CloseBTN", "PetsBTN"});
+  expect_clean("pets-longest");
+}
+
 TEST_F(PetGame, ThePetRoomHoldsAFullList) {
   enter_pet_room(maxed_game());
   tap({"EffectChangeBTN", "PETCHANGE_ITEM57", "EffectBTN1"});
