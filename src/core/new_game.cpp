@@ -14,7 +14,7 @@
 #include "equipment/equipment_piece.h"
 #include "items/inventory.h"
 #include "online/ranking.h"
-#include "pets/owned_pets.h"
+#include "pets/pet_acquisition_rules.h"
 #include "pets/pet_window.h"
 #include "ui/countdown.h"
 #include "ui/help_windows.h"
@@ -25,7 +25,6 @@ namespace {
 
 constexpr size_t kLongestName = 8;
 constexpr int kStarterPotions = 50;
-constexpr PET_INV_C kFirstPet{.PETID = 0, .PETLV = 1, .PET_OP_1 = 35, .PET_OP_1_V = 1};
 
 std::string new_player_id() {
   const int first = rng().below(100, 999), second = rng().below(1000, 9999), third = rng().below(100, 999);
@@ -106,7 +105,7 @@ void give_first_pet() {
   if (PLAYER_C::FIRSTPET_FLG != 0) return;
   PLAYER_C::FIRSTPET_FLG = 1;
   PLAYER_C::PL_SML_SAVE();
-  GSD::PET_INV_GL.push_back(kFirstPet);
+  GSD::PET_INV_GL.push_back(first_pet());
   ContinueObject::PETOBJ_INSTANTIATE();
   PLAYER_C::PET_INVSAVE();
 }
