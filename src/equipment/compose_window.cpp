@@ -51,7 +51,9 @@ void mark_choices() {
     row->child("ItemSelectBtn1")->set_selected(index == COMPOSE_S_NO1);
     row->child("ItemSelectBtn2")->set_selected(index == COMPOSE_S_NO2);
   }
-  find_node("COMP_GROUP")->show(COMPOSE_S_NO1 != kNoRow && COMPOSE_S_NO2 != kNoRow);
+  const bool both_chosen = COMPOSE_S_NO1 != kNoRow && COMPOSE_S_NO2 != kNoRow;
+  find_node("COMP_GROUP")->show(both_chosen);
+  find_node("ComposeHint")->show(!both_chosen);
 }
 
 void COMP_INSTANTIATE(int slot) {

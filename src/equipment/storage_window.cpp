@@ -40,13 +40,18 @@ struct ARCScript : Component {
 std::vector<EQUIP_INV_C>& bag() { return GSD::E_INV_LIST_LIST_GL.at(AR_ITEMELEM); }
 std::vector<EQUIP_INV_C>& storage() { return GSD::E_ARCHIVE_LIST_GL.at(AR_ITEMELEM); }
 
+void offer_action(bool offered) {
+  find_node("ARGROUP")->show(offered);
+  find_node("StorageHint")->show(!offered);
+}
+
 void ARC_INSTANTIATE(int slot, bool from_top) {
   picker.list(slot, from_top, &ARCScript::SCR_NO,
               ARC_FLG_GL == kDeposit ? GSD::E_INV_LIST_LIST_GL : GSD::E_ARCHIVE_LIST_GL);
   inspector("ARC_INVGROUPS").clear();
   find_node("AR_NOWBAGSIZE")->set_text(fmt::format("{} / {}", bag().size(), PLAYER_C::PL_EQINVSIZE));
   find_node("AR_NOWBAGSIZE2")->set_text(fmt::format("{} / {}", storage().size(), storage_size()));
-  find_node("ARGROUP")->hide();
+  offer_action(false);
 }
 
 void ARC_FUNC(ArcSetScript& button) {
@@ -68,7 +73,7 @@ void SELECT_FUNC(ARCScript& row) {
   const EQUIP_INV_C* piece = picker.select(row.SCR_NO);
   if (!piece) return;
   inspector("ARC_INVGROUPS").show(*piece);
-  find_node("ARGROUP")->show();
+  offer_action(true);
 }
 
 void move_selected(std::vector<EQUIP_INV_C>& from, std::vector<EQUIP_INV_C>& to, std::string_view message) {

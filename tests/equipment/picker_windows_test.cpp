@@ -256,6 +256,9 @@ TEST_F(PickerWindows, EveryWindowHoldsTheLargestNumbers) {
       {"ForgeBTN", "RENSEIOPENBTN6", "CMEITEM1/ItemSelectBtn1", "CMEITEM2/ItemSelectBtn2"},
       {"ForgeBTN", "RENSEIOPENBTN6", "HelpBTN"},
       {"StorageBTN", "WithdrawBTN", "AREITEM1"},
+      {"StorageBTN", "DepositBTN"},
+      {"EnhanceBTN", "RebornMenuBTN"},
+      {"CollectionBTN", "RewardsBTN"},
   };
   for (int visit = 0; const auto& path : visits) {
     tap(path);
