@@ -43,7 +43,7 @@ void PieceInspector::show(const EQUIP_INV_C& piece) {
   if (!effects.empty()) show_effects(node(), effects, effect_form, piece);
   if (!stars.empty()) show_stars(node().find(stars), row.ITEM_RARE);
   if (!lock.empty()) node().find(lock)->show(piece.LOCKFLG);
-  if (const NodeRef hint = node().try_child("Hint")) hint->hide();
+  show_hint(false);
 }
 
 void PieceInspector::clear() {
@@ -56,7 +56,12 @@ void PieceInspector::clear() {
   }
   if (!stars.empty()) show_stars(node().find(stars), 0);
   if (!lock.empty()) node().find(lock)->hide();
-  if (const NodeRef hint = node().try_child("Hint")) hint->show();
+  show_hint(true);
+}
+
+void PieceInspector::show_hint(bool shown) {
+  if (const NodeRef hint = node().try_child("Hint")) hint->show(shown);
+  if (!speed.empty()) node().find(speed)->parent()->show(!shown);
 }
 
 void PieceInspector::write(const std::string& name, std::string_view text) {

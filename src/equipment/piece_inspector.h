@@ -23,6 +23,8 @@ class PieceInspector : public Component {
   void clear();
 
  private:
+  // The hint stands in for the lines while there is no piece.
+  void show_hint(bool shown);
   void write(const std::string& name, std::string_view text);
 };
 

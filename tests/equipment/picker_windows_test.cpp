@@ -98,6 +98,19 @@ TEST_F(PickerWindows, TheTicketGivesTheChosenPiece) {
   EXPECT_EQ(saved().item_count(item::kLimitEquipment), 0);
 }
 
+TEST_F(PickerWindows, TheTicketIsKeptWhenTheFightFillsTheBag) {
+  PreparedSave save = smith(sword()).level(300).base_stat(0, 900).item(item::kLimitEquipment, 1);
+  for (int i = 1; i < 9; ++i) save.piece(sword(i));
+  start(save.pet({.PETID = 1, .PET_SET_FLG = 1}).set("PL_EQAUTO_GET", 1));
+  tap({"STAGEBTN", "STAGE_1", "StageGoBTN"});
+  wait(3);
+  tap({"ItemsBTN", "CITEM1", "USEBTN", "EQS_ITEM0", "GetBTN"});
+  wait_until([&] { return saved_weapons().size() == 10; }, 3000, 20);
+  tap("EQS_CONFIRM/OKBTN");
+  EXPECT_EQ(toast(), "Weapon inventory is full.");
+  EXPECT_EQ(saved().item_count(item::kLimitEquipment), 1);
+}
+
 TEST_F(PickerWindows, TheMirrorUsesItsSavedRollsInTurn) {
   const FLG_MANAGE_C rolls{{25, 24, 50, 60}};
   start(smith(sword()).item(item::kMirrorGem, 2).set_raw("SVAR419", rolls.encode()));
