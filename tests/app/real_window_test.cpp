@@ -4,6 +4,7 @@
 #include <csignal>
 #include <thread>
 
+#include "engine/base/clock.h"
 #include "engine/platform/data_dir.h"
 #include "engine/platform/paths.h"
 #include "support/child_process.h"
@@ -23,7 +24,9 @@ void click(int x, int y) {
 
 TEST(RealWindow, TakesClicksAndClosesCleanly) {
   const TempDir data;
-  PreparedSave().write(data.path());
+  // The real clock runs here, so today's coins are taken and no time has passed: nothing opens unasked.
+  const UtcTime now = utc_now();
+  PreparedSave().set("VCASTS", to_calendar(now).day).last_seen(now).write(data.path());
   // Just high enough for the window to open at the design's size, 52 pixels from the top.
   ChildProcess display({"Xvfb", "-displayfd", "1", "-screen", "0", "640x1240x24", "-nolisten", "tcp"});
   setenv("DISPLAY", (":" + display.read_line().value()).c_str(), true);
@@ -31,12 +34,16 @@ TEST(RealWindow, TakesClicksAndClosesCleanly) {
   setenv("SDL_AUDIODRIVER", "dummy", true);
   ChildProcess game({kGame, "--data-dir", data.path()});
 
-  // Settings, then a frame rate of 20. Clicks on the title do nothing, so try until it has gone.
-  // The rows' heights are not this test's business, so it clicks down the column of buttons.
+  // The title swallows clicks, and one that lands as it goes would open a building of the town, so let it go first.
+  ChildProcess({"xdotool", "search", "--sync", "--name", "Orvane"}).finish();
+  std::this_thread::sleep_for(4s);
+
+  // Settings, then a frame rate of 20. The rows' heights are not this test's business, so it clicks down the column
+  // of buttons.
   constexpr int kWindowMiddle = 620;
   for (int tries = 0; tries < 40 && SavedFile(data.path()).number("PL_FPS") != 20; ++tries) {
     click(570, 1130);
-    for (int y = kWindowMiddle - 150; y <= kWindowMiddle + 30; y += 45) click(345, y);
+    for (int y = kWindowMiddle - 200; y <= kWindowMiddle + 50; y += 25) click(345, y);
   }
   EXPECT_EQ(SavedFile(data.path()).number("PL_FPS"), 20);
 
