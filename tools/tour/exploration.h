@@ -1,0 +1,40 @@
+// Explores the game from one save, breadth-first, by touch alone. Each game runs in a child process, because one
+// process holds one game: it starts from the save, replays the taps that lead to a place, then tries every button
+// there in turn, coming back by Escape. When Escape does not bring it back, the next child starts over.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tour/screen_state.h"
+
+struct Start {
+  std::string name;  // also the first part of each screenshot's name
+  // Fills an empty data directory; doing nothing is a first start.
+  std::function<void(const std::filesystem::path&)> write_save;
+};
+
+struct Finding {
+  std::string where;  // the taps that led there
+  std::string what;
+};
+
+struct Exploration {
+  std::set<std::string> windows, handlers;
+  std::vector<Finding> problems;  // each audit problem once, where it was first seen
+  std::vector<Finding> errors;    // exceptions, and taps that did not do the same twice
+  std::vector<std::string> shots;
+  size_t places = 0, games = 0, taps = 0;
+};
+
+struct ExplorationLimits {
+  size_t places = 600;   // explored from one start
+  bool verbose = false;  // prints each new place and the way to it
+};
+
+// Writes a screenshot of each window the first time it is on top, as START-WINDOW.png in `shots`.
+Exploration explore(const Start& start, const std::filesystem::path& shots, const ExplorationLimits& limits = {});

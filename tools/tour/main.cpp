@@ -1,0 +1,87 @@
+// build/tour SHOTS: opens every window it can by touch, from a first start and from a new, a middle and a maxed save,
+// audits each screen and writes a screenshot of each window into SHOTS. It fails on an audit problem, an exception in
+// the game, or a window that the markup declares and no touch reached, unless that window is on the list below.
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/base/log.h"
+#include "saves/prepared_save.h"
+#include "tour/exploration.h"
+#include "tour/markup_census.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Windows that the game opens only by itself, so that no button can lead to them. Each needs a reason.
+const std::map<std::string, std::string, std::less<>> kWithoutButton = {};
+
+const std::vector<Start> kStarts = {
+    {"first", [](const fs::path&) {}},
+    {"new", [](const fs::path& dir) { PreparedSave().write(dir); }},
+    {"middle", [](const fs::path& dir) { middle_game().write(dir); }},
+    {"maxed", [](const fs::path& dir) { maxed_game().write(dir); }},
+};
+
+void print_findings(const char* heading, const std::string& start, const std::vector<Finding>& findings) {
+  for (const Finding& finding : findings)
+    fmt::print("{} from {}, {}: {}\n", heading, start, finding.where, finding.what);
+}
+
+int tour(int argc, char** argv) {
+  fs::path shots;
+  ExplorationLimits limits;
+  std::vector<std::string> chosen;
+  CLI::App options("Opens every window of Orvane by touch, audits it and takes its picture.", "tour");
+  options.add_option("shots", shots, "The folder for the screenshots")->required();
+  options.add_option("--places", limits.places, "The most places to explore from each start")->capture_default_str();
+  options.add_flag("--verbose", limits.verbose, "Print each new place and the way to it");
+  options.add_option("--start", chosen, "Only from these starts: first, new, middle, maxed");
+  try {
+    options.parse(argc, argv);
+  } catch (const CLI::Error& asked) {
+    return options.exit(asked);
+  }
+  set_log_level(LogLevel::kError);
+  fs::create_directories(shots);
+
+  const MarkupCensus census = take_markup_census();
+  std::set<std::string> windows, handlers;
+  size_t failures = 0;
+  for (const Start& start : kStarts) {
+    if (!chosen.empty() && std::ranges::find(chosen, start.name) == chosen.end()) continue;
+    const Exploration found = explore(start, shots, limits);
+    fmt::print("From {}: {} places, {} windows, {} taps in {} games.\n", start.name, found.places, found.windows.size(),
+               found.taps, found.games);
+    print_findings("Audit", start.name, found.problems);
+    print_findings("Error", start.name, found.errors);
+    failures += found.problems.size() + found.errors.size();
+    windows.insert(found.windows.begin(), found.windows.end());
+    handlers.insert(found.handlers.begin(), found.handlers.end());
+  }
+
+  for (const std::string& window : census.windows) {
+    if (windows.contains(window)) continue;
+    const auto allowed = kWithoutButton.find(window);
+    fmt::print("Unreached window {}{}\n", window, allowed == kWithoutButton.end() ? "" : " (" + allowed->second + ")");
+    if (allowed == kWithoutButton.end()) ++failures;
+  }
+  for (const auto& [window, reason] : kWithoutButton) {
+    if (windows.contains(window))
+      fmt::print("Reached {}, which can leave the list of windows without a button\n", window);
+  }
+  for (const std::string& handler : census.handlers) {
+    if (!handlers.contains(handler)) fmt::print("Unreached handler {}\n", handler);
+  }
+  fmt::print("{} of {} windows reached, {} of {} handlers; {} problems.\n", census.windows.size() - 0,
+             census.windows.size(), handlers.size(), census.handlers.size(), failures);
+  return failures == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try { return tour(argc, argv); } catch (const std::exception& error) {
+  fmt::print(stderr, "tour: {}\n", error.what());
+  return 1;
+}

@@ -1,0 +1,88 @@
+#include "tour/screen_state.h"
+
+#include <regex>
+#include <set>
+
+#include "driver/driver.h"
+#include "engine/base/text.h"
+#include "engine/ui/display_list.h"
+#include "engine/ui/inspection.h"
+#include "engine/ui/widgets.h"
+
+namespace {
+
+// Long enough for a window's bounce, and short enough that a fight barely moves on.
+constexpr double kSettle = 0.6;
+// What the tour writes into an empty text field, such as the hero's name on a first start.
+constexpr const char* kTyped = "Wanderer";
+
+template <class Range>
+void add_once(std::vector<std::string>& list, const Range& more) {
+  for (const std::string& each : more) {
+    if (std::ranges::find(list, each) == list.end()) list.push_back(each);
+  }
+}
+
+}  // namespace
+
+std::string button_key(NodeRef button) {
+  const Button::Wiring& wiring = *button->get<Button>().wiring;
+  std::vector<std::string> parts;
+  for (const Button::Handler& handler : wiring.handlers) parts.push_back(handler.name);
+  parts.push_back("@" + button->path());
+  for (const auto& [field, value] : wiring.fields) parts.push_back(field + "=" + value);
+  return join(parts, " ");
+}
+
+std::string ScreenState::place() const {
+  static const std::regex kNumbers("[0-9]+");
+  std::set<std::string> collapsed;
+  for (const std::string& button : buttons) collapsed.insert(std::regex_replace(button, kNumbers, "#"));
+  return join(windows, " > ") + " | " + join(collapsed, "; ");
+}
+
+nlohmann::json ScreenState::to_json() const {
+  return {
+      {"windows", windows}, {"buttons", buttons}, {"handlers", handlers}, {"problems", problems}, {"quit", has_quit}};
+}
+
+ScreenState ScreenState::from_json(const nlohmann::json& json) {
+  return {json.at("windows"), json.at("buttons"), json.at("handlers"), json.at("problems"), json.at("quit")};
+}
+
+ScreenState look_at_screen(const Driver& game) {
+  ScreenState state;
+  state.has_quit = game.has_quit();
+  if (state.has_quit) return state;
+  for (const DisplayItem& item : build_display_list()) {
+    if (item.node->traits.modal && item.node->traits.dims) add_once(state.windows, std::array{item.node->name()});
+  }
+  const Screen screen;
+  for (const NodeRef button : screen.buttons()) {
+    add_once(state.buttons, std::array{button_key(button)});
+    for (const Button::Handler& handler : button->get<Button>().wiring->handlers)
+      add_once(state.handlers, std::array{handler.name});
+  }
+  for (const auto& [path, problem] : screen.audit()) state.problems.push_back({{"path", path}, {"problem", problem}});
+  return state;
+}
+
+void press(Driver& game, const std::string& key) {
+  NodeRef chosen;
+  for (const NodeRef button : Screen().buttons()) {
+    if (button_key(button) == key) {
+      chosen = button;
+      break;
+    }
+  }
+  if (!chosen) throw std::runtime_error("the button " + key + " is not there this time");
+  game.tap(chosen);
+  settle(game);
+}
+
+void settle(Driver& game) {
+  game.wait(kSettle);
+  if (game.has_quit()) return;
+  const TextField* field = Screen().text_field();
+  if (field && field->text().empty()) game.type(kTyped);
+}
