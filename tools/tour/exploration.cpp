@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <deque>
+#include <fstream>
 
 #include "driver/driver.h"
 #include "engine/base/text.h"
@@ -22,6 +23,9 @@ struct Visit {
 };
 
 constexpr const char* kEscape = "Escape";
+// Where no window is open, time is worth trying too: on a stage it brings kills, chests and falls.
+constexpr const char* kWait = "Wait";
+constexpr double kWaitSeconds = 30;
 
 std::string describe(const std::vector<std::string>& way) {
   std::vector<std::string> names;
@@ -30,6 +34,10 @@ std::string describe(const std::vector<std::string>& way) {
     names.push_back(place.substr(place.rfind('/') + 1, place.find(' ') - place.rfind('/') - 1));
   }
   return names.empty() ? "the start" : join(names, " > ");
+}
+
+std::string temp_name(const Start& start, const char* what) {
+  return fmt::format("orvane-tour-{}-{}-{}", getpid(), start.name, what);
 }
 
 class Lines {
@@ -59,64 +67,122 @@ class Lines {
   FILE* out_;
 };
 
-void send_state(Lines& lines, const ScreenState& state, const Json& where, Driver& game) {
-  Json message = where;
-  message["state"] = state.to_json();
-  lines.send(message.dump());
-  const std::string shot = lines.receive().value_or("");
-  if (!shot.empty()) game.shot(shot);
-}
-
 void act(Driver& game, const std::string& action) {
+  if (action == kWait) return game.wait(kWaitSeconds);
   if (action != kEscape) return press(game, action);
   game.escape();
   settle(game);
 }
 
-// In the child: one game from the save. It tries the place's buttons for as long as their windows are open, even when
-// a tap has changed what lies in them, such as a tab or a row picked; what the tap opened on top, Escape closes.
-void play(const Visit& visit, const fs::path& data_dir, Lines& lines) {
-  size_t trying = visit.next;
-  std::vector<std::string> way = visit.way;
-  try {
-    Driver game({.data_dir = data_dir});
-    game.wait_for_title();
-    settle(game);
-    for (const std::string& action : visit.actions) act(game, action);
-    const ScreenState place = look_at_screen(game);
-    if (visit.next == 0) send_state(lines, place, {{"at", -1}}, game);
-    std::vector<std::string> done = visit.actions;
-    ScreenState here = place;
-    for (; trying < place.buttons.size(); ++trying) {
-      const std::string& button = place.buttons[trying];
-      if (std::ranges::find(here.buttons, button) == here.buttons.end()) {
-        if (here.place() == place.place()) continue;  // gone from the place itself, as a sold row is
-        return lines.send(Json{{"resume", trying}}.dump());
+// The buttons, and time where no window is open.
+std::vector<std::string> tries(const ScreenState& state) {
+  std::vector<std::string> all = state.buttons;
+  if (state.windows.empty() && !state.has_quit) all.push_back(kWait);
+  return all;
+}
+
+// In the child: one game from the save.
+class Game {
+ public:
+  Game(const Visit& visit, const fs::path& data_dir, Lines& lines)
+      : visit_(visit), game_({.data_dir = data_dir}), lines_(lines), done_(visit.actions), way_(visit.way) {}
+
+  // It tries the place's buttons for as long as the place's windows are open, even when a tap has changed what lies
+  // in them, such as a tab or a row picked. What a tap opened on top, Escape closes. When a tap in a window shows
+  // buttons that the place lacks, as picking a row shows what can be done with it, those are tried next: a chest and
+  // a potion offer the same buttons, which do different things. A new place is left to its own turn.
+  void play() {
+    game_.wait_for_title();
+    settle(game_);
+    for (const std::string& action : visit_.actions) act(game_, action);
+    place_ = here_ = look_at_screen(game_);
+    if (visit_.next == 0) report(place_, {{"at", -1}});
+    replayed_ = true;
+    const std::vector<std::string> buttons = tries(place_);
+    for (trying_ = visit_.next; trying_ < buttons.size(); ++trying_) {
+      const std::string button = buttons[trying_];
+      if (!has(here_, button)) {
+        if (here_.place() == place_.place()) continue;  // gone from the place itself, as a sold row is
+        return resume(trying_);
       }
-      way = visit.way;
-      way.push_back(button);
-      act(game, button);
-      done.push_back(button);
-      const ScreenState after = look_at_screen(game);
-      send_state(lines, after, {{"at", trying}, {"actions", done}, {"way", way}}, game);
-      for (size_t n = here.windows.size(); n < after.windows.size() && !game.has_quit(); ++n) {
-        act(game, kEscape);
-        done.push_back(kEscape);
+      if (!tap_and_return({button})) return resume(trying_ + 1);
+      if (novel_ || place_.windows.empty()) continue;
+      const std::vector<std::string> shown = here_.buttons;
+      for (const std::string& more : shown) {
+        if (has(place_, more) || !has(here_, more)) continue;
+        if (!tap_and_return({button, more})) return resume(trying_ + 1);
       }
-      if (game.has_quit()) return lines.send(Json{{"resume", trying + 1}}.dump());
-      here = look_at_screen(game);
-      if (here.windows != place.windows) return lines.send(Json{{"resume", trying + 1}}.dump());
     }
-    lines.send(Json{{"done", true}}.dump());
+    lines_.send(Json{{"done", true}}.dump());
+  }
+
+  void fail(const std::string& error) {
+    // A replay that fails would fail again.
+    const int at = replayed_ ? static_cast<int>(trying_) : -1;
+    lines_.send(Json{{"error", error}, {"at", at}, {"way", way_}}.dump());
+  }
+
+ private:
+  static bool has(const ScreenState& state, const std::string& button) {
+    const std::vector<std::string> all = tries(state);
+    return std::ranges::find(all, button) != all.end();
+  }
+
+  // Whether the place's windows are open again after it.
+  bool tap_and_return(const std::vector<std::string>& taps) {
+    way_ = visit_.way;
+    way_.insert(way_.end(), taps.begin(), taps.end());
+    act(game_, taps.back());
+    done_.push_back(taps.back());
+    const ScreenState after = look_at_screen(game_);
+    report(after, {{"at", trying_}, {"actions", done_}, {"way", way_}});
+    for (size_t n = here_.windows.size(); n < after.windows.size() && !game_.has_quit(); ++n) {
+      act(game_, kEscape);
+      done_.push_back(kEscape);
+    }
+    if (game_.has_quit()) return false;
+    here_ = look_at_screen(game_);
+    return here_.windows == place_.windows;
+  }
+
+  // The explorer answers whether the place is new, and where to put a screenshot of it.
+  void report(const ScreenState& state, Json message) {
+    message["state"] = state.to_json();
+    lines_.send(message.dump());
+    const Json answer = Json::parse(lines_.receive().value_or("{}"));
+    novel_ = answer.value("new", false);
+    if (answer.contains("shot")) game_.shot(answer.at("shot").get<std::string>());
+  }
+
+  void resume(size_t at) { lines_.send(Json{{"resume", at}}.dump()); }
+
+  const Visit& visit_;
+  Driver game_;
+  Lines& lines_;
+  std::vector<std::string> done_, way_;
+  ScreenState place_, here_;
+  size_t trying_ = 0;
+  bool novel_ = false, replayed_ = false;
+};
+
+void play(const Visit& visit, const fs::path& data_dir, Lines& lines) {
+  std::optional<Game> game;
+  try {
+    game.emplace(visit, data_dir, lines);
+    game->play();
   } catch (const std::exception& error) {
-    lines.send(Json{{"error", error.what()}, {"at", trying}, {"way", way}}.dump());
+    if (game) return game->fail(error.what());
+    lines.send(Json{{"error", error.what()}, {"at", -1}, {"way", visit.way}}.dump());
   }
 }
 
 class Explorer {
  public:
   Explorer(const Start& start, const fs::path& shots, const ExplorationLimits& limits)
-      : start_(start), shots_(shots), limits_(limits), data_dir_(fs::temp_directory_path() / temp_name()) {}
+      : start_(start),
+        shots_(shots),
+        limits_(limits),
+        data_dir_(fs::temp_directory_path() / temp_name(start, "data")) {}
   ~Explorer() {
     std::error_code ignored;
     fs::remove_all(data_dir_, ignored);
@@ -133,8 +199,6 @@ class Explorer {
   }
 
  private:
-  std::string temp_name() const { return fmt::format("orvane-tour-{}-{}", start_.name, getpid()); }
-
   void run_game(const Visit& visit, std::deque<Visit>& visits) {
     fs::remove_all(data_dir_);
     fs::create_directories(data_dir_);
@@ -165,13 +229,14 @@ class Explorer {
       if (message.contains("state")) {
         const int at = message.at("at");
         if (at >= 0) trying = static_cast<size_t>(at) + 1;
-        lines.send(take_in(ScreenState::from_json(message.at("state")), visit, message, visits));
+        lines.send(take_in(ScreenState::from_json(message.at("state")), visit, message, visits).dump());
       } else if (message.contains("resume")) {
         visits.push_front({visit.actions, visit.way, message.at("resume")});
         ended = true;
       } else if (message.contains("error")) {
         found_.errors.push_back({describe(message.at("way")), message.at("error")});
-        visits.push_front({visit.actions, visit.way, static_cast<size_t>(message.at("at")) + 1});
+        const int at = message.at("at");
+        if (at >= 0) visits.push_front({visit.actions, visit.way, static_cast<size_t>(at) + 1});
         ended = true;
       } else {
         ended = true;
@@ -185,8 +250,8 @@ class Explorer {
     }
   }
 
-  // Returns the screenshot to take, if any.
-  std::string take_in(const ScreenState& state, const Visit& visit, const Json& where, std::deque<Visit>& visits) {
+  // Whether the place is new, and where the screenshot goes if one is wanted.
+  Json take_in(const ScreenState& state, const Visit& visit, const Json& where, std::deque<Visit>& visits) {
     const bool tapped = where.at("at") >= 0;
     const std::vector<std::string> way = tapped ? where.at("way").get<std::vector<std::string>>() : visit.way;
     if (tapped) ++found_.taps;
@@ -197,16 +262,19 @@ class Explorer {
           fmt::format("{}: {}", problem.at("path").get<std::string>(), problem.at("problem").get<std::string>());
       if (problems_seen_.insert(what).second) found_.problems.push_back({describe(way), what});
     }
+    Json answer = Json::object();
     if (!state.has_quit && places_.insert(state.place()).second) {
+      answer["new"] = true;
       ++found_.places;
       if (limits_.verbose) fmt::print("{}: {} [{}]\n", start_.name, describe(way), join(state.windows, " > "));
       if (tapped && places_.size() < limits_.places) visits.push_back({where.at("actions"), way, 0});
     }
     const std::string top = state.windows.empty() ? (tapped ? "" : "start") : state.windows.back();
-    if (top.empty() || state.has_quit || !shot_.insert(top).second) return "";
+    if (top.empty() || state.has_quit || !shot_.insert(top).second) return answer;
     const std::string file = fmt::format("{}-{}.png", start_.name, top);
     found_.shots.push_back(file);
-    return shots_ / file;
+    answer["shot"] = shots_ / file;
+    return answer;
   }
 
   const Start& start_;
@@ -217,8 +285,80 @@ class Explorer {
   std::set<std::string> places_, problems_seen_, shot_;
 };
 
+Json findings_json(const std::vector<Finding>& findings) {
+  Json list = Json::array();
+  for (const Finding& finding : findings) list.push_back({finding.where, finding.what});
+  return list;
+}
+
+std::vector<Finding> findings_from(const Json& list) {
+  std::vector<Finding> findings;
+  for (const Json& each : list) findings.push_back({each.at(0), each.at(1)});
+  return findings;
+}
+
+Json to_json(const Exploration& found) {
+  return {{"windows", found.windows},
+          {"handlers", found.handlers},
+          {"problems", findings_json(found.problems)},
+          {"errors", findings_json(found.errors)},
+          {"shots", found.shots},
+          {"places", found.places},
+          {"games", found.games},
+          {"taps", found.taps}};
+}
+
+Exploration from_json(const Json& json) {
+  return {json.at("windows"),
+          json.at("handlers"),
+          findings_from(json.at("problems")),
+          findings_from(json.at("errors")),
+          json.at("shots"),
+          json.at("places"),
+          json.at("games"),
+          json.at("taps")};
+}
+
 }  // namespace
 
 Exploration explore(const Start& start, const fs::path& shots, const ExplorationLimits& limits) {
   return Explorer(start, shots, limits).run();
+}
+
+std::vector<Exploration> explore_each(const std::vector<Start>& starts, const fs::path& shots,
+                                      const ExplorationLimits& limits, int jobs) {
+  std::vector<Exploration> found(starts.size());
+  std::map<pid_t, size_t> running;
+  const auto result_of = [&](size_t n) { return fs::temp_directory_path() / temp_name(starts[n], "found.json"); };
+  const auto finish_one = [&] {
+    int status = 0;
+    const pid_t done = wait(&status);
+    const size_t n = running.at(done);
+    running.erase(done);
+    std::ifstream result(result_of(n));
+    if (status != 0 || !result) throw std::runtime_error("the tour from " + starts[n].name + " failed");
+    found[n] = from_json(Json::parse(result));
+    result.close();
+    fs::remove(result_of(n));
+  };
+  for (size_t n = 0; n < starts.size(); ++n) {
+    if (std::ssize(running) >= std::max(jobs, 1)) finish_one();
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0) throw std::runtime_error("cannot start a tour");
+    if (child == 0) {
+      int status = 0;
+      try {
+        std::ofstream(result_of(n)) << to_json(explore(starts[n], shots, limits)).dump();
+      } catch (const std::exception& error) {
+        fmt::print(stderr, "tour from {}: {}\n", starts[n].name, error.what());
+        status = 1;
+      }
+      std::fflush(nullptr);
+      _exit(status);
+    }
+    running[child] = n;
+  }
+  while (!running.empty()) finish_one();
+  return found;
 }

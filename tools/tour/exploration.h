@@ -38,3 +38,7 @@ struct ExplorationLimits {
 
 // Writes a screenshot of each window the first time it is on top, as START-WINDOW.png in `shots`.
 Exploration explore(const Start& start, const std::filesystem::path& shots, const ExplorationLimits& limits = {});
+
+// The same for several starts, `jobs` of them at a time, each in a process of its own. In the order of the starts.
+std::vector<Exploration> explore_each(const std::vector<Start>& starts, const std::filesystem::path& shots,
+                                      const ExplorationLimits& limits, int jobs);

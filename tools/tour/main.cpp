@@ -33,10 +33,12 @@ int tour(int argc, char** argv) {
   fs::path shots;
   ExplorationLimits limits;
   std::vector<std::string> chosen;
+  int jobs = 1;
   CLI::App options("Opens every window of Orvane by touch, audits it and takes its picture.", "tour");
   options.add_option("shots", shots, "The folder for the screenshots")->required();
   options.add_option("--places", limits.places, "The most places to explore from each start")->capture_default_str();
   options.add_flag("--verbose", limits.verbose, "Print each new place and the way to it");
+  options.add_option("--jobs", jobs, "How many starts to explore at a time")->capture_default_str();
   options.add_option("--start", chosen, "Only from these starts: first, new, middle, maxed");
   try {
     options.parse(argc, argv);
@@ -45,13 +47,24 @@ int tour(int argc, char** argv) {
   }
   set_log_level(LogLevel::kError);
   fs::create_directories(shots);
+  for (const auto& entry : fs::directory_iterator(shots)) {
+    const std::string file = entry.path().filename();
+    const bool ours =
+        std::ranges::any_of(kStarts, [&](const Start& start) { return file.starts_with(start.name + "-"); });
+    if (ours && file.ends_with(".png")) fs::remove(entry.path());  // left by an earlier tour
+  }
 
   const MarkupCensus census = take_markup_census();
   std::set<std::string> windows, handlers;
   size_t failures = 0;
+  std::vector<Start> starts;
   for (const Start& start : kStarts) {
-    if (!chosen.empty() && std::ranges::find(chosen, start.name) == chosen.end()) continue;
-    const Exploration found = explore(start, shots, limits);
+    if (chosen.empty() || std::ranges::find(chosen, start.name) != chosen.end()) starts.push_back(start);
+  }
+  const std::vector<Exploration> explorations = explore_each(starts, shots, limits, jobs);
+  for (size_t n = 0; n < starts.size(); ++n) {
+    const Start& start = starts[n];
+    const Exploration& found = explorations[n];
     fmt::print("From {}: {} places, {} windows, {} taps in {} games.\n", start.name, found.places, found.windows.size(),
                found.taps, found.games);
     print_findings("Audit", start.name, found.problems);
@@ -74,8 +87,10 @@ int tour(int argc, char** argv) {
   for (const std::string& handler : census.handlers) {
     if (!handlers.contains(handler)) fmt::print("Unreached handler {}\n", handler);
   }
-  fmt::print("{} of {} windows reached, {} of {} handlers; {} problems.\n", census.windows.size() - 0,
-             census.windows.size(), handlers.size(), census.handlers.size(), failures);
+  const auto reached = std::ranges::count_if(census.windows, [&](const std::string& w) { return windows.contains(w); });
+  const auto wired = std::ranges::count_if(census.handlers, [&](const std::string& h) { return handlers.contains(h); });
+  fmt::print("{} of {} windows reached, {} of {} handlers; {} problems.\n", reached, census.windows.size(), wired,
+             census.handlers.size(), failures);
   return failures == 0 ? 0 : 1;
 }
 

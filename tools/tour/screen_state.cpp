@@ -36,26 +36,33 @@ std::string button_key(NodeRef button) {
 
 std::string ScreenState::place() const {
   static const std::regex kNumbers("[0-9]+");
-  std::set<std::string> collapsed;
-  for (const std::string& button : buttons) collapsed.insert(std::regex_replace(button, kNumbers, "#"));
-  return join(windows, " > ") + " | " + join(collapsed, "; ");
+  std::set<std::string> collapsed_buttons, collapsed_labels;
+  for (const std::string& button : buttons) collapsed_buttons.insert(std::regex_replace(button, kNumbers, "#"));
+  for (const std::string& label : labels) collapsed_labels.insert(std::regex_replace(label, kNumbers, "#"));
+  return join(windows, " > ") + " | " + join(collapsed_buttons, "; ") + " | " + join(collapsed_labels, "; ");
 }
 
 nlohmann::json ScreenState::to_json() const {
-  return {
-      {"windows", windows}, {"buttons", buttons}, {"handlers", handlers}, {"problems", problems}, {"quit", has_quit}};
+  return {{"windows", windows}, {"buttons", buttons},   {"handlers", handlers},
+          {"labels", labels},   {"problems", problems}, {"quit", has_quit}};
 }
 
 ScreenState ScreenState::from_json(const nlohmann::json& json) {
-  return {json.at("windows"), json.at("buttons"), json.at("handlers"), json.at("problems"), json.at("quit")};
+  return {json.at("windows"), json.at("buttons"),  json.at("handlers"),
+          json.at("labels"),  json.at("problems"), json.at("quit")};
 }
 
 ScreenState look_at_screen(const Driver& game) {
   ScreenState state;
   state.has_quit = game.has_quit();
   if (state.has_quit) return state;
-  for (const DisplayItem& item : build_display_list()) {
+  const DisplayList list = build_display_list();
+  for (const DisplayItem& item : list) {
     if (item.node->traits.modal && item.node->traits.dims) add_once(state.windows, std::array{item.node->name()});
+  }
+  for (size_t i = first_reachable(list); i < list.size(); ++i) {
+    const Label* label = list[i].node->try_get<Label>();
+    if (label && !label->text().empty() && !list[i].transient) add_once(state.labels, std::array{list[i].node->path()});
   }
   const Screen screen;
   for (const NodeRef button : screen.buttons()) {

@@ -15,11 +15,13 @@ struct ScreenState {
   std::vector<std::string> windows;   // open ones, from back to front
   std::vector<std::string> buttons;   // the keys of those a finger could reach, in the order drawn
   std::vector<std::string> handlers;  // of all reachable buttons
+  std::vector<std::string> labels;    // the paths of those written in front, where a finger could reach
   nlohmann::json problems = nlohmann::json::array();
   bool has_quit = false;
 
-  // Two screens with the same windows and the same buttons, numbers aside, are one place to the tour: so a list that
-  // lost a row, or a stage instead of another, is nothing new.
+  // Two screens with the same windows, buttons and written labels, numbers aside, are one place to the tour: so a
+  // list that lost a row, or another row picked, is nothing new, while a piece chosen for a window that showed none
+  // is.
   std::string place() const;
 
   nlohmann::json to_json() const;
