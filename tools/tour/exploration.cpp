@@ -81,6 +81,13 @@ std::vector<std::string> tries(const ScreenState& state) {
   return all;
 }
 
+// In a window, each button twice over: what the first round switched on, such as an option, the second finds.
+std::vector<std::string> rounds(const ScreenState& state) {
+  std::vector<std::string> all = tries(state);
+  if (!state.windows.empty()) all.insert(all.end(), state.buttons.begin(), state.buttons.end());
+  return all;
+}
+
 // In the child: one game from the save.
 class Game {
  public:
@@ -98,7 +105,7 @@ class Game {
     place_ = here_ = look_at_screen(game_);
     if (visit_.next == 0) report(place_, {{"at", -1}});
     replayed_ = true;
-    const std::vector<std::string> buttons = tries(place_);
+    const std::vector<std::string> buttons = rounds(place_);
     for (trying_ = visit_.next; trying_ < buttons.size(); ++trying_) {
       const std::string button = buttons[trying_];
       if (!has(here_, button)) {
@@ -329,7 +336,9 @@ std::vector<Exploration> explore_each(const std::vector<Start>& starts, const fs
                                       const ExplorationLimits& limits, int jobs) {
   std::vector<Exploration> found(starts.size());
   std::map<pid_t, size_t> running;
-  const auto result_of = [&](size_t n) { return fs::temp_directory_path() / temp_name(starts[n], "found.json"); };
+  std::vector<fs::path> results;
+  for (const Start& start : starts) results.push_back(fs::temp_directory_path() / temp_name(start, "found.json"));
+  const auto result_of = [&](size_t n) { return results[n]; };
   const auto finish_one = [&] {
     int status = 0;
     const pid_t done = wait(&status);

@@ -1,11 +1,14 @@
 // build/tour SHOTS: opens every window it can by touch, from a first start and from a new, a middle and a maxed save,
-// audits each screen and writes a screenshot of each window into SHOTS. It fails on an audit problem, an exception in
-// the game, or a window that the markup declares and no touch reached, unless that window is on the list below.
+// and from two more that have goods and gifts waiting. It audits each screen and writes a screenshot of each window
+// into SHOTS. It fails on an audit problem, an exception in the game, or a window that the markup declares and no
+// touch reached, unless that window is on the list below.
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
 
 #include "engine/base/log.h"
+#include "items/item_kinds.h"
+#include "items/item_table.h"
 #include "saves/prepared_save.h"
 #include "tour/exploration.h"
 #include "tour/markup_census.h"
@@ -17,11 +20,37 @@ namespace fs = std::filesystem;
 // Windows that the game opens only by itself, so that no button can lead to them. Each needs a reason.
 const std::map<std::string, std::string, std::less<>> kWithoutButton = {};
 
+// A middle game with every item in stock and every craft of the forge open, so that the windows which wait for an
+// item, a fee or a piece that is not locked open too: awakening, rebirth, composing, copying, pet offers.
+PreparedSave stocked_game() {
+  constexpr int kStacks = 60, kCount = 99, kTopForgeLevel = 5;
+  PreparedSave save = middle_game();
+  save.set("SHOP_RENSEILV", kTopForgeLevel);
+  GSD::ITEMSET();
+  std::map<int, int> stacks;
+  for (const ITEM_C& row : GSD::ITEMDIC) {
+    const bool kept = row.ITEM_ELEM == inv_kind::kSupply || row.ITEM_ELEM == inv_kind::kOther;
+    if (kept && stacks[row.ITEM_ELEM]++ < kStacks) save.item(row.ITEM_ID, kCount);
+  }
+  return save;
+}
+
+// A middle game that was last played yesterday and has gifts due, so that the windows which the game opens by itself on
+// a start open too: the daily coins, the bonus for the time away, the ten-hour gift and the paid debt.
+PreparedSave returning_game() {
+  constexpr int kElevenHours = 11 * 3600, kTenHourGiftDue = 200;
+  PreparedSave save = middle_game();
+  save.last_seen(*parse_utc("2026-03-09T12:00:00Z")).set("VCASTS", PreparedSave::kCoinDay - 1);
+  return save.set("PL_TIME", kElevenHours).set("MCASTS7", kTenHourGiftDue).set("PLGEF", 0);
+}
+
 const std::vector<Start> kStarts = {
     {"first", [](const fs::path&) {}},
     {"new", [](const fs::path& dir) { PreparedSave().write(dir); }},
     {"middle", [](const fs::path& dir) { middle_game().write(dir); }},
     {"maxed", [](const fs::path& dir) { maxed_game().write(dir); }},
+    {"stocked", [](const fs::path& dir) { stocked_game().write(dir); }},
+    {"returning", [](const fs::path& dir) { returning_game().write(dir); }},
 };
 
 void print_findings(const char* heading, const std::string& start, const std::vector<Finding>& findings) {
@@ -39,7 +68,7 @@ int tour(int argc, char** argv) {
   options.add_option("--places", limits.places, "The most places to explore from each start")->capture_default_str();
   options.add_flag("--verbose", limits.verbose, "Print each new place and the way to it");
   options.add_option("--jobs", jobs, "How many starts to explore at a time")->capture_default_str();
-  options.add_option("--start", chosen, "Only from these starts: first, new, middle, maxed");
+  options.add_option("--start", chosen, "Only from these starts: first, new, middle, maxed, stocked, returning");
   try {
     options.parse(argc, argv);
   } catch (const CLI::Error& asked) {

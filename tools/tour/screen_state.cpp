@@ -39,6 +39,8 @@ std::string ScreenState::place() const {
   std::set<std::string> collapsed_buttons, collapsed_labels;
   for (const std::string& button : buttons) collapsed_buttons.insert(std::regex_replace(button, kNumbers, "#"));
   for (const std::string& label : labels) collapsed_labels.insert(std::regex_replace(label, kNumbers, "#"));
+  for (const std::string& button : selected)
+    collapsed_labels.insert("selected " + std::regex_replace(button, kNumbers, "#"));
   return join(windows, " > ") + " | " + join(collapsed_buttons, "; ") + " | " + join(collapsed_labels, "; ");
 }
 
@@ -67,6 +69,8 @@ ScreenState look_at_screen(const Driver& game) {
   const Screen screen;
   for (const NodeRef button : screen.buttons()) {
     add_once(state.buttons, std::array{button_key(button)});
+    const Panel* plate = button->try_get<Panel>();
+    if (plate && plate->selected) add_once(state.selected, std::array{button_key(button)});
     for (const Button::Handler& handler : button->get<Button>().wiring->handlers)
       add_once(state.handlers, std::array{handler.name});
   }

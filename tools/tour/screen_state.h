@@ -16,12 +16,13 @@ struct ScreenState {
   std::vector<std::string> buttons;   // the keys of those a finger could reach, in the order drawn
   std::vector<std::string> handlers;  // of all reachable buttons
   std::vector<std::string> labels;    // the paths of those written in front, where a finger could reach
+  std::vector<std::string> selected;  // the buttons drawn as chosen, such as a tab or an option that is on
   nlohmann::json problems = nlohmann::json::array();
   bool has_quit = false;
 
-  // Two screens with the same windows, buttons and written labels, numbers aside, are one place to the tour: so a
-  // list that lost a row, or another row picked, is nothing new, while a piece chosen for a window that showed none
-  // is.
+  // Two screens with the same windows, buttons, written labels and chosen buttons, numbers aside, are one place to
+  // the tour: so a list that lost a row, or another row picked, is nothing new, while a piece chosen for a window
+  // that showed none, or an option switched on, is.
   std::string place() const;
 
   nlohmann::json to_json() const;
