@@ -45,13 +45,13 @@ std::string ScreenState::place() const {
 }
 
 nlohmann::json ScreenState::to_json() const {
-  return {{"windows", windows}, {"buttons", buttons},   {"handlers", handlers},
-          {"labels", labels},   {"problems", problems}, {"quit", has_quit}};
+  return {{"windows", windows},   {"buttons", buttons},   {"handlers", handlers}, {"labels", labels},
+          {"selected", selected}, {"problems", problems}, {"quit", has_quit}};
 }
 
 ScreenState ScreenState::from_json(const nlohmann::json& json) {
-  return {json.at("windows"), json.at("buttons"),  json.at("handlers"),
-          json.at("labels"),  json.at("problems"), json.at("quit")};
+  return {json.at("windows"),  json.at("buttons"),  json.at("handlers"), json.at("labels"),
+          json.at("selected"), json.at("problems"), json.at("quit")};
 }
 
 ScreenState look_at_screen(const Driver& game) {
