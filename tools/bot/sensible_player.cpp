@@ -187,8 +187,8 @@ void SensiblePlayer::watch_progress() {
     if (reached > highest_stage_) {
       if (reached - 1 > cleared_) {
         cleared_ = reached - 1;
-        note(fmt::format("stage {} cleared (level {}, {} deaths on the way)", cleared_, level(),
-                         deaths_ - deaths_then_));
+        note(fmt::format("stage {} cleared (level {}, {} deaths on the way, gold {})", cleared_, level(),
+                         deaths_ - deaths_then_, read("TopPanel/GoldValue").value_or("?")));
         deaths_then_ = deaths_;
       }
       highest_stage_ = reached;
@@ -204,6 +204,15 @@ void SensiblePlayer::watch_progress() {
     if (lv >= mark && best_level_ < mark) note(fmt::format("level {} (generation {})", mark, generation_));
   }
   best_level_ = std::max(best_level_, lv);
+  // How the debt shrinks, a quarter at a time.
+  const std::string gold = read("TopPanel/GoldValue").value_or("");
+  if (gold.starts_with('-')) {
+    const int64_t debt = number_after(gold, "-").value_or(0);
+    for (const int64_t mark : {750'000'000LL, 500'000'000LL, 250'000'000LL}) {
+      if (debt <= mark && debt_ > mark) note(fmt::format("debt below {}", grouped(mark)));
+    }
+    debt_ = std::min(debt_, debt);
+  }
   if (!solvent_ && solvent()) {
     solvent_ = true;
     note("debt paid");
@@ -214,13 +223,16 @@ void SensiblePlayer::watch_progress() {
   }
 }
 
-void SensiblePlayer::fight_step() {
+void SensiblePlayer::revive_if_fallen() {
   dismiss_messages();
-  if (can_tap("DEADWND/ReviveBTN") || can_tap("ReviveBTN")) {
-    ++deaths_;
-    tap_if("ReviveBTN");
-    dismiss_messages();
-  }
+  if (!tap_if("DEADWND/ReviveBTN")) return;
+  ++deaths_;
+  wait(0.2);
+  dismiss_messages();
+}
+
+void SensiblePlayer::fight_step() {
+  revive_if_fallen();
   take_chests();
   use_skills();
   watch_progress();
@@ -234,6 +246,7 @@ void SensiblePlayer::fight_for(double seconds) {
 }
 
 void SensiblePlayer::go_home() {
+  revive_if_fallen();
   if (!can_tap("BottomPanel/TOWNBTN")) return;
   game_.tap("BottomPanel/TOWNBTN");
   tap_if("TownBackWND/OKBTN");
@@ -467,6 +480,7 @@ void SensiblePlayer::retire() {
 }
 
 void SensiblePlayer::look_after_hero() {
+  revive_if_fallen();
   use_items();
   spend_status_points();
   equip_best();
@@ -481,7 +495,7 @@ void SensiblePlayer::play(const PlayLimits& limits) {
     fight_for(kFieldUpkeep);
     if (limits.stop_at_retirement && retirement_possible_) {
       retire();
-      return;
+      if (generation_ > 1) return;
     }
     look_after_hero();
     const bool stuck = now() - last_progress_ > kStuckAfter;

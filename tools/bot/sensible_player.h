@@ -3,6 +3,7 @@
 // he is stuck. He reads only what the screen shows, and says so when he passes a milestone.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -62,6 +63,8 @@ class SensiblePlayer {
   void dismiss_messages();
   void fight_for(double seconds);
   void fight_step();
+  // Takes the resurrection, ten fields back, if the hero has fallen.
+  void revive_if_fallen();
   void take_chests();
   void use_skills();
   void watch_progress();
@@ -94,6 +97,7 @@ class SensiblePlayer {
   int cleared_ = 0;        // the highest stage ever cleared
   int generation_ = 1;
   int best_level_ = 0;
+  int64_t debt_ = INT64_MAX;  // the least seen so far
   bool saw_boss_ = false, solvent_ = false, retirement_possible_ = false, finished_ = false;
   double last_progress_ = 0;          // when a new stage was last reached
   int deaths_ = 0, deaths_then_ = 0;  // in all, and at the last stage cleared
