@@ -433,10 +433,15 @@ void SensiblePlayer::trade() {
       const int64_t gems = counter(kGems);
       for (int64_t spent = 0; spent + 20 <= gems / 2 && tap_if("LTRITEM0/BuyBTN10"); spent += 20) dismiss_messages();
     }
-    // A pet from the lottery whenever the orbs allow.
-    if (open("TRADEPANEL/Tab2") && counter(kOrbs) >= 100 && tap_if("OTRITEM3/BuyBTN")) {
-      wait(0.5);
-      take_new_pet();
+    // Orbs: a pet from the lottery whenever they allow, else the badges that raise experience and gold.
+    if (open("TRADEPANEL/Tab2")) {
+      if (counter(kOrbs) >= 100 && tap_if(row_of("Pet Lottery") + "/BuyBTN")) {
+        wait(0.5);
+        take_new_pet();
+      }
+      for (const char* badge : {"EXP Badge", "Gold Badge"}) {
+        if (tap_if(row_of(badge) + "/BuyBTN")) dismiss_messages();
+      }
     }
   }
   close_windows();
