@@ -45,9 +45,6 @@ std::optional<int64_t> number_after(std::string_view text, std::string_view pref
   return parse_long(digits);
 }
 
-// The main stat written under a piece, such as "Attack+566".
-int64_t main_stat(std::string_view text) { return number_after(text, "+").value_or(0); }
-
 bool has_handler(NodeRef button, std::string_view name) {
   const Button::Wiring& wiring = *button->get<Button>().wiring;
   return std::ranges::any_of(wiring.handlers, [&](const Button::Handler& h) { return h.name == name; });
@@ -327,7 +324,7 @@ void SensiblePlayer::equip_best() {
       const std::string name = read(path + "/ItemName").value_or("");
       if (name.empty()) break;
       if (!tap_if(path)) continue;
-      const int64_t stat = main_stat(read("INVGROUPS/NOURYOKU").value_or(""));
+      const int64_t stat = piece_worth();
       if (name.starts_with("[E]")) worn = stat;
       if (stat > best) best = stat, best_row = path;
     }
@@ -355,6 +352,14 @@ void SensiblePlayer::use_items() {
     dismiss_messages();
   }
   close_windows();
+}
+
+int64_t SensiblePlayer::piece_worth() const {
+  // The main stat written under the piece, such as "Attack+566"; a weapon's is worth as much as it strikes a second.
+  const int64_t stat = number_after(read("INVGROUPS/NOURYOKU").value_or(""), "+").value_or(0);
+  const std::optional<double> interval = parse_double(read("SPDOBJ/SPD_VALUE").value_or("").substr(0, 4));
+  if (!interval || *interval <= 0) return stat;
+  return static_cast<int64_t>(static_cast<double>(stat) / *interval);
 }
 
 void SensiblePlayer::sell_spares() {

@@ -75,6 +75,8 @@ class SensiblePlayer {
   void spend_status_points();
   void spend_skill_points();
   void equip_best();
+  // How much the piece shown in the item window is worth wearing, to compare it with others of its slot.
+  int64_t piece_worth() const;
   void sell_spares();
   void use_items();
   void carry_pets();
