@@ -17,6 +17,9 @@ class ISingleton {
   virtual void OnSingletonInit() {}
 };
 
+// "[Singleton]" and the class's name, kept when another scene is loaded.
+NodeRef singleton_node(const char* class_name);
+
 // A service names itself friend of this, so that nothing else can make one.
 struct SingletonCreator {
   template <class T>
@@ -32,9 +35,7 @@ struct SingletonCreator {
   template <class T>
   static T& CreateSingletonMono() {
     if (T* placed = find_component<T>()) return *placed;
-    const NodeRef node = create_node(std::string("[Singleton]") + T::kClassName);
-    node->traits.survives = true;
-    T& made = node->add<T>();
+    T& made = singleton_node(T::kClassName)->template add<T>();
     made.OnSingletonInit();
     return made;
   }

@@ -92,7 +92,9 @@ void EasyTimerBC::on_update(float /*seconds*/) {
   const auto snapshot = tweenQueues;
   for (const auto& timer : snapshot) {
     timer->advance();
-    if (timer->isComplete || !timer->owner_exists()) markedCollected.push_back(timer);
+    if ((timer->isComplete || !timer->owner_exists()) && !std::exchange(timer->marked, true)) {
+      markedCollected.push_back(timer);
+    }
   }
 }
 
@@ -101,6 +103,7 @@ void EasyTimerBC::on_late_update(float /*seconds*/) {
   if (internalCollectTime <= kCollectEvery) return;
   internalCollectTime = 0;
   for (const auto& marked : markedCollected) {
+    marked->marked = false;
     const auto found = std::ranges::find(tweenQueues, marked);
     if (found == tweenQueues.end()) continue;
     marked->isComplete = true;

@@ -48,6 +48,7 @@ class EasyTimerBC : public SingletonMono<EasyTimerBC> {
     CompleteEvent mOnCompleteEvent;
     float tickIntervalSec;
     bool isComplete = false;
+    bool marked = false;  // for the next sweep
     float tempTime = 0, ltTimeInvt = 0, pLast = 0;
     bool bUnscaledTime;
   };
