@@ -138,16 +138,17 @@ Routine FetchDunaroAdcInfo(std::string package, std::string channel, std::functi
   const std::string platform = on_iphone() ? "ios" : "android";
   std::optional<WebAdInfo> info;
   std::string failure;
-  co_await HTTPReqJson(
-      query_url(platform, package, channel),
-      [&](const std::string& text) {
-        try {
-          info = read_info(*FrameworkUtils::JsonDeserialize(text));
-        } catch (const std::exception& error) {
-          failure = error.what();
-        }
-      },
-      [&](const std::string& text) { failure = text; });
+  const TextAction read = [&](const std::string& text) {
+    try {
+      info = read_info(*FrameworkUtils::JsonDeserialize(text));
+    } catch (const std::exception& error) {
+      failure = error.what();
+    }
+  };
+  const TextAction fail = [&](const std::string& text) { failure = text; };
+  // Made before it is awaited: the compiler mishandles temporaries that live across an await.
+  Routine request = HTTPReqJson(query_url(platform, package, channel), read, fail);
+  co_await std::move(request);
   if (info) {
     if (onSuccess) onSuccess(std::move(*info));
   } else if (onFail) {
@@ -195,18 +196,22 @@ void GViewButton::SetWebData(Image texture, const std::string& clickUrl) {
   pUrl = clickUrl;
 }
 
-void GViewButton::HttpFetch(const WebAdInfo::AdItem& item) {
-  start(DunaroAdAdc::HTTPFetchTexture(node(), item.Image,
-                                      [link = item.Link](NodeRef button, Image texture) {
-                                        if (!button) return;
-                                        button->set_active(true);
-                                        try {
-                                          button->get<GViewButton>().SetWebData(std::move(texture), link);
-                                        } catch (const std::exception&) {
-                                          // A button that cannot show its picture stays as it is.
-                                        }
-                                      },
-                                      {}));
+Routine GViewButton::HttpFetch(NodeRef button, WebAdInfo::AdItem item) {
+  const auto show = [link = item.Link](NodeRef shown, Image texture) {
+    if (!shown) return;
+    shown->set_active(true);
+    try {
+      shown->get<GViewButton>().SetWebData(std::move(texture), link);
+    } catch (const std::exception&) {
+      // A button that cannot show its picture stays as it is.
+    }
+  };
+  // Made before it is awaited: the compiler mishandles temporaries that live across an await.
+  const TextAction skip = [image = item.Image](const std::string& why) {
+    log_warning("No picture from {}: {}", image, why);
+  };
+  Routine fetch = DunaroAdAdc::HTTPFetchTexture(button, item.Image, show, skip);
+  co_await std::move(fetch);
 }
 
 void GViewButton::OnPointerClick() {
@@ -299,14 +304,15 @@ void SimpleWebview::show_items(const std::string& reply) {
     const NodeRef button = instantiate("PubWebview/ItemButton", contents);
     button->set_name("[WebBtn]" + item.Link);
     button->set_active(false);
-    button->get<GViewButton>().HttpFetch(item);
+    start(GViewButton::HttpFetch(button, item));
     viewButtons.push_back(button);
   }
 }
 
 void SimpleWebview::shown() {
   isClickable = false;
-  node().set_alpha(0);
+  // The animation fades it in from transparent.
+  node().set_alpha(1);
   node().play("createDialog");
   start(become_clickable());
 }

@@ -60,7 +60,8 @@ class GViewButton : public Component {
   static constexpr int BaseWidth = 800;
 
   void SetWebData(Image texture, const std::string& clickUrl);
-  void HttpFetch(const WebAdInfo::AdItem& item);
+  // Run by the panel, since the button waits inactive until its picture is in.
+  static Routine HttpFetch(NodeRef button, WebAdInfo::AdItem item);
   void OnPointerClick();
 
   bool IsClickable = false;
