@@ -26,8 +26,10 @@ class IVelkornAdBannerListener {
   virtual void OnBannerClosed(const std::string& result) = 0;
 };
 
-class VelkornAdTemplate : public Component {
+// What every ad plug-in does.
+class IVelkornAdTemplate {
  public:
+  virtual ~IVelkornAdTemplate() = default;
   virtual void Init() = 0;
   virtual void SetBannerListener(IVelkornAdBannerListener* listener) = 0;
   virtual void SetBannerLayout(VelkornAdBannerGravity gravity, int width, int height) = 0;
@@ -38,6 +40,10 @@ class VelkornAdTemplate : public Component {
   virtual void ShowRewardAd(AdAction success, AdAction fail) = 0;
   virtual void ShowBanner() = 0;
   virtual void HideBanner() = 0;
+};
+
+class VelkornAdTemplate : public Component, public IVelkornAdTemplate {
+ public:
   virtual void ShowInterstitial(AdAction success, AdAction fail) = 0;
   virtual void ReportCustomEvent(const std::string& /*eventId*/, const std::optional<AdValueMap>& /*valueMap*/) {}
 

@@ -42,7 +42,7 @@ void AddonBroadcast::OnRecordEvent(const std::string& EventName) {
   for (const auto& addon : addons) addon->OnRecordEvent(EventName);
 }
 
-QConfigFile TrackerConfig::Load(const std::string& json) {
+QConfigFile load_config_file(const std::string& json) {
   if (json.find('{') == std::string::npos || json.find('}') == std::string::npos) {
     log_info("Load QConfigFile... failed");
     return {};
@@ -64,16 +64,18 @@ QConfigFile TrackerConfig::Load(const std::string& json) {
 void VelkornTrackerAnalytics::Init() {
   if (m_bInitialized || !on_android()) return;
   m_bInitialized = true;
-  mConfig = TrackerConfig::Load(PubCoreUtils::ReadTextFileFromAssets(kSettingsFile));
+  mConfig.emplace();
+  mConfig->Config = AnalyticsTrackerConfig::Load(PubCoreUtils::ReadTextFileFromAssets(kSettingsFile));
+  const QConfigFile& config = mConfig->Config;
   AnalyticsService& service = *platform_side().analytics;
   service.enable_exception_reports();
-  service.start_session(mConfig->AnalyticsAppID.value_or(""), mConfig->AnalyticsChannelID.value_or(""));
+  service.start_session(config.AnalyticsAppID.value_or(""), config.AnalyticsChannelID.value_or(""));
   RecordUser();
-  RecordServer(mConfig->AnalyticsChannelID.value_or(""));
+  RecordServer(config.AnalyticsChannelID.value_or(""));
 }
 
 std::string VelkornTrackerAnalytics::GetChannelID() {
-  return mConfig ? mConfig->AnalyticsChannelID.value_or("") : kDefaultChannel;
+  return mConfig ? mConfig->Config.AnalyticsChannelID.value_or("") : kDefaultChannel;
 }
 
 void VelkornTrackerAnalytics::RecordUser() {
@@ -101,7 +103,7 @@ void VelkornTrackerAttribution::Init() {
   const std::string text = PubCoreUtils::ReadTextFileFromAssets(kSettingsFile);
   if (text.empty()) {
     log_warning("The attribution settings are missing; its events go out under a placeholder key");
-  } else if (auto key = TrackerConfig::Load(text).AnalyticsApiKey) {
+  } else if (auto key = AttributionTrackerConfig::Load(text).AnalyticsApiKey) {
     api_key = std::move(*key);
   }
   PubAppState::Instance().BindEvent_OnGameIsFocused([] {}, "VelkornTrackerAttribution->OnFocus");

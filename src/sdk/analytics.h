@@ -52,10 +52,20 @@ struct QConfigFile {
   std::optional<std::string> AnalyticsAppID, AnalyticsChannelID, AnalyticsApiKey;
 };
 
-namespace TrackerConfig {
 // Needs both braces; anything else is an empty file.
-QConfigFile Load(const std::string& json);
-}  // namespace TrackerConfig
+QConfigFile load_config_file(const std::string& json);
+
+struct AnalyticsTrackerConfig {
+  QConfigFile Config;
+  static QConfigFile Load(const std::string& json) { return load_config_file(json); }
+  void ReadConfig(const std::string& json) { Config = Load(json); }
+};
+
+struct AttributionTrackerConfig {
+  QConfigFile Config;
+  static QConfigFile Load(const std::string& json) { return load_config_file(json); }
+  void ReadConfig(const std::string& json) { Config = Load(json); }
+};
 
 class VelkornTrackerAnalytics final : public VelkornTrackerTemplate {
  public:
@@ -71,7 +81,7 @@ class VelkornTrackerAnalytics final : public VelkornTrackerTemplate {
 
  private:
   bool m_bInitialized = false;
-  std::optional<QConfigFile> mConfig;
+  std::optional<AnalyticsTrackerConfig> mConfig;
   std::string userId = "0";
 };
 

@@ -25,8 +25,8 @@ std::string_view trim_byte_order_marks(std::string_view text) {
   return text;
 }
 
-bool game_paused = false;
-float paused_time_scale = 1;
+bool isGamePause = false;
+float timeScale = 1;  // as it was before the pause
 
 const auto kSoundPause = component<SoundPauseComponents>("SoundPauseComponents")
                              .field("CAudiosources", &SoundPauseComponents::CAudiosources);
@@ -107,19 +107,19 @@ void InitAllSystem() { VelkornTrackerMgr::Instance().Init(); }
 
 void SetGamePauseActive(bool pause) {
   if (pause) {
-    game_paused = true;
+    isGamePause = true;
     // The listeners still run in game time.
     GameEventMgr::Instance().Send(TGlobalEvents::PAUSE_GAME, Layer::AUDIO_EVT);
-    paused_time_scale = time_scale();
+    timeScale = time_scale();
     set_time_scale(0);
   } else {
-    game_paused = false;
-    set_time_scale(paused_time_scale);
+    isGamePause = false;
+    set_time_scale(timeScale);
     GameEventMgr::Instance().Send(TGlobalEvents::LIVE_GAME, Layer::AUDIO_EVT);
   }
 }
 
-bool IsGamePause() { return game_paused; }
+bool IsGamePause() { return isGamePause; }
 
 }  // namespace VelkornSystem
 

@@ -52,12 +52,12 @@ bool IsGamePause();
 }  // namespace VelkornSystem
 
 // Silences its audio sources while the SDK pauses the game.
-class SoundPauseComponents : public Component {
+class SoundPauseComponents : public Component, public IGameEventReceiver {
  public:
   std::string CAudiosources;  // node paths, separated by blanks
 
-  void RegisterEvents();
-  void UnRegisterEvents();
+  void RegisterEvents() override;
+  void UnRegisterEvents() override;
   void SEND_GAME_PAUSE(int key, const EventParams& paramList);
   void SEND_GAME_LIVE(int key, const EventParams& paramList);
   void PauseSound() const { set_pitch(0); }

@@ -168,6 +168,12 @@ bool isChineseUser() {
 
 }  // namespace PubCoreUtils
 
+std::string GIScript::GetID() {
+  JavaSide& java = *platform_side().java;
+  const JavaValue resolver = java.call({"activity", "getContentResolver", {}});
+  return answer_as<std::string>(java.call({"android.provider.Settings$Secure", "getString", {resolver, "android_id"}}));
+}
+
 namespace PubCoreUtils::Encrypter {
 
 std::string Base64Encode(const std::string& source) { return base64_encode(source); }

@@ -57,6 +57,11 @@ std::string share_text(const std::string& title, const std::string& desc, const 
 
 }  // namespace PubCoreUtils
 
+// The phone's Android id, from its secure settings; nothing calls it.
+namespace GIScript {
+std::string GetID();
+}  // namespace GIScript
+
 namespace PubCoreUtils::Encrypter {
 
 std::string Base64Encode(const std::string& source);

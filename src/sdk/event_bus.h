@@ -49,6 +49,17 @@ class OnEvent {
   std::function<void(int, const EventParams&)> call_;
 };
 
+// A component that listens on the bus from its creation to its destruction.
+class IGameEventReceiver {
+ public:
+  virtual ~IGameEventReceiver() = default;
+  virtual void RegisterEvents() = 0;
+  virtual void UnRegisterEvents() = 0;
+};
+
+// Marks a sender; it asks nothing of it.
+class IGameEventSender {};
+
 class GameEventMgr : public Singleton<GameEventMgr> {
  public:
   // The listeners of one key, in the order they came.

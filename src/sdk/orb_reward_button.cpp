@@ -37,6 +37,8 @@ std::string lower(std::string text) {
 class GRewardButton : public Component {
  public:
   std::string AddOrbCode;
+  // The button's own label.
+  Node& TimerLabel() const { return node(); }
 
   void WatchVideoAd() {
     if (!platform_side().network) return PubCoreUtils::ShowAlertDialog("错误", "当前设备没有连接网络，请稍后重试。");
@@ -58,7 +60,7 @@ class GRewardButton : public Component {
     if (isInAdCountDown) {
       start_lock(false);
     } else {
-      node().set_text(kIdleLabel);
+      TimerLabel().set_text(kIdleLabel);
     }
   }
 
@@ -101,12 +103,12 @@ class GRewardButton : public Component {
     lastTime = elapsed;
     node().set_enabled(false);
     const ClockParts left = clock_parts(WaitTimeSpan - elapsed);
-    node().set_text(fmt::format("{:02}:{:02}:{:02}", left.hours, left.minutes, left.seconds));
+    TimerLabel().set_text(fmt::format("{:02}:{:02}:{:02}", left.hours, left.minutes, left.seconds));
   }
 
   void complete(bool by_click) {
     node().set_enabled(true);
-    node().set_text(kIdleLabel);
+    TimerLabel().set_text(kIdleLabel);
     lastTime = TimeSpan(0);
     isInAdCountDown = false;
     if (by_click) record();

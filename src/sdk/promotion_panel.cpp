@@ -190,7 +190,7 @@ void GViewButton::SetWebData(Image texture, const std::string& clickUrl) {
   const int height = texture.height * BaseWidth / texture.width;
   raw_size_ = {static_cast<float>(BaseWidth), static_cast<float>(height)};
   node().set_size({kShownWidth, kShownWidth * static_cast<float>(height) / BaseWidth});
-  const NodeRef picture = node().child("Picture");
+  const NodeRef picture = node().child("webTexture");
   picture->set_size(node().size());
   picture->set_sprite(Sprite::from_image(std::move(texture)));
   pUrl = clickUrl;
@@ -281,19 +281,28 @@ void SimpleWebview::ShowWebview(const std::string& url, bool /*isLandScape*/) {
     isClickable = true;
     return OnCloseButton_Clicked();
   }
+  TryReachUrl(
+      url,
+      [this, url] {
+        Url = url;
+        shown();
+      },
+      [this, url] { failed(url); });
+}
+
+void SimpleWebview::TryReachUrl(const std::string& url, std::function<void()> onSuccess, std::function<void()> onFail) {
   start(DunaroAdAdc::HTTPReqJson(
       url,
-      [this, url](const std::string& reply) {
+      [this, onSuccess, onFail](const std::string& reply) {
         try {
           show_items(reply);
         } catch (const std::exception& error) {
           log_error("{}", error.what());
-          return failed(url);
+          return onFail();
         }
-        Url = url;
-        shown();
+        onSuccess();
       },
-      [this, url](const std::string&) { failed(url); }));
+      [onFail](const std::string&) { onFail(); }));
 }
 
 void SimpleWebview::show_items(const std::string& reply) {

@@ -97,6 +97,7 @@ class SimpleWebview : public Component {
 
  private:
   void RemoveChildren();
+  void TryReachUrl(const std::string& url, std::function<void()> onSuccess, std::function<void()> onFail);
   void show_items(const std::string& reply);
   void shown();
   void failed(const std::string& url);

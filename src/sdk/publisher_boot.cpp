@@ -40,14 +40,14 @@ const std::string& ADMOB_APP_ID() { return publisher_settings().ad_network_app_i
 }  // namespace GameConsts
 
 DunaroRec* DunaroRec::Instance() {
-  if (!s_rec) {
-    if (DunaroRec* found = find_component<DunaroRec>()) s_rec = found->node();
+  if (!_rec) {
+    if (DunaroRec* found = find_component<DunaroRec>()) _rec = found->node();
   }
-  if (!s_rec) {
+  if (!_rec) {
     log_error("DunaroRecis nothing");
     return nullptr;
   }
-  return s_rec->try_get<DunaroRec>();
+  return _rec->try_get<DunaroRec>();
 }
 
 void DunaroRec::on_create() {

@@ -31,7 +31,7 @@ class DunaroRec : public Component {
   static int app_start_times() { return s_app_start_times; }
 
  private:
-  static inline NodeRef s_rec;
+  static inline NodeRef _rec;
   static inline int s_app_start_times = 0;
   bool isShownAd = false;
   int count = 0;
