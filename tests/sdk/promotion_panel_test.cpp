@@ -116,6 +116,7 @@ TEST_F(PromotionPanel, ShowsAPictureButtonForEachItemAndOpensItsLinkOnATap) {
   // A picture that does not decode leaves its button out.
   EXPECT_FALSE(item_button("https://store.test/lost"));
   EXPECT_EQ(driver->text("Title"), "More games");
+  EXPECT_THAT(Screen().audit(), IsEmpty());
   if (const char* shots = std::getenv("ORVANE_SHOTS")) driver->shot(std::filesystem::path(shots) / "promotion.png");
 
   driver->tap(wide);
