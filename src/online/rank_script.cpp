@@ -58,6 +58,8 @@ void show_row(int i, const RankRow& row) {
   button.PNO = row.id;
 }
 
+void show_hint(bool shown) { RANKWND->child("RANKITEMGROUP/EmptyHint")->show(shown); }
+
 void open_ranking() {
   RANKCONTENT_GL = RANKWND->child("RANKITEMGROUP/ScrollView/Viewport/Content");
   show_tabs();
@@ -66,7 +68,10 @@ void open_ranking() {
   RankScript::central().PRANKGET();
 }
 
-void close_ranking() { RANKCONTENT_GL->destroy_children(); }
+void close_ranking() {
+  RANKCONTENT_GL->destroy_children();
+  show_hint(true);
+}
 
 // The registration of the first 60 s of each launch.
 struct AutoRank : Component {
@@ -169,6 +174,7 @@ Routine RankScript::RANKGETIE() {
   if (!rows) co_return ContinueObject::InstantText("Connection failed.");
   RANKCONTENT_GL->destroy_children();
   for (size_t i = 0; i < rows->size(); ++i) show_row(int(i), (*rows)[i]);
+  show_hint(rows->empty());
 }
 
 Routine RankScript::PRANKGETIE() {
