@@ -1,13 +1,18 @@
 // Holds the touch guard up while a request of the ranking or the transfer is under way. It comes down when the
-// routine ends, whichever way it ends.
+// routine ends, whichever way it ends, and is left alone if the screen has gone first.
 #pragma once
 
-#include "ui/screen.h"
+#include "engine/scene/tree.h"
 
 class OnlineGuard {
  public:
-  OnlineGuard() { GSD::GuardON(); }
-  ~OnlineGuard() { GSD::GuardOFF(); }
+  OnlineGuard() : guard_(find_node("AllGuardWindow")) { guard_->show(); }
+  ~OnlineGuard() {
+    if (guard_) guard_->hide();
+  }
   OnlineGuard(const OnlineGuard&) = delete;
   OnlineGuard& operator=(const OnlineGuard&) = delete;
+
+ private:
+  NodeRef guard_;
 };

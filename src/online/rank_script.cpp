@@ -134,8 +134,7 @@ Routine RankScript::RANKINSERTIE() {
 }
 
 void RankScript::RANKOPEN_FUNC() {
-  const NodeRef window = instantiate("RANKSELECTWND", find_node("RANKPARENT"));
-  window->set_name("RANKSELECTWND");
+  WNDOPEN_BY_NAME("RANKSELECTWND");
   play_sound(SelectAudio);
 }
 
@@ -145,10 +144,13 @@ void RankScript::RANK_KICK() {
   if (OSFLG == OS_C_V) {
     RANKINSERT();
     central().PRANKGET();
+  } else {
+    // The player has no rank in another list.
+    RANKWND->child("RANKITEMGROUP/RankText")->set_text("");
   }
   central().start(central().RANKGETIE());
   TopMove();
-  if (const NodeRef chooser = find_node("RANKPARENT")->try_child("RANKSELECTWND")) chooser->destroy();
+  if (const NodeRef chooser = CANVAS_GL->try_child("RANKSELECTWND")) chooser->destroy();
 }
 
 void RankScript::RANKGET() { start(RANKGETIE()); }
