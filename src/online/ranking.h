@@ -32,8 +32,6 @@ class RankScript : public Component {
   static void GenAutoKick();
   // The download of the record whose code is in GSD::AN_ID.
   static void GenKickBack();
-  // The version check without its switches.
-  static void RCHECKS();
 
   // Buttons.
   void RANKOPEN_FUNC();
@@ -48,6 +46,8 @@ class RankScript : public Component {
   void BottomMove();
 
   static Routine VerGetIE(bool only_block);
+  // The version check without its switches, which nothing starts.
+  static Routine RCHECKSIE();
 
  private:
   static void choose_category(int category);

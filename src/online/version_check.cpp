@@ -58,7 +58,7 @@ Routine RankScript::VerGetIE(bool only_block) {
   GSD::SHOPTOKUSYU = verdict.special_tab ? 1 : 0;
 }
 
-void RankScript::RCHECKS() { central().start(VerGetIE(true)); }
+Routine RankScript::RCHECKSIE() { co_await VerGetIE(true); }
 
 // The title goes away before a slow reply comes, so the check runs on the central object.
 void start_version_check() { RankScript::central().start(RankScript::VerGetIE(false)); }
