@@ -435,6 +435,23 @@ TEST_F(Online, AHostileDownloadChangesNothing) {
   }
 }
 
+TEST_F(Online, AServerWithTheWrongCertificateIsNoServer) {
+  const TestServer impostor([](const ServerRequest&) { return ServerReply{"OK$" + ranked_row(0)}; },
+                            {.certified_names = "DNS:elsewhere.invalid"});
+  start(middle_game());
+  const SavedFile before = saved();
+  open_ranking();
+  EXPECT_TRUE(says("Connection failed."));
+  EXPECT_FALSE(shows("RANKITEM0"));
+  escape();
+  escape();
+  open_transfer();
+  download("SP123456789");
+  EXPECT_EQ(text("INFOWND/iDetail"), "Connection failed. Please check.");
+  EXPECT_EQ(saved().raw("E_INV_LIST_GL"), before.raw("E_INV_LIST_GL"));
+  EXPECT_TRUE(impostor.requests().empty());
+}
+
 // The stand-in server, started as a person would start it.
 class LocalServer {
  public:
