@@ -83,6 +83,15 @@ class PromotionPanel : public testing::Test {
 
   bool panel_shown() const { return bool(try_find_node("PubWebviewInformation/WebviewPanel")); }
 
+  // What the publisher's service was asked; the game's own server shares the address.
+  std::vector<std::string> ad_queries() const {
+    std::vector<std::string> asked;
+    for (const ServerRequest& request : server.requests()) {
+      if (request.path == "/ads/") asked.push_back(request.target);
+    }
+    return asked;
+  }
+
   std::string items(std::initializer_list<std::pair<const char*, std::string>> links_and_pictures) const {
     nlohmann::json list = nlohmann::json::array();
     for (const auto& [link, picture] : links_and_pictures) list.push_back({{"Link", link}, {"Image", picture}});
@@ -104,9 +113,7 @@ TEST_F(PromotionPanel, ShowsAPictureButtonForEachItemAndOpensItsLinkOnATap) {
                            {"file:///etc/passwd", publisher.picture("wide.png")}});
   open_panel();
   ASSERT_TRUE(panel_shown());
-  const std::vector<ServerRequest> asked = server.requests();
-  ASSERT_FALSE(asked.empty());
-  EXPECT_EQ(asked.front().target, "/ads/?p=android&b=com.orvane.idlehero&f=json&v=2&c=dunaro8");
+  EXPECT_THAT(ad_queries(), ElementsAre("/ads/?p=android&b=com.orvane.idlehero&f=json&v=2&c=dunaro8"));
 
   const NodeRef wide = item_button("https://store.test/moonfall");
   const NodeRef thin = item_button("HTTPS://Store.test/Skyward");
@@ -164,7 +171,7 @@ TEST_F(PromotionPanel, StaysShutWhileThePublishersSwitchIsOff) {
   open_panel();
   EXPECT_EQ(closes, 1);
   EXPECT_FALSE(try_find_node("PubWebviewInformation"));
-  EXPECT_THAT(server.requests(), IsEmpty());
+  EXPECT_THAT(ad_queries(), IsEmpty());
 }
 
 TEST_F(PromotionPanel, TheAdLayersQueryAnswersTheRecordOrWhyNot) {
@@ -189,7 +196,7 @@ TEST_F(PromotionPanel, TheAdLayersQueryAnswersTheRecordOrWhyNot) {
   EXPECT_EQ(good.info->cfg_show_rate, "3");
   EXPECT_EQ(good.info->inst_interval, "45");
   EXPECT_FALSE(good.info->fcm);
-  EXPECT_EQ(server.requests().back().target, "/ads/?p=android&b=com.orvane.idlehero&f=json&c=dunaro8");
+  EXPECT_EQ(ad_queries().back(), "/ads/?p=android&b=com.orvane.idlehero&f=json&c=dunaro8");
 
   EXPECT_EQ(fetch("Service unavailable").failure, "not a valid json");
   const Outcome broken = fetch(R"({"cfg_show_rate": })");
