@@ -167,6 +167,7 @@ TEST_F(PickerWindows, ComposeNeedsASynthesizer) {
   tap({"ForgeBTN", "RENSEIOPENBTN6", "CMEITEM0/ItemSelectBtn1", "CMEITEM1/ItemSelectBtn2", "ComposeBTN"});
   EXPECT_EQ(toast(), "No enough Exotic Synthesizers.");
   EXPECT_FALSE(shows("COMPCONFIRM"));
+  EXPECT_THAT(saved_weapons(), ElementsAre(sword(), sword()));
 }
 
 TEST_F(PickerWindows, APieceGoesIntoStorageAndBackUnchanged) {

@@ -18,6 +18,7 @@ using Figures = std::map<std::string, double>;
 
 const std::map<std::string, void (*)(const fs::path&)> kMeasurements = {{"in-window", measure_in_window},
                                                                         {"windows", measure_windows},
+                                                                        {"inventory", measure_inventory},
                                                                         {"saving", measure_saving},
                                                                         {"long-fight", measure_long_fight}};
 
@@ -62,6 +63,8 @@ void print_other_figures() {
   constexpr double kFrame = 1000.0 / 30, kLeastSpeed = 2000;
   for (const auto& [button, time] : measure("windows", program_dir()))
     compare("opening by " + button + ", against a frame", time, kFrame, "ms", 1);
+  for (const auto& [tab, time] : measure("inventory", program_dir()))
+    compare("inventory full, by " + tab + ", against a frame", time, kFrame, "ms", 1);
   const Figures saving = measure("saving", program_dir());
   compare("one save of a full store", saving.at("save"), saving.at("write"), "ms", 2);
 

@@ -10,5 +10,6 @@ inline constexpr const char* kWayIntoBattle[] = {"STAGEBTN", "NextPageBTN", "STA
 void measure_in_window(const std::filesystem::path& folder);
 
 void measure_windows(const std::filesystem::path& folder);
+void measure_inventory(const std::filesystem::path& folder);
 void measure_saving(const std::filesystem::path& folder);
 void measure_long_fight(const std::filesystem::path& folder);

@@ -2,6 +2,7 @@
 
 #include "bench/figures.h"
 #include "bench/measurements.h"
+#include "core/list_texts.h"
 #include "core/player_records.h"
 #include "core/player_wallet.h"
 #include "core/save_families.h"
@@ -9,7 +10,10 @@
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/tree.h"
+#include "items/item_kinds.h"
+#include "items/item_table.h"
 #include "saves/prepared_save.h"
+#include "saves/save_lists.h"
 
 namespace {
 
@@ -39,6 +43,19 @@ void report_holdings(const std::string& when) {
          static_cast<double>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {})));
 }
 
+// The table holds fewer kinds of other items than their list has rows; repeats fill the rest, so that every row is
+// drawn.
+std::vector<ITEM_INV_C> full_other_items() {
+  constexpr int kRows = 60;
+  std::vector<ITEM_INV_C> stacks;
+  while (std::ssize(stacks) < kRows) {
+    for (const ITEM_C& row : GSD::ITEMDIC) {
+      if (row.ITEM_ELEM == inv_kind::kOther && std::ssize(stacks) < kRows) stacks.push_back({row.ITEM_ID, 99'999});
+    }
+  }
+  return stacks;
+}
+
 }  // namespace
 
 // From the tap to a finished picture, with every glyph and icon still to be rasterised.
@@ -59,6 +76,21 @@ void measure_windows(const std::filesystem::path& folder) {
     report(way.back(), tap + first - milliseconds_of([&] { game.draw(); }));
     game.escape();
     game.wait(0.5);
+  }
+}
+
+// The item window's three lists with every row filled: 60 supplies, 50 pieces in each bag and 60 other items.
+void measure_inventory(const std::filesystem::path& folder) {
+  GSD::ITEMSET();
+  maxed_game().set(save_key::kOtherItems, stack_list_text(full_other_items())).write(folder);
+  Driver game({.data_dir = folder});
+  game.wait_for_title();
+  game.draw();
+  for (const char* tab : {"ItemsBTN", "EQITEMBTN", "OITEMBTN"}) {
+    const double tap = milliseconds_of([&] { game.tap(tab); });
+    game.wait(0.5);
+    const double first = milliseconds_of([&] { game.draw(); });
+    report(tab, tap + first - milliseconds_of([&] { game.draw(); }));
   }
 }
 
