@@ -241,6 +241,24 @@ TEST_F(Fight, ACastNeedsItsSkillItsTpAndForAnAttackAMonster) {
   EXPECT_EQ(PL_NOW_TP, 59);
 }
 
+TEST_F(Fight, SupportWordsRiseOverTheHero) {
+  PLAYER_SLV_C::S_HL_ARRAY[skill::kResistance] = PLAYER_SLV_C::S_HL_ARRAY[skill::kAcceleration] = 1;
+  const Vec2 hero = screen_point(GSD::PLAYERGROUP);
+  for (const auto& [button, word] : {std::pair("HSKILL_2", "DEFEBSE UP!!"), {"HSKILL_3", "ASPD UP!!"}}) {
+    game->tap(button);
+    std::optional<Vec2> shown;
+    for (int frame = 0; frame < 10 && !shown; ++frame) {
+      game->frame();
+      for (const NodeRef number : GSD::EGroupGL->children()) {
+        if (number->try_child("DMText") && number->child("DMText")->text() == word) shown = number->world_position();
+      }
+    }
+    ASSERT_TRUE(shown) << word;
+    EXPECT_LT(std::abs(shown->x - hero.x), 100) << word;
+    EXPECT_TRUE(shown->y > hero.y - 100 && shown->y < hero.y + 250) << word;
+  }
+}
+
 TEST_F(Fight, AutomaticCastsPayAndSkipWhatIsNotLearned) {
   PLAYER_SLV_C::S_HL_ARRAY[skill::kAcceleration] = 10;
   ADD_EQ_C.ADD_AUTO_HEAL = ADD_EQ_C.ADD_AUTO_PROTECT = ADD_EQ_C.ADD_AUTO_HASTE = 100;
