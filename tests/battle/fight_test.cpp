@@ -19,6 +19,7 @@
 #include "ui/sounds.h"
 #include "world/stage_mode.h"
 #include "world/stage_state.h"
+#include "world/town.h"
 
 using PLAYER_C::PL_NOW_HP;
 using PLAYER_C::PL_NOW_TP;
@@ -257,6 +258,21 @@ TEST_F(Fight, SupportWordsRiseOverTheHero) {
     EXPECT_LT(std::abs(shown->x - hero.x), 100) << word;
     EXPECT_TRUE(shown->y > hero.y - 100 && shown->y < hero.y + 250) << word;
   }
+}
+
+// Leaving by the death window closes the question while its walk home is still under way.
+TEST_F(Fight, AWalkHomeCutShortCanBeTakenAgain) {
+  game->tap("TOWNBTN");
+  game->tap("TownBackWND/OKBTN");
+  return_to_town(town::kAtHome);
+  game->wait(0.6);
+  GSD::STAGE_ON();
+  game->frame();
+  ASSERT_EQ(GSD::MAPFLG, 0);
+  game->tap("TOWNBTN");
+  game->tap("TownBackWND/OKBTN");
+  game->wait(0.6);
+  EXPECT_EQ(GSD::MAPFLG, 1);
 }
 
 TEST_F(Fight, AutomaticCastsPayAndSkipWhatIsNotLearned) {
