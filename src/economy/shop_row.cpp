@@ -17,6 +17,8 @@
 namespace {
 
 constexpr float kNoPriceAlpha = 0.35f;
+// A sold-out button still answers why, so it stays tappable, but it no longer looks like an offer.
+constexpr float kSoldOutAlpha = 0.55f;
 
 struct Service {
   std::string_view id;
@@ -88,8 +90,10 @@ class ShopRow : public Component {
     if (const NodeRef cover = node().try_child("BuyBTNHUTA")) {
       cover->show(is_sold_out(offer));
       node().child("BuyBTN")->show(!cover->shown());
-    } else if (is_sold_out(offer)) {
-      node().child("BuyBTN")->set_text(goods == item::kMerchantsMight ? "Purchased" : "Sold out");
+    } else {
+      const NodeRef button = node().child("BuyBTN");
+      if (is_sold_out(offer)) button->set_text(goods == item::kMerchantsMight ? "Purchased" : "Sold out");
+      button->set_alpha(is_sold_out(offer) ? kSoldOutAlpha : 1);
     }
   }
 
