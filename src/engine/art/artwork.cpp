@@ -10,7 +10,7 @@
 inline namespace engine {
 namespace {
 
-// A picture as large as the title takes a tenth of a second on one core, which the player would wait for at launch.
+// A picture as large as the title takes some 50 ms on one core, which the player would wait for at launch.
 // Larger ones are drawn in bands side by side; smaller ones are not worth a thread.
 constexpr int kPixelsPerBand = 256 * 256 * 3;
 constexpr int kMostBands = 4;
