@@ -40,6 +40,12 @@ int play(int argc, char** argv) {
   chosen.data_dir = own_folder ? scratch / fmt::format("orvane-bot-{}", getpid()) : std::filesystem::path(folder);
   if (own_folder) std::filesystem::remove_all(chosen.data_dir);
   std::filesystem::create_directories(chosen.data_dir);
+  // Gone however the game ends, a failure included.
+  const std::unique_ptr<const std::filesystem::path, void (*)(const std::filesystem::path*)> scratch_folder(
+      own_folder ? &chosen.data_dir : nullptr, [](const std::filesystem::path* path) {
+        std::error_code ignored;
+        std::filesystem::remove_all(*path, ignored);
+      });
   set_log_level(LogLevel::kWarning);
   int status = 0;
   {
@@ -67,7 +73,6 @@ int play(int argc, char** argv) {
       }
     }
   }
-  if (own_folder) std::filesystem::remove_all(chosen.data_dir);
   return status;
 }
 
