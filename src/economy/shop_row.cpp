@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "battle/spawn_rules.h"
 #include "core/player_upgrades.h"
 #include "core/run_state.h"
@@ -17,6 +19,8 @@
 namespace {
 
 constexpr float kNoPriceAlpha = 0.35f;
+// A sold-out button still answers why, so it stays tappable, but it no longer looks like an offer.
+constexpr float kSoldOutAlpha = 0.55f;
 
 struct Service {
   std::string_view id;
@@ -88,8 +92,10 @@ class ShopRow : public Component {
     if (const NodeRef cover = node().try_child("BuyBTNHUTA")) {
       cover->show(is_sold_out(offer));
       node().child("BuyBTN")->show(!cover->shown());
-    } else if (is_sold_out(offer)) {
-      node().child("BuyBTN")->set_text(goods == item::kMerchantsMight ? "Purchased" : "Sold out");
+    } else {
+      const NodeRef button = node().child("BuyBTN");
+      if (is_sold_out(offer)) button->set_text(goods == item::kMerchantsMight ? "Purchased" : "Sold out");
+      button->set_alpha(is_sold_out(offer) ? kSoldOutAlpha : 1);
     }
   }
 
@@ -98,7 +104,8 @@ class ShopRow : public Component {
     const auto quota = quota_of(offer);
     if (!quota) return;
     if (goods == goods::kBagPlace) return node().child("PopValueK")->set_text(fmt::format("Now{}", quota->taken));
-    node().child("Status")->set_text(fmt::format("{} of {}", quota->taken, quota->most));
+    // A save can hold more than the seller's limit; the row still reads as full, not as "99999 of 5".
+    node().child("Status")->set_text(fmt::format("{} of {}", std::min(quota->taken, quota->most), quota->most));
   }
 };
 

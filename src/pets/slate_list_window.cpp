@@ -54,7 +54,8 @@ void SLATE_CONTENT_SET(Scrolling scrolling) {
     const NodeRef row = add_row(slate_list(), "SLATEU_ITEM", index);
     row->get<SekibanScript>().SCROLLNO = index++;
     row->child("ItemName")->set_text(slate_title(slate));
-    row->child("Worth")->set_text(fmt::format("Rate {}, {} reward items", slate.SLATE_RATE, slate.SLATE_REM));
+    row->child("Worth")->set_text(
+        fmt::format("Rate {}, {} reward item{}", slate.SLATE_RATE, slate.SLATE_REM, slate.SLATE_REM == 1 ? "" : "s"));
     row->child("ItemIcon")->set_sprite(slate_icon(slate));
     row->child("ItemLockIcon")->show(slate.locked());
   }
