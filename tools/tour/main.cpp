@@ -28,6 +28,7 @@ const Reasons kWithoutButton = {
     {"HOTENWND", "the game opens it by itself after ten hours of play"},
     {"INFO11", "a page of help that no topic shows"},
     {"INFOWND2", "no code shows a message in it"},
+    {"KINSHIWND", "the game opens it when the server refuses this version"},
     {"LOGINWND", "the game opens it by itself on the first start of a day"},
     {"SmallWND", "no code opens it"},
     {"UPINFOWND", "no code shows a message in it"},
@@ -42,16 +43,19 @@ const Reasons kNotYetReached = {
     {"MAZEMAZEWND", "a compose confirmed"},
     {"MIRROR_CONFIRM", "a piece picked, then an Effect to copy and one to copy over"},
     {"MIRROR_RESULT", "a copy confirmed"},
+    {"MOVIEWND", "a reward offer from the publisher's server, while the tour plays offline"},
+    {"MVCHECKWND", "a reward offer taken"},
     {"PETBRCONFIRMWND", "three pets of the wanted kind and level put into the breeder's slots"},
     {"PETBUGCONFWND", "a list of 500 pets or more, which only a damaged save holds"},
+    {"REVIEWWND", "the Review icon, a minute into a game of 15 launches and 10 retirements"},
     {"SETDETAILWND", "Lightweight switched on, then Choose what shows"},
     {"SLATE_CLEAR_WND", "a slate's maze fought to its boss"},
+    {"WebviewPanel", "a promotion from the publisher's server, while the tour plays offline"},
 };
 
 // Problems that the tour found in windows of other folders, to be mended there. The tour lets these pass, by path and
 // kind, and says when one has gone. Nothing may join this list: mend the window instead.
 const Reasons kToMend = {
-    {"MAIN_CANVAS/FIELD_GUI/MOBHP_VAR_GROUP/MOBNAME: text too small", "a long monster name"},
     {"MAIN_CANVAS/ITEMWND/PANELGROUP/INVGROUPS/NOURYOKU: text too small", "a maxed piece's stat line"},
     {"MAIN_CANVAS/MTreeWindow/Currencies/Mat06/Text: text too small", "a ten-digit currency"},
     {"MAIN_CANVAS/PETWND/Currencies/Mat06/Text: text too small", "a ten-digit currency"},
