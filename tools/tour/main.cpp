@@ -54,7 +54,7 @@ const Reasons kNotYetReached = {
 };
 
 // Problems that the tour found in windows of other folders, to be mended there. The tour lets these pass, by path and
-// kind, and says when one has gone. Nothing may join this list: mend the window instead.
+// kind, and says when it did not meet one. Nothing may join this list: mend the window instead.
 const Reasons kToMend = {
     {"MAIN_CANVAS/FIELD_GUI/MOBHP_VAR_GROUP/MOBNAME: text too small", "a long monster name"},
     {"MAIN_CANVAS/ITEMWND/PANELGROUP/INVGROUPS/NOURYOKU: text too small", "a maxed piece's stat line"},
