@@ -1,7 +1,7 @@
 // build/tour SHOTS: opens every window it can by touch, from a first start and from a new, a middle and a maxed save,
 // and from two more that have goods and gifts waiting. It audits each screen and writes a screenshot of each window
 // into SHOTS. It fails on an audit problem, an exception in the game, or a window that the markup declares and no
-// touch reached, unless that window is on the list below.
+// touch reached, unless it is on one of the lists below.
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
@@ -84,7 +84,7 @@ PreparedSave stocked_game() {
     if (kept && stacks[row.ITEM_ELEM]++ < kStacks) save.item(row.ITEM_ID, kCount);
   }
   // What a rebirth takes.
-  EQUIP_INV_C epic = make_piece("0050");
+  EQUIP_INV_C epic = make_piece("0050");  // a Bronze Sword
   epic.PLUSVALUE = GSD::LIMITSTRONG;
   epic.EQRANK = EQRANK::kEpic;
   return save.piece(epic);
@@ -95,6 +95,7 @@ PreparedSave stocked_game() {
 PreparedSave returning_game() {
   constexpr int kElevenHours = 11 * 3600, kTenHourGiftDue = 200;
   PreparedSave save = middle_game();
+  // A day before the driver's clock.
   save.last_seen(*parse_utc("2026-03-09T12:00:00Z")).set("VCASTS", PreparedSave::kCoinDay - 1);
   return save.set("PL_TIME", kElevenHours).set("MCASTS7", kTenHourGiftDue).set("PLGEF", 0);
 }
