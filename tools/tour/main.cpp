@@ -31,7 +31,6 @@ const Reasons kWithoutButton = {
     {"KINSHIWND", "the game opens it when the server refuses this version"},
     {"LOGINWND", "the game opens it by itself on the first start of a day"},
     {"SmallWND", "no code opens it"},
-    {"UPINFOWND", "no code shows a message in it"},
 };
 
 // Not reached yet, though a button leads there: the tour would need a longer way than its saves give. Each says what.
