@@ -80,7 +80,8 @@ class DesktopWindow {
       case SDL_MOUSEBUTTONUP:
         if (event.button.button != SDL_BUTTON_LEFT) return;
         return queue_input({event.button.state ? Kind::kDown : Kind::kUp, on_screen(event.button.x, event.button.y)});
-      case SDL_RENDER_DEVICE_RESET: canvas_->forget_pictures(); return request_redraw();
+      case SDL_RENDER_DEVICE_RESET:
+      case SDL_RENDER_TARGETS_RESET: canvas_->forget_pictures(); return request_redraw();
       default: return;
     }
   }
