@@ -1,6 +1,7 @@
 #include "engine/app/desktop_window.h"
 
 #include <SDL2/SDL.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <stdexcept>
@@ -139,6 +140,10 @@ void run_loop(DesktopWindow& window) {
 
 void run_in_window(const std::string& title, const std::string& icon_art,
                    const std::function<void()>& on_first_picture) {
+  // Pictures are made and dropped in blocks of megabytes. By default the allocator, once such a block is freed, serves
+  // later ones of that size from memory that it keeps, so the game holds more than it shows; with a fixed threshold
+  // they go back to the system when freed.
+  mallopt(M_TRIM_THRESHOLD, 128 * 1024);
   {
     DesktopWindow window(title);
     // The first picture goes up before anything that can wait.
