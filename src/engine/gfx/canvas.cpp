@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <atomic>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -32,22 +33,31 @@ struct Texture {
   size_t pixels() const { return static_cast<size_t>(width) * height; }
 };
 
-Texture upload(SDL_Renderer* renderer, const Image& image) {
+// A picture made, with its pixels already in the renderer's order.
+struct Packed {
+  Image image;
+  bool opaque = false;  // nothing behind it shows through
+};
+
+Packed pack(Image image) {
+  uint8_t least_alpha = 255;
+  for (Color& pixel : image.pixels) {
+    const uint32_t word = uint32_t{pixel.a} << 24 | pixel.r << 16 | pixel.g << 8 | pixel.b;
+    least_alpha &= pixel.a;
+    std::memcpy(static_cast<void*>(&pixel), &word, sizeof word);
+  }
+  return {std::move(image), least_alpha == 255};
+}
+
+Texture upload(SDL_Renderer* renderer, const Packed& packed) {
+  const Image& image = packed.image;
   Texture texture{
       SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height),
-      image.width, image.height, true};
+      image.width, image.height, packed.opaque};
   if (!texture.handle) return {};
-  std::vector<uint32_t> packed(image.pixels.size());
-  uint8_t least_alpha = 255;
-  for (size_t i = 0; i < packed.size(); ++i) {
-    const Color pixel = image.pixels[i];
-    packed[i] = uint32_t{pixel.a} << 24 | pixel.r << 16 | pixel.g << 8 | pixel.b;
-    least_alpha &= pixel.a;
-  }
-  texture.opaque = least_alpha == 255;
   static uint64_t uploads = 0;
   texture.serial = ++uploads;
-  SDL_UpdateTexture(texture.handle, nullptr, packed.data(), image.width * 4);
+  SDL_UpdateTexture(texture.handle, nullptr, image.pixels.data(), image.width * 4);
   return texture;
 }
 
@@ -222,8 +232,8 @@ struct Canvas::State {
     layers.clear();
   }
 
-  Texture& keep(const std::string& key, const Image& image) {
-    Texture& texture = textures.emplace(key, upload(renderer, image)).first->second;
+  Texture& keep(const std::string& key, const Packed& packed) {
+    Texture& texture = textures.emplace(key, upload(renderer, packed)).first->second;
     pixels_kept += texture.pixels();
     return texture;
   }
@@ -325,7 +335,7 @@ void Canvas::fill(const Rect& area, Color color) {
 
 void Canvas::draw(const PictureKey& key, const std::function<Image()>& make, const Placement& placement) {
   const auto entry = state_->textures.find(key.bytes());
-  Texture& texture = entry == state_->textures.end() ? state_->keep(key.bytes(), make()) : entry->second;
+  Texture& texture = entry == state_->textures.end() ? state_->keep(key.bytes(), pack(make())) : entry->second;
   texture.used_in = state_->frame;
 
   const Transform& transform = placement.transform;
@@ -368,13 +378,16 @@ void Canvas::prepare(const std::vector<PictureOrder>& orders) {
     }
   }
   if (missing.size() < 2) return;
+  // The largest first, so that no thread is left with a long one at the end.
+  std::ranges::stable_sort(missing, std::greater(),
+                           [](const PictureOrder* order) { return order->width * order->height; });
 
-  std::vector<std::optional<Image>> made(missing.size());
+  std::vector<std::optional<Packed>> made(missing.size());
   std::atomic<size_t> next = 0;
   const auto work = [&] {
     for (size_t index; (index = next++) < missing.size();) {
       try {
-        made[index] = missing[index]->make();
+        made[index] = pack(missing[index]->make());
       } catch (...) {
         continue;  // drawing it tries again, where the failure is reported with its node
       }
