@@ -1,0 +1,253 @@
+// Damaged saves with a right checksum, read by the game's own loaders while the game runs.
+#include <fmt/format.h>
+
+#include <array>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <random>
+
+#include "character/base_stats.h"
+#include "character/bonus_rules.h"
+#include "character/clear_record.h"
+#include "core/player_hero.h"
+#include "core/save_families.h"
+#include "core/save_key_table.h"
+#include "core/save_model.h"
+#include "driver/driver.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/platform/files.h"
+#include "equipment/collection.h"
+#include "equipment/mirror_rolls.h"
+#include "monkey/apart.h"
+#include "monkey/finger.h"
+#include "monkey/rounds.h"
+#include "monkey/save_rules.h"
+#include "saves/prepared_save.h"
+#include "saves/saved_file.h"
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+namespace {
+
+constexpr size_t kHeaderBytes = 16;  // the two tags, the checksum and the length
+constexpr int kPayloadsPerProcess = 1000;
+
+const std::array<std::string, 16> kOddNumbers = {"-1",
+                                                 "0",
+                                                 "-2147483648",
+                                                 "2147483647",
+                                                 "2147483648",
+                                                 "99999999999999999999",
+                                                 "-99999999999999999999",
+                                                 "1e39",
+                                                 "nan",
+                                                 "inf",
+                                                 "-0",
+                                                 "007",
+                                                 "0.5",
+                                                 "",
+                                                 "1000000000",
+                                                 "-7"};
+constexpr std::string_view kSeparators = ",;:|-/ _.#\"\\";
+
+// One save that the game made and what a mutation starts from.
+struct Base {
+  PreparedSave save;
+  Json payload;
+  std::vector<std::pair<std::string, std::string>> texts;  // the families' keys and their plain texts
+};
+
+class Mutator {
+ public:
+  explicit Mutator(uint64_t seed) : random_(seed) {}
+
+  size_t below(size_t n) { return n == 0 ? 0 : std::uniform_int_distribution<size_t>(0, n - 1)(random_); }
+  bool chance(double p) { return std::bernoulli_distribution(p)(random_); }
+
+  std::string odd_number() { return kOddNumbers[below(kOddNumbers.size())]; }
+
+  // A change of the kind that a bad disk or a curious player makes, mostly in the numbers.
+  std::string text(std::string text) {
+    const size_t at = below(text.size() + 1);
+    switch (below(7)) {
+      case 0: {  // a number becomes an odd one
+        size_t start = at;
+        while (start < text.size() && !std::isdigit(static_cast<unsigned char>(text[start]))) ++start;
+        size_t end = start;
+        while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) || text[end] == '-')) ++end;
+        return text.replace(std::min(start, text.size()), end - std::min(start, text.size()), odd_number());
+      }
+      case 1: return at < text.size() ? text.erase(at, 1) : text;
+      case 2:
+        return text.insert(at, 1, chance(0.7) ? kSeparators[below(kSeparators.size())] : static_cast<char>(below(256)));
+      case 3: return text.substr(0, at);
+      case 4: {  // a piece repeated, as a list that grew past every limit
+        const std::string piece = text.substr(at, 1 + below(40));
+        std::string repeated;
+        for (size_t n = chance(0.2) ? 400 : 1 + below(4); n > 0; --n) repeated += piece;
+        return text.insert(at, repeated);
+      }
+      case 5: return odd_number();
+      default:
+        if (at < text.size()) text[at] = static_cast<char>(text[at] ^ (1 << below(8)));
+        return text;
+    }
+  }
+
+  Json odd_value(const Json& value) {
+    switch (below(5)) {
+      case 0: return value.is_string() ? Json(text(value.get<std::string>())) : Json(odd_number());
+      case 1:
+        return std::array<Json, 6>{Json(std::numeric_limits<int>::min()),
+                                   Json(std::numeric_limits<int>::max()),
+                                   Json(-1),
+                                   Json(4294967296.0),
+                                   Json(1e38),
+                                   Json(-0.0)}[below(6)];
+      case 2: return std::array<Json, 5>{Json(nullptr), Json(true), Json::array(), Json::object(), Json("")}[below(5)];
+      case 3: return Json(-static_cast<int>(below(1000)));
+      default: return value.is_number() ? Json(value.get<double>() * -3.5) : Json(text(value.dump()));
+    }
+  }
+
+  // The payload as a whole: a value changed, lost, of another type or in another pool.
+  void payload(Json& payload) {
+    static const std::array<const char*, 6> kPools = {"strPool",  "floatPool",   "intPool",
+                                                      "boolPool", "vector2Pool", "vector3Pool"};
+    Json& pool = payload[kPools[below(kPools.size())]];
+    if (!pool.is_object() || pool.empty()) return;
+    auto entry = std::next(pool.begin(), static_cast<std::ptrdiff_t>(below(pool.size())));
+    switch (below(10)) {
+      case 0: pool.erase(entry); return;
+      case 1: payload[kPools[below(kPools.size())]][entry.key()] = entry.value(); return;
+      case 2:
+        if (entry->contains("Key")) (*entry)["Key"] = text((*entry)["Key"].get<std::string>());
+        return;
+      case 3: (*entry) = odd_value(*entry); return;
+      default:
+        for (const char* field : {"Value", "ValueX", "ValueY", "ValueZ"}) {
+          if (entry->contains(field) && chance(0.7)) (*entry)[field] = odd_value((*entry)[field]);
+        }
+    }
+  }
+
+ private:
+  std::mt19937_64 random_;
+};
+
+Base make_base(std::string_view kind, const fs::path& folder) {
+  Base base{kind == "maxed" ? maxed_game() : kind == "middle" ? middle_game() : PreparedSave(), {}, {}};
+  base.save.write(folder);
+  const std::string image = read_file(folder / XPlayerPrefs::SaveFileName).value();
+  base.payload = Json::parse(image.substr(kHeaderBytes));
+  const SavedFile file(folder);
+  for (int id = 0; id < family::kNeverSaved; ++id) {
+    for (const SavedValue& row : save_family(static_cast<family::Id>(id)).values) {
+      const std::string key(row.plain_key.empty() ? row.cipher_key : row.plain_key);
+      if (!file.has(key) && !file.has(row.cipher_key)) continue;
+      try {
+        base.texts.emplace_back(key, file.text(key));
+      } catch (const std::runtime_error&) {
+        // a value that the prepared save leaves to its twin alone
+      }
+    }
+  }
+  return base;
+}
+
+// What the game's start does with a save, from the tables on.
+void load_everything() {
+  PLAYER_C::PET_INVLOAD();
+  PLAYER_C::FLG_LOAD();
+  PLAYER_C::ARTIFACT_LOAD();
+  PLAYER_C::PL_LOAD();
+  GSD::BASE_STATUS_SET();
+  PL_DATA::PLAYER_BS_LOAD();
+  PLAYER_SLV_C::SLV_LOAD();
+  SC::ShortCutLoad();
+  INVITEM_SAVE::INVLOAD();
+  PLAYER_C::PL_NAMELOAD();
+  PLAYER_C::SLATE_LOAD();
+  PLAYER_C::PL_LOAD10000();
+  PLAYER_C::PL_DLOAD();
+  EQCOL_SAVE_C::EQCOL_LOAD();
+  CLEAR_C::LOAD();
+  GSD::FLG_MANAGE_GL.LOAD();
+  GSD::FLG_MANAGE_GL.ALL_LIST_RECREATE(rng());
+  GSD::STAGE_LOAD();
+  GSD::GET_EQOP_STATUS(0);
+}
+
+std::string read_damaged_saves(const fs::path& folder, uint64_t seed, int64_t payloads) {
+  set_log_level(LogLevel::kWarning);
+  // The game logs every damaged value; a few thousand lines a process say nothing more.
+  const fs::path game_dir = folder / "fuzz-game";
+  std::vector<Base> bases;
+  for (const char* kind : {"new", "middle", "maxed"}) bases.push_back(make_base(kind, folder / "bases" / kind));
+  fs::remove_all(game_dir);
+  bases[1].save.write(game_dir);
+  Driver game({.data_dir = game_dir, .seed = seed});
+  game.wait_for_title();
+  set_log_level(LogLevel::kError);
+  Mutator mutate(seed);
+  for (int64_t n = 0; n < payloads; ++n) {
+    const Base& base = bases[mutate.below(bases.size())];
+    if (mutate.chance(0.5) && !base.texts.empty()) {
+      PreparedSave save = base.save;
+      for (size_t changes = 1 + mutate.below(3); changes > 0; --changes) {
+        const auto& [key, text] = base.texts[mutate.below(base.texts.size())];
+        save.set(key, mutate.text(text));
+      }
+      save.write(game_dir);
+    } else {
+      Json payload = base.payload;
+      for (size_t changes = 1 + mutate.below(4); changes > 0; --changes) mutate.payload(payload);
+      replace_file(game_dir / XPlayerPrefs::SaveFileName,
+                   XPlayerPrefsSaveModel::file_image(payload.dump(-1, ' ', false, Json::error_handler_t::replace)));
+    }
+    try {
+      XPlayerPrefs::unload();
+      load_everything();
+      game.frame();
+      if (n % 16 == 0) {
+        if (std::string finding = Finger(game, seed + n, nullptr).play(4); !finding.empty())
+          throw std::runtime_error(finding);
+      }
+      game.frame();
+    } catch (const std::exception& error) {
+      return fmt::format("payload {}: {}", n, error.what());
+    }
+    for (const fs::path& copy : kept_copies(game_dir)) fs::remove(copy);
+  }
+  game.quit();
+  return "";
+}
+
+}  // namespace
+
+bool payload_round(const RoundOptions& options, int64_t payloads) {
+  int64_t done = 0;
+  for (uint64_t part = 0; done < payloads; ++part) {
+    const int64_t count = std::min<int64_t>(kPayloadsPerProcess, payloads - done);
+    const uint64_t seed = seed_of_part(options.seed, part);
+    const Outcome outcome =
+        run_apart([&] { return read_damaged_saves(options.folder, seed, count); }, options.folder / "fuzz-log");
+    if (!outcome.ok()) {
+      const fs::path kept = options.folder / "failed-payload";
+      fs::remove_all(kept);
+      fs::copy(options.folder / "fuzz-game", kept, fs::copy_options::recursive);
+      fmt::print("payloads: FOUND after {} payloads, in part {} of seed {}\n", done, part, options.seed);
+      fmt::print("  {}\n  {}\n", outcome.kind == Outcome::Kind::kCrashed ? "a crash" : "a fault", outcome.report);
+      fmt::print("  the save being read is kept in {}; a start on it: monkey --replay {} --touches 20\n", kept.string(),
+                 kept.string());
+      return false;
+    }
+    done += count;
+    if ((part + 1) % 10 == 0) fmt::print("payloads: {} read\n", done);
+    std::fflush(stdout);
+  }
+  fmt::print("payloads: {} damaged saves read, nothing found\n", done);
+  return true;
+}
