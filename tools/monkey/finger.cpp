@@ -43,7 +43,16 @@ void Finger::step(int64_t number) {
     const NodeRef button = group[pick_below(group.size())];
     note(number, "tap " + button->path());
     game_.tap(button);
-    game_.wait(uniform(0.05, 0.6));
+    // An impatient finger taps again before anything has moved, or goes on at once.
+    const auto still_there = [&] {
+      const auto* widget = button ? button->try_get<Button>() : nullptr;
+      return widget && widget->enabled && Screen().can_reach(button);
+    };
+    if (chance(0.1) && still_there()) {
+      note(number, "and again");
+      game_.tap(button);
+    }
+    if (!chance(0.1)) game_.wait(uniform(0.05, 0.6));
   } else if (pick < 0.72) {
     const Vec2 point{static_cast<float>(uniform(0, kScreenSize.x)), static_cast<float>(uniform(0, kScreenSize.y))};
     note(number, fmt::format("touch {:.0f},{:.0f}", point.x, point.y));

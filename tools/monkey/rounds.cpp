@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <random>
 #include <thread>
 
@@ -59,6 +60,16 @@ std::string play_life(const fs::path& data_dir, uint64_t seed, int64_t touches, 
   return finding;
 }
 
+// Played from sound saves without a server, the game has nothing to log as an error.
+std::string logged_errors(const fs::path& log) {
+  std::ifstream in(log);
+  std::string errors;
+  for (std::string line; std::getline(in, line);) {
+    if (line.find(" error: ") != std::string::npos && errors.size() < 2000) errors += "    " + line + "\n";
+  }
+  return errors;
+}
+
 void print_outcome(const Outcome& outcome) {
   fmt::print("  {}\n", outcome.kind == Outcome::Kind::kCrashed ? "a crash" : "a fault");
   fmt::print("  {}\n", outcome.report);
@@ -95,6 +106,8 @@ bool touch_round(const RoundOptions& options, int64_t touches, int64_t per_life)
     if (outcome.ok()) {
       if (std::string problems = save_problems(game); !problems.empty())
         outcome = {Outcome::Kind::kFinding, "after the game quit: " + problems};
+      else if (std::string errors = logged_errors(options.folder / "log"); !errors.empty())
+        outcome = {Outcome::Kind::kFinding, "the game logged errors:\n" + errors};
     }
     if (!outcome.ok()) {
       fmt::print("monkey: FOUND in life {} of seed {}, after {} touches in all\n", life, options.seed, done);
