@@ -93,7 +93,8 @@ std::string Finger::way_out() {
 }
 
 std::string Finger::play(int64_t touches, const std::function<std::string(int64_t)>& between) {
-  for (int64_t done = 0; done < touches && !game_.has_quit(); ++done) {
+  for (made_ = 0; made_ < touches && !game_.has_quit(); ++made_) {
+    const int64_t done = made_;
     std::string finding;
     try {
       step(done);

@@ -16,6 +16,8 @@ class Finger {
   // Makes this many touches, or fewer if the game quits. Gives "" or what went wrong: an exception in the game,
   // or a screen without a way out. `between(done)` is asked after every touch, and may give a finding too.
   std::string play(int64_t touches, const std::function<std::string(int64_t)>& between = {});
+  // By the last play.
+  int64_t touches_made() const { return made_; }
 
  private:
   void step(int64_t number);
@@ -28,4 +30,5 @@ class Finger {
   Driver& game_;
   std::mt19937_64 random_;
   std::FILE* steps_;
+  int64_t made_ = 0;
 };

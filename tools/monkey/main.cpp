@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "driver/driver.h"
 #include "monkey/rounds.h"
 
 int main(int argc, char** argv) try {
@@ -14,6 +15,7 @@ int main(int argc, char** argv) try {
   bool full_disk = false;
   std::filesystem::path replay;
   uint64_t life_seed = 1;
+  std::string clock = kDefaultClock;
   CLI::App app("Plays Orvane at random, kills it while it saves and feeds it damaged saves.", "monkey");
   app.add_option("--folder", options.folder, "Where the rounds keep their games, logs and reports")->required();
   app.add_option("--seed", options.seed, "Of every round")->capture_default_str();
@@ -27,6 +29,7 @@ int main(int argc, char** argv) try {
   app.add_option("--replay", replay, "Play one life from this data directory, as a report says")
       ->check(CLI::ExistingDirectory);
   app.add_option("--life-seed", life_seed, "Of the life to play again");
+  app.add_option("--clock", clock, "When the life to play again starts")->capture_default_str();
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
@@ -34,7 +37,10 @@ int main(int argc, char** argv) try {
   }
   std::filesystem::create_directories(options.folder);
   options.folder = std::filesystem::absolute(options.folder);
-  if (!replay.empty()) return replay_life(options, std::filesystem::absolute(replay), life_seed, touches) ? 0 : 1;
+  const std::optional<UtcTime> start = parse_utc(clock);
+  if (!start) throw std::runtime_error(fmt::format("--clock is written like {}", kDefaultClock));
+  if (!replay.empty())
+    return replay_life(options, std::filesystem::absolute(replay), life_seed, *start, touches) ? 0 : 1;
   bool clean = true;
   if (touches > 0) clean = touch_rounds(options, touches, std::max<int64_t>(per_life, 1), std::max(jobs, 1));
   if (clean && kills > 0) clean = kill_round(options, kills);

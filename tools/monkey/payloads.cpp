@@ -2,7 +2,9 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <fstream>
 #include <limits>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <random>
 
@@ -16,6 +18,7 @@
 #include "driver/driver.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/base/text.h"
 #include "engine/platform/files.h"
 #include "equipment/collection.h"
 #include "equipment/mirror_rolls.h"
@@ -180,6 +183,30 @@ void load_everything() {
   GSD::GET_EQOP_STATUS(0);
 }
 
+// Everything the game keeps, as one write.
+void save_everything() {
+  const SaveBatch batch;
+  PLAYER_C::PL_SAVE();
+  PLAYER_C::PL_SML_SAVE();
+  PLAYER_C::ACC_SAVE();
+  PLAYER_C::STAGEADDSAVE();
+  PLAYER_C::ZISSEKI_SAVE();
+  PLAYER_C::PL_NAMESAVE();
+  PLAYER_C::PL_DSAVE();
+  PLAYER_C::PL_SAVE10000();
+  PLAYER_C::FLG_SAVE();
+  PLAYER_C::ROKUTEN_SAVE();
+  PLAYER_C::SLATE_SAVE();
+  PLAYER_C::PET_INVSAVE();
+  PLAYER_SLV_C::SLV_SAVE();
+  PL_DATA::PLAYER_BS_SAVE();
+  SC::ShortCutSave();
+  for (const auto part : {INVITEM_SAVE::kConsumables, INVITEM_SAVE::kBags, INVITEM_SAVE::kOtherItems,
+                          INVITEM_SAVE::kStorage, INVITEM_SAVE::kRenovation})
+    INVITEM_SAVE::INVSAVE(part);
+  GSD::STAGE_SAVE();
+}
+
 std::string read_damaged_saves(const fs::path& folder, uint64_t seed, int64_t payloads) {
   set_log_level(LogLevel::kWarning);
   // The game logs every damaged value; a few thousand lines a process say nothing more.
@@ -192,6 +219,7 @@ std::string read_damaged_saves(const fs::path& folder, uint64_t seed, int64_t pa
   game.wait_for_title();
   set_log_level(LogLevel::kError);
   Mutator mutate(seed);
+  std::ofstream let_through(folder / "let-through", std::ios::app);
   for (int64_t n = 0; n < payloads; ++n) {
     const Base& base = bases[mutate.below(bases.size())];
     if (mutate.chance(0.5) && !base.texts.empty()) {
@@ -220,6 +248,15 @@ std::string read_damaged_saves(const fs::path& folder, uint64_t seed, int64_t pa
       return fmt::format("payload {}: {}", n, error.what());
     }
     for (const fs::path& copy : kept_copies(game_dir)) fs::remove(copy);
+    // What the loaders let through, the game writes back. It must load; a count below zero is told apart. Saving
+    // takes longer than all the rest, so only some payloads are saved.
+    if (n % 4 != 0) continue;
+    save_everything();
+    for (const std::string& broken : broken_rules(game_dir)) {
+      const size_t is = broken.rfind(" is -");
+      if (is == std::string::npos) return fmt::format("payload {}, once loaded and saved again: {}", n, broken);
+      let_through << broken.substr(0, is) << "\n";
+    }
   }
   game.quit();
   return "";
@@ -229,6 +266,7 @@ std::string read_damaged_saves(const fs::path& folder, uint64_t seed, int64_t pa
 
 bool payload_round(const RoundOptions& options, int64_t payloads) {
   int64_t done = 0;
+  fs::remove(options.folder / "let-through");
   for (uint64_t part = 0; done < payloads; ++part) {
     const int64_t count = std::min<int64_t>(kPayloadsPerProcess, payloads - done);
     const uint64_t seed = seed_of_part(options.seed, part);
@@ -249,5 +287,9 @@ bool payload_round(const RoundOptions& options, int64_t payloads) {
     std::fflush(stdout);
   }
   fmt::print("payloads: {} damaged saves read, nothing found\n", done);
+  std::map<std::string, int> counts;
+  std::ifstream let_through(options.folder / "let-through");
+  for (std::string line; std::getline(let_through, line);) ++counts[line];
+  for (const auto& [what, count] : counts) fmt::print("  loaded below zero and saved so, {} times: {}\n", count, what);
   return true;
 }

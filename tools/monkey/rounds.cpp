@@ -47,9 +47,14 @@ Driver start_game(const fs::path& data_dir, uint64_t seed) {
   return Driver({.data_dir = data_dir, .seed = seed});
 }
 
-std::string play_life(const fs::path& data_dir, uint64_t seed, int64_t touches, const fs::path& steps_path) {
+// Where a life tells its round how many touches it made before the game quit.
+fs::path made_path(const fs::path& steps_path) { return steps_path.string() + ".made"; }
+
+std::string play_life(const fs::path& data_dir, uint64_t seed, UtcTime clock, int64_t touches,
+                      const fs::path& steps_path) {
   std::FILE* steps = std::fopen(steps_path.c_str(), "w");
-  Driver game = start_game(data_dir, seed);
+  set_log_level(LogLevel::kWarning);
+  Driver game({.data_dir = data_dir, .seed = seed, .clock = clock});
   game.wait_for_title();
   if (std::string problems = save_problems(data_dir); !problems.empty()) return "on starting: " + problems;
   Finger finger(game, seed, steps);
@@ -57,6 +62,7 @@ std::string play_life(const fs::path& data_dir, uint64_t seed, int64_t touches, 
       finger.play(touches, [&](int64_t done) { return done % 100 == 0 ? save_problems(data_dir) : ""; });
   if (finding.empty()) game.quit();
   if (steps) std::fclose(steps);
+  replace_file(made_path(steps_path), std::to_string(finger.touches_made()));
   return finding;
 }
 
@@ -68,6 +74,11 @@ std::string logged_errors(const fs::path& log) {
     if (line.find(" error: ") != std::string::npos && errors.size() < 2000) errors += "    " + line + "\n";
   }
   return errors;
+}
+
+std::string utc_text(UtcTime time) {
+  const CalendarTime at = to_calendar(time);
+  return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}Z", at.year, at.month, at.day, at.hour, at.minute, at.second);
 }
 
 void print_outcome(const Outcome& outcome) {
@@ -89,6 +100,8 @@ bool touch_round(const RoundOptions& options, int64_t touches, int64_t per_life)
   for (const char* kind : kSaveKinds) prepared(kind).write(saves / kind);
   bool have_game = false;
   int64_t done = 0;
+  const UtcTime start_clock = *parse_utc(kDefaultClock);
+  UtcTime clock = start_clock;
   const auto began = std::chrono::steady_clock::now();
   for (uint64_t life = 0; done < touches; ++life) {
     const uint64_t seed = seed_of_part(options.seed, life);
@@ -100,9 +113,14 @@ bool touch_round(const RoundOptions& options, int64_t touches, int64_t per_life)
       from = "the " + from + " save";
     }
     copy_folder(game, start);
+    // Between two lives a player is away for minutes or days, and now and then sets the clock back.
+    const double hours = pick() % 10 == 0 ? -std::uniform_real_distribution<double>(0, 30)(pick)
+                                          : std::exponential_distribution<double>(0.2)(pick);
+    clock = (from.starts_with("the save that") ? clock : start_clock) +
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::duration<double>(hours * 3600));
     const int64_t count = std::min(per_life, touches - done);
-    Outcome outcome =
-        run_apart([&] { return play_life(game, seed, count, options.folder / "steps"); }, options.folder / "log");
+    Outcome outcome = run_apart([&] { return play_life(game, seed, clock, count, options.folder / "steps"); },
+                                options.folder / "log");
     if (outcome.ok()) {
       if (std::string problems = save_problems(game); !problems.empty())
         outcome = {Outcome::Kind::kFinding, "after the game quit: " + problems};
@@ -114,10 +132,12 @@ bool touch_round(const RoundOptions& options, int64_t touches, int64_t per_life)
       print_outcome(outcome);
       fmt::print("  it started from {}, kept in {}\n", from, start.string());
       fmt::print("  the last steps:\n{}", last_lines(options.folder / "steps", 12));
-      fmt::print("  again: monkey --replay {} --life-seed {} --touches {}\n", start.string(), seed, count);
+      fmt::print("  again: monkey --folder FOLDER --replay {} --life-seed {} --clock {} --touches {}\n", start.string(),
+                 seed, utc_text(clock), count);
       return false;
     }
-    done += count;
+    done +=
+        std::clamp<int64_t>(std::atoll(read_file(made_path(options.folder / "steps")).value_or("1").c_str()), 1, count);
     have_game = true;
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     if ((life + 1) % 10 == 0)
@@ -153,11 +173,12 @@ bool touch_rounds(const RoundOptions& options, int64_t touches, int64_t per_life
   return clean;
 }
 
-bool replay_life(const RoundOptions& options, const fs::path& start, uint64_t life_seed, int64_t touches) {
+bool replay_life(const RoundOptions& options, const fs::path& start, uint64_t life_seed, UtcTime clock,
+                 int64_t touches) {
   const fs::path game = options.folder / "game";
   copy_folder(start, game);
-  const Outcome outcome =
-      run_apart([&] { return play_life(game, life_seed, touches, options.folder / "steps"); }, options.folder / "log");
+  const Outcome outcome = run_apart(
+      [&] { return play_life(game, life_seed, clock, touches, options.folder / "steps"); }, options.folder / "log");
   if (outcome.ok()) {
     fmt::print("monkey: the life played {} touches, nothing found\n", touches);
     return true;

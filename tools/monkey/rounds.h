@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "engine/base/clock.h"
+
 struct RoundOptions {
   std::filesystem::path folder;
   uint64_t seed = 1;
@@ -16,7 +18,8 @@ bool touch_round(const RoundOptions& options, int64_t touches, int64_t per_life)
 // So many touch rounds at once, each in a process and a folder of its own, with seeds from `options.seed` on.
 bool touch_rounds(const RoundOptions& options, int64_t touches, int64_t per_life, int jobs);
 // One life from a data directory that a report names.
-bool replay_life(const RoundOptions& options, const std::filesystem::path& start, uint64_t life_seed, int64_t touches);
+bool replay_life(const RoundOptions& options, const std::filesystem::path& start, uint64_t life_seed, UtcTime clock,
+                 int64_t touches);
 
 // Kills the game this often while it saves; every next start must find a whole save.
 bool kill_round(const RoundOptions& options, int kills);
