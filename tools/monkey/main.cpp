@@ -9,7 +9,7 @@
 
 int main(int argc, char** argv) try {
   RoundOptions options;
-  int64_t touches = 0, per_life = 400, payloads = 0;
+  int64_t touches = 0, per_life = 400, payloads = 0, replies = 0;
   int kills = 0;
   int jobs = 1;
   bool full_disk = false;
@@ -26,6 +26,7 @@ int main(int argc, char** argv) try {
   app.add_option("--kills", kills, "Times to kill the game while it saves");
   app.add_flag("--full-disk", full_disk, "Play with no room for the save, then with room again");
   app.add_option("--payloads", payloads, "Damaged saves to feed to the loaders");
+  app.add_option("--replies", replies, "Touches while a server on this machine answers at random");
   app.add_option("--replay", replay, "Play one life from this data directory, as a report says")
       ->check(CLI::ExistingDirectory);
   app.add_option("--life-seed", life_seed, "Of the life to play again");
@@ -46,6 +47,7 @@ int main(int argc, char** argv) try {
   if (clean && kills > 0) clean = kill_round(options, kills);
   if (clean && full_disk) clean = full_disk_round(options);
   if (clean && payloads > 0) clean = payload_round(options, payloads);
+  if (clean && replies > 0) clean = reply_round(options, replies);
   return clean ? 0 : 1;
 } catch (const std::exception& error) {
   fmt::print(stderr, "monkey: {}\n", error.what());

@@ -30,5 +30,8 @@ bool full_disk_round(const RoundOptions& options);
 // Starts the game's loaders on this many damaged saves, each with a right checksum.
 bool payload_round(const RoundOptions& options, int64_t payloads);
 
+// Random touches while a server on this machine answers every request at random.
+bool reply_round(const RoundOptions& options, int64_t touches);
+
 // A seed of its own for the nth part of a round.
 uint64_t seed_of_part(uint64_t seed, uint64_t part);
