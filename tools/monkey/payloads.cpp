@@ -36,6 +36,26 @@ namespace {
 
 constexpr size_t kHeaderBytes = 16;  // the two tags, the checksum and the length
 constexpr int kPayloadsPerProcess = 1000;
+constexpr int kRealStartEvery = 250;
+constexpr int kTouchesAfterARealStart = 30;
+
+fs::path starts_folder(const fs::path& folder) { return folder / "real-starts"; }
+
+void copy_folder(const fs::path& from, const fs::path& to) {
+  fs::remove_all(to);
+  fs::create_directories(to);
+  fs::copy(from, to, fs::copy_options::recursive);
+}
+
+// The game started on a damaged save, and played a little.
+std::string start_and_play(const fs::path& data_dir, uint64_t seed) {
+  set_log_level(LogLevel::kError);
+  Driver game({.data_dir = data_dir, .seed = seed});
+  game.wait_for_title();
+  std::string finding = Finger(game, seed, nullptr).play(kTouchesAfterARealStart);
+  if (finding.empty()) game.quit();
+  return finding;
+}
 
 const std::array<std::string, 16> kOddNumbers = {"-1",
                                                  "0",
@@ -239,15 +259,13 @@ std::string read_damaged_saves(const fs::path& folder, uint64_t seed, int64_t pa
       XPlayerPrefs::unload();
       load_everything();
       game.frame();
-      if (n % 16 == 0) {
-        if (std::string finding = Finger(game, seed + n, nullptr).play(4); !finding.empty())
-          throw std::runtime_error(finding);
-      }
       game.frame();
     } catch (const std::exception& error) {
       return fmt::format("payload {}: {}", n, error.what());
     }
     for (const fs::path& copy : kept_copies(game_dir)) fs::remove(copy);
+    // Windows that were open stay as they were drawn from the save before, so touches must wait for a real start.
+    if (n % kRealStartEvery == 0) copy_folder(game_dir, starts_folder(folder) / std::to_string(n));
     // What the loaders let through, the game writes back. It must load; a count below zero is told apart. Saving
     // takes longer than all the rest, so only some payloads are saved.
     if (n % 4 != 0) continue;
@@ -270,12 +288,19 @@ bool payload_round(const RoundOptions& options, int64_t payloads) {
   for (uint64_t part = 0; done < payloads; ++part) {
     const int64_t count = std::min<int64_t>(kPayloadsPerProcess, payloads - done);
     const uint64_t seed = seed_of_part(options.seed, part);
-    const Outcome outcome =
+    fs::remove_all(starts_folder(options.folder));
+    Outcome outcome =
         run_apart([&] { return read_damaged_saves(options.folder, seed, count); }, options.folder / "fuzz-log");
+    fs::path failed = options.folder / "fuzz-game";
+    std::error_code none_made;
+    for (const auto& start : fs::directory_iterator(starts_folder(options.folder), none_made)) {
+      if (!outcome.ok()) break;
+      outcome = run_apart([&] { return start_and_play(start.path(), seed); }, options.folder / "start-log");
+      failed = start.path();
+    }
     if (!outcome.ok()) {
       const fs::path kept = options.folder / "failed-payload";
-      fs::remove_all(kept);
-      fs::copy(options.folder / "fuzz-game", kept, fs::copy_options::recursive);
+      copy_folder(failed, kept);
       fmt::print("payloads: FOUND after {} payloads, in part {} of seed {}\n", done, part, options.seed);
       fmt::print("  {}\n  {}\n", outcome.kind == Outcome::Kind::kCrashed ? "a crash" : "a fault", outcome.report);
       fmt::print("  the save being read is kept in {}; a start on it: monkey --replay {} --touches 20\n", kept.string(),
