@@ -214,6 +214,7 @@ std::string kill_while_saving(const fs::path& data_dir, uint64_t seed, int kills
   }
   const double save_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count() / 4;
   std::mt19937_64 random(seed);
+  int mid_write = 0;
   for (int kill = 0; kill < kills; ++kill) {
     int ends[2];
     if (::pipe(ends) != 0) return "cannot make a pipe";
@@ -235,7 +236,13 @@ std::string kill_while_saving(const fs::path& data_dir, uint64_t seed, int kills
     if (!ready) return "the saving process ended before it began";
     if (std::string problems = save_problems(data_dir); !problems.empty())
       return fmt::format("kill {}, {:.1f} ms into saving: {}", kill, delay * 1000, problems);
+    // A temporary file left behind shows that the kill came in the middle of writing one.
+    for (const char* name : {"xplayerprefs.sav.tmp", "preferences.json.tmp"}) {
+      std::error_code ignored;
+      if (fs::remove(data_dir / name, ignored)) ++mid_write;
+    }
   }
+  std::ofstream(data_dir.parent_path() / "kills-mid-write", std::ios::app) << mid_write << "\n";
   game.quit();
   return "";
 }
@@ -247,6 +254,7 @@ bool kill_round(const RoundOptions& options, int kills) {
   constexpr int kKillsPerStart = 25;
   const fs::path game = options.folder / "kill-game";
   fs::remove_all(game);
+  fs::remove(options.folder / "kills-mid-write");
   maxed_game().write(game);
   int done = 0;
   for (uint64_t part = 0; done < kills; ++part) {
@@ -262,7 +270,13 @@ bool kill_round(const RoundOptions& options, int kills) {
     }
     done += count;
   }
-  fmt::print("kills: {} kills while saving, and every next start found a whole save\n", done);
+  int mid_write = 0;
+  std::ifstream counts(options.folder / "kills-mid-write");
+  for (int count = 0; counts >> count;) mid_write += count;
+  fmt::print(
+      "kills: {} kills while saving, {} of them in the middle of writing a file; every next start found a whole "
+      "save\n",
+      done, mid_write);
   return true;
 }
 
