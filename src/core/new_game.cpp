@@ -26,11 +26,6 @@ namespace {
 constexpr size_t kLongestName = 8;
 constexpr int kStarterPotions = 50;
 
-std::string new_player_id() {
-  const int first = rng().below(100, 999), second = rng().below(1000, 9999), third = rng().below(100, 999);
-  return fmt::format("P{}{}{}", first, second, third);
-}
-
 // Brings the name window to the front once the title has gone.
 class GameSetupScript : public Component {
   static constexpr float maxtimes = 1;
@@ -52,10 +47,6 @@ class GameSetupScript : public Component {
 };
 
 struct EntryScript : Component {
-  static bool NameCheck(std::string_view n) {
-    return !n.empty() && n.find_first_of("%,'#$- ") == n.npos && !contains(n, "\u3000");
-  }
-
   static const char* refusal(std::string_view name) {
     if (name == PLAYER_C::kNoName) return "noname is not available.";
     if (utf16_length(name) > kLongestName) return "No more than 8 characters in the Player Name.";
@@ -80,6 +71,15 @@ const auto kSetup = component<GameSetupScript>("GameSetupScript");
 const auto kEntry = component<EntryScript>("EntryScript").handler("EntryOK", &EntryScript::EntryOK);
 
 }  // namespace
+
+std::string new_player_id() {
+  const int first = rng().below(100, 999), second = rng().below(1000, 9999), third = rng().below(100, 999);
+  return fmt::format("P{}{}{}", first, second, third);
+}
+
+bool NameCheck(std::string_view n) {
+  return !n.empty() && n.find_first_of("%,'#$- ") == n.npos && !contains(n, "\u3000");
+}
 
 void give_starter_kit() {
   for (const char* id : {item::kRustySword, item::kRags, item::kHatWithHoles}) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "battle/battle_state.h"
 #include "battle/field_scene.h"
 #include "battle/hero_avatar.h"
 #include "core/save_families.h"
@@ -125,6 +126,7 @@ void GSD::STAGE_OFF() {
   play_sound(mainaudio);
   forget_chosen_stage();
   STAGE_FLG_GL = 0;
+  ASSLTBUFF = 0;
 }
 
 void GSD::STAGE_SPRITE_SET() {

@@ -39,6 +39,7 @@ void mark(NodeRef button) {
   if (button) button->set_selected(true);
   part("BottomWnd/Choice")->show(static_cast<bool>(button));
   part("BottomWnd/Hint")->show(!button);
+  part("BottomWnd/StageGoBTN")->set_enabled(static_cast<bool>(button));
 }
 
 void show_page(int page) {

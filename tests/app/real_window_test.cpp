@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <thread>
 
 #include "engine/base/clock.h"
@@ -32,6 +33,10 @@ TEST(RealWindow, TakesClicksAndClosesCleanly) {
   setenv("DISPLAY", (":" + display.read_line().value()).c_str(), true);
   setenv("SDL_VIDEODRIVER", "x11", true);
   setenv("SDL_AUDIODRIVER", "dummy", true);
+  // Under the sanitizers: the desktop's own libraries keep a little memory to the end, and the game's own leaks are
+  // found by every other test, which plays the same code without a display.
+  const char* sanitizing = std::getenv("ASAN_OPTIONS");
+  setenv("ASAN_OPTIONS", (std::string(sanitizing ? sanitizing : "") + ":detect_leaks=0").c_str(), true);
   ChildProcess game({kGame, "--data-dir", data.path()});
 
   // The title swallows clicks, and one that lands as it goes would open a building of the town, so let it go first.

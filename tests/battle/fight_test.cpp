@@ -19,6 +19,7 @@
 #include "ui/sounds.h"
 #include "world/stage_mode.h"
 #include "world/stage_state.h"
+#include "world/town.h"
 
 using PLAYER_C::PL_NOW_HP;
 using PLAYER_C::PL_NOW_TP;
@@ -239,6 +240,39 @@ TEST_F(Fight, ACastNeedsItsSkillItsTpAndForAnAttackAMonster) {
   game->tap("ASKILL_2");
   EXPECT_EQ(game->text("TTextAnim"), "No enough TP.");
   EXPECT_EQ(PL_NOW_TP, 59);
+}
+
+TEST_F(Fight, SupportWordsRiseOverTheHero) {
+  PLAYER_SLV_C::S_HL_ARRAY[skill::kResistance] = PLAYER_SLV_C::S_HL_ARRAY[skill::kAcceleration] = 1;
+  const Vec2 hero = screen_point(GSD::PLAYERGROUP);
+  for (const auto& [button, word] : {std::pair("HSKILL_2", "DEFEBSE UP!!"), {"HSKILL_3", "ASPD UP!!"}}) {
+    game->tap(button);
+    std::optional<Vec2> shown;
+    for (int frame = 0; frame < 10 && !shown; ++frame) {
+      game->frame();
+      for (const NodeRef number : GSD::EGroupGL->children()) {
+        if (number->try_child("DMText") && number->child("DMText")->text() == word) shown = number->world_position();
+      }
+    }
+    ASSERT_TRUE(shown) << word;
+    EXPECT_LT(std::abs(shown->x - hero.x), 100) << word;
+    EXPECT_TRUE(shown->y > hero.y - 100 && shown->y < hero.y + 250) << word;
+  }
+}
+
+// Leaving by the death window closes the question while its walk home is still under way.
+TEST_F(Fight, AWalkHomeCutShortCanBeTakenAgain) {
+  game->tap("TOWNBTN");
+  game->tap("TownBackWND/OKBTN");
+  return_to_town(town::kAtHome);
+  game->wait(0.6);
+  GSD::STAGE_ON();
+  game->frame();
+  ASSERT_EQ(GSD::MAPFLG, 0);
+  game->tap("TOWNBTN");
+  game->tap("TownBackWND/OKBTN");
+  game->wait(0.6);
+  EXPECT_EQ(GSD::MAPFLG, 1);
 }
 
 TEST_F(Fight, AutomaticCastsPayAndSkipWhatIsNotLearned) {

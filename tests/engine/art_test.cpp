@@ -39,6 +39,24 @@ TEST(Art, EveryEntryDrawsSomethingAndBackdropsHaveNoHoles) {
   }
 }
 
+// Large pictures are drawn in bands on several threads: no seam, gap or shifted row may show where two bands meet.
+// Rounding may still move an edge that lies exactly on a pixel, so a few pixels may differ.
+TEST(Art, ALargePictureIsTheSameInBandsAsInOnePiece) {
+  const Artwork& title = Catalogue::shipped().artwork("title/backdrop");
+  constexpr int kWidth = 640, kHeight = 1136;
+  const Image banded = title.rasterise(kWidth, kHeight);
+  const Image whole = render_svg(fmt::format(
+      R"svg(<svg width="{0}" height="{1}" viewBox="0 0 {0} {1}"><g transform="scale({2:f} {3:f})">{4}</g></svg>)svg",
+      kWidth, kHeight, kWidth / title.width, kHeight / title.height, title.svg));
+  ASSERT_EQ(banded.pixels.size(), whole.pixels.size());
+  const auto visibly_different = [](Color a, Color b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)}) > 8;
+  };
+  int differing = 0;
+  for (size_t i = 0; i < whole.pixels.size(); ++i) differing += visibly_different(banded.pixels[i], whole.pixels[i]);
+  EXPECT_LT(differing, kWidth);
+}
+
 TEST(Art, PartsTakeThePaletteAndPlaceOfTheirUser) {
   const Image image = draw(R"(<part id="tile"><rect box="0 0 1 1"/></part>
       <art id="a" size="4 1">

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 
 #include "engine/art/catalogue.h"
@@ -97,6 +99,28 @@ const MOB_C kAnchors[] = {
 };
 // clang-format on
 
+// The shape and palette of a figure: its own, or a boss's, of the creature inside its aura.
+std::pair<std::string, std::string> look_of(const MOB_C& row) {
+  const XmlElement* drawn = Catalogue::shipped().entry(row.figure_id());
+  if (!drawn) return {};
+  for (const XmlElement& layer : drawn->children) {
+    if (layer.tag == "icon") {
+      drawn = &layer;
+      break;
+    }
+  }
+  const std::string *shape = drawn->find("shape"), *palette = drawn->find("palette");
+  return {shape ? *shape : "", palette ? *palette : ""};
+}
+
+bool stands_in_an_aura(const MOB_C& row) {
+  const XmlElement* entry = Catalogue::shipped().entry(row.figure_id());
+  return entry && std::ranges::any_of(entry->children, [](const XmlElement& layer) {
+           const std::string* part = layer.find("part");
+           return part && *part == "boss-aura";
+         });
+}
+
 class MonsterTable : public testing::Test {
  protected:
   MonsterTable() { STAGE_Static::MOBGET(); }
@@ -189,6 +213,20 @@ TEST_F(MonsterTable, RegularMonstersTakeLessDamageStageByStage) {
   }
 }
 
-// FIGURES
+TEST_F(MonsterTable, EveryMonsterHasAFigureOfItsOwn) {
+  std::set<std::pair<std::string, std::string>> looks;
+  std::map<std::pair<int, int>, std::set<std::string>> shapes_of_place;
+  for (const MOB_C& row : GSD::MOBDIC) {
+    SCOPED_TRACE(row.MOB_ID);
+    ASSERT_TRUE(Sprite::exists(row.figure_id()));
+    const auto look = look_of(row);
+    EXPECT_FALSE(look.first.empty() || look.second.empty());
+    EXPECT_TRUE(looks.insert(look).second) << look.first << " in " << look.second << " is taken";
+    const auto place = std::pair(row.MOB_AREA, row.MOB_AREA_SP);
+    EXPECT_TRUE(shapes_of_place[place].insert(look.first).second) << look.first << " is taken in its own place";
+    EXPECT_EQ(stands_in_an_aura(row), row.is_boss());
+  }
+  EXPECT_EQ(looks.size(), GSD::MOBDIC.size());
+}
 
 }  // namespace

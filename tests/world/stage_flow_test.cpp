@@ -37,9 +37,9 @@ TEST_F(Stages, TheWindowOpensOnlyWhatHasBeenEarned) {
   tap("STAGEBTN");
   expect_clean("stages-unchosen");
   for (const char* open : {"STAGE_1", "STAGE_3", "SP_1", "SP_2"}) EXPECT_TRUE(can_tap(open)) << open;
-  for (const char* shut : {"STAGE_4", "STAGE_11", "SP_3", "REVERSEBTN"}) EXPECT_FALSE(can_tap(shut)) << shut;
-  enter({"StageGoBTN"});
-  EXPECT_FALSE(shows("FIELDNAME"));
+  for (const char* shut : {"STAGE_4", "STAGE_11", "SP_3", "REVERSEBTN", "StageGoBTN"}) {
+    EXPECT_FALSE(can_tap(shut)) << shut;
+  }
 
   tap("STAGE_1");
   EXPECT_EQ(text("StageName"), "Peaceful Plain[CLEAR]");
@@ -58,8 +58,7 @@ TEST_F(Stages, TheHiddenListHasItsOwnProgress) {
   EXPECT_TRUE(says("Switched to Hidden Stage."));
   EXPECT_FALSE(can_tap("STAGE_4"));
   EXPECT_FALSE(can_tap("SP_2"));
-  enter({"StageGoBTN"});
-  EXPECT_FALSE(shows("FIELDNAME"));
+  EXPECT_FALSE(can_tap("StageGoBTN")) << "the switch forgets the chosen stage";
   tap("STAGE_3");
   EXPECT_EQ(text("StageLvValue"), "Enemy Lv: 100 ~ ");
   wait(3);

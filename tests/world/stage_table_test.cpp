@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/art/sprite.h"
+#include "world/monster_table.h"
+#include "world/place_view.h"
+#include "world/stage_rules.h"
 #include "world/stage_state.h"
 
 namespace {
@@ -60,6 +64,24 @@ TEST(StageTable, TheTwoNumbersAndTheHiddenSwitchPickTheRow) {
     GSD::STAGE_REV_FLG = c.hidden;
     EXPECT_EQ(NOW_STAGE_GET().S_NAME, c.name);
     EXPECT_EQ(numbers(NOW_STAGE_GET()), c.numbers) << c.name;
+  }
+}
+
+// The slate maze borrows the backdrop and the monsters of a normal stage.
+TEST(StageTable, EveryPlaceHasItsBackdropAndItsBoss) {
+  build_stage_tables();
+  STAGE_Static::MOBGET();
+  std::vector<std::pair<int, int>> places;
+  for (int stage = 1; stage <= 30; ++stage) places.emplace_back(stage, 0);
+  for (int area = 1; area <= 20; ++area) {
+    if (area != area::kSlateMaze) places.emplace_back(kSpecialStage, area);
+  }
+  for (const auto& [stage, area] : places) {
+    SCOPED_TRACE(scenery_name(stage, area));
+    EXPECT_TRUE(Sprite::exists("stage/" + scenery_name(stage, area)));
+    const MOB_C* boss = boss_of(stage, area);
+    EXPECT_TRUE(!boss || boss->is_boss());
+    EXPECT_EQ(boss == nullptr, area == area::kRetirement);
   }
 }
 

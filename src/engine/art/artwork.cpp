@@ -2,13 +2,52 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <future>
+#include <thread>
+#include <vector>
+
 inline namespace engine {
+namespace {
+
+// A picture as large as the title takes some 50 ms on one core, which the player would wait for at launch.
+// Larger ones are drawn in bands side by side; smaller ones are not worth a thread.
+constexpr int kPixelsPerBand = 256 * 256 * 3;
+constexpr int kMostBands = 4;
+
+int band_count(int width, int height) {
+  const int wanted = static_cast<int>(int64_t{width} * height / kPixelsPerBand);
+  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  return std::clamp(std::min(wanted, cores), 1, std::min(kMostBands, height));
+}
+
+}  // namespace
+
+// Rows `top` to `top + rows` of the whole picture.
+Image Artwork::rasterise_band(int pixel_width, int pixel_height, int top, int rows) const {
+  return render_svg(fmt::format(
+      R"svg(<svg width="{0}" height="{5}" viewBox="0 {6} {0} {5}"><g transform="scale({2:f} {3:f})">{4}</g></svg>)svg",
+      pixel_width, pixel_height, pixel_width / width, pixel_height / height, svg, rows, top));
+}
 
 Image Artwork::rasterise(int pixel_width, int pixel_height) const {
   if (!bitmap.pixels.empty()) return stretch(bitmap, pixel_width, pixel_height);
-  return render_svg(fmt::format(
-      R"svg(<svg width="{0}" height="{1}" viewBox="0 0 {0} {1}"><g transform="scale({2:f} {3:f})">{4}</g></svg>)svg",
-      pixel_width, pixel_height, pixel_width / width, pixel_height / height, svg));
+  const int bands = band_count(pixel_width, pixel_height);
+  if (bands == 1) return rasterise_band(pixel_width, pixel_height, 0, pixel_height);
+
+  std::vector<std::future<Image>> drawn;
+  for (int band = 0; band < bands; ++band) {
+    const int top = pixel_height * band / bands, bottom = pixel_height * (band + 1) / bands;
+    drawn.push_back(std::async(std::launch::async,
+                               [=, this] { return rasterise_band(pixel_width, pixel_height, top, bottom - top); }));
+  }
+  Image whole{pixel_width, pixel_height, {}};
+  whole.pixels.reserve(static_cast<size_t>(pixel_width) * pixel_height);
+  for (std::future<Image>& band : drawn) {
+    const Image part = band.get();
+    whole.pixels.insert(whole.pixels.end(), part.pixels.begin(), part.pixels.end());
+  }
+  return whole;
 }
 
 }  // namespace engine

@@ -14,6 +14,9 @@ struct Artwork {
   Image bitmap;     // Used instead, if it has pixels.
 
   Image rasterise(int pixel_width, int pixel_height) const;
+
+ private:
+  Image rasterise_band(int pixel_width, int pixel_height, int top, int rows) const;
 };
 
 }  // namespace engine

@@ -1,3 +1,0 @@
-#include "online/ranking.h"
-
-void RankScript::RANKINSERT() {}
