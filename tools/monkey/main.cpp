@@ -9,7 +9,7 @@
 
 int main(int argc, char** argv) try {
   RoundOptions options;
-  int64_t touches = 0, per_life = 400, payloads = 0, replies = 0;
+  int64_t touches = 0, per_life = 400, payloads = 0, replies = 0, server_replies = 0;
   int kills = 0;
   int jobs = 1;
   bool full_disk = false;
@@ -27,6 +27,7 @@ int main(int argc, char** argv) try {
   app.add_flag("--full-disk", full_disk, "Play with no room for the save, then with room again");
   app.add_option("--payloads", payloads, "Damaged saves to feed to the loaders");
   app.add_option("--replies", replies, "Touches while a server on this machine answers at random");
+  app.add_option("--server-replies", server_replies, "Damaged server replies to feed to the readers");
   app.add_option("--replay", replay, "Play one life from this data directory, as a report says")
       ->check(CLI::ExistingDirectory);
   app.add_option("--life-seed", life_seed, "Of the life to play again");
@@ -48,6 +49,7 @@ int main(int argc, char** argv) try {
   if (clean && full_disk) clean = full_disk_round(options);
   if (clean && payloads > 0) clean = payload_round(options, payloads);
   if (clean && replies > 0) clean = reply_round(options, replies);
+  if (clean && server_replies > 0) clean = reader_round(options, server_replies);
   return clean ? 0 : 1;
 } catch (const std::exception& error) {
   fmt::print(stderr, "monkey: {}\n", error.what());

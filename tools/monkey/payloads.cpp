@@ -24,6 +24,8 @@
 #include "equipment/mirror_rolls.h"
 #include "monkey/apart.h"
 #include "monkey/finger.h"
+#include "monkey/game_state.h"
+#include "monkey/mutator.h"
 #include "monkey/rounds.h"
 #include "monkey/save_rules.h"
 #include "saves/prepared_save.h"
@@ -57,107 +59,11 @@ std::string start_and_play(const fs::path& data_dir, uint64_t seed) {
   return finding;
 }
 
-const std::array<std::string, 16> kOddNumbers = {"-1",
-                                                 "0",
-                                                 "-2147483648",
-                                                 "2147483647",
-                                                 "2147483648",
-                                                 "99999999999999999999",
-                                                 "-99999999999999999999",
-                                                 "1e39",
-                                                 "nan",
-                                                 "inf",
-                                                 "-0",
-                                                 "007",
-                                                 "0.5",
-                                                 "",
-                                                 "1000000000",
-                                                 "-7"};
-constexpr std::string_view kSeparators = ",;:|-/ _.#\"\\";
-
 // One save that the game made and what a mutation starts from.
 struct Base {
   PreparedSave save;
   Json payload;
   std::vector<std::pair<std::string, std::string>> texts;  // the families' keys and their plain texts
-};
-
-class Mutator {
- public:
-  explicit Mutator(uint64_t seed) : random_(seed) {}
-
-  size_t below(size_t n) { return n == 0 ? 0 : std::uniform_int_distribution<size_t>(0, n - 1)(random_); }
-  bool chance(double p) { return std::bernoulli_distribution(p)(random_); }
-
-  std::string odd_number() { return kOddNumbers[below(kOddNumbers.size())]; }
-
-  // A change of the kind that a bad disk or a curious player makes, mostly in the numbers.
-  std::string text(std::string text) {
-    const size_t at = below(text.size() + 1);
-    switch (below(7)) {
-      case 0: {  // a number becomes an odd one
-        size_t start = at;
-        while (start < text.size() && !std::isdigit(static_cast<unsigned char>(text[start]))) ++start;
-        size_t end = start;
-        while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) || text[end] == '-')) ++end;
-        return text.replace(std::min(start, text.size()), end - std::min(start, text.size()), odd_number());
-      }
-      case 1: return at < text.size() ? text.erase(at, 1) : text;
-      case 2:
-        return text.insert(at, 1, chance(0.7) ? kSeparators[below(kSeparators.size())] : static_cast<char>(below(256)));
-      case 3: return text.substr(0, at);
-      case 4: {  // a piece repeated, as a list that grew past every limit
-        const std::string piece = text.substr(at, 1 + below(40));
-        std::string repeated;
-        for (size_t n = chance(0.2) ? 400 : 1 + below(4); n > 0; --n) repeated += piece;
-        return text.insert(at, repeated);
-      }
-      case 5: return odd_number();
-      default:
-        if (at < text.size()) text[at] = static_cast<char>(text[at] ^ (1 << below(8)));
-        return text;
-    }
-  }
-
-  Json odd_value(const Json& value) {
-    switch (below(5)) {
-      case 0: return value.is_string() ? Json(text(value.get<std::string>())) : Json(odd_number());
-      case 1:
-        return std::array<Json, 6>{Json(std::numeric_limits<int>::min()),
-                                   Json(std::numeric_limits<int>::max()),
-                                   Json(-1),
-                                   Json(4294967296.0),
-                                   Json(1e38),
-                                   Json(-0.0)}[below(6)];
-      case 2: return std::array<Json, 5>{Json(nullptr), Json(true), Json::array(), Json::object(), Json("")}[below(5)];
-      case 3: return Json(-static_cast<int>(below(1000)));
-      default: return value.is_number() ? Json(value.get<double>() * -3.5) : Json(text(value.dump()));
-    }
-  }
-
-  // The payload as a whole: a value changed, lost, of another type or in another pool.
-  void payload(Json& payload) {
-    static const std::array<const char*, 6> kPools = {"strPool",  "floatPool",   "intPool",
-                                                      "boolPool", "vector2Pool", "vector3Pool"};
-    Json& pool = payload[kPools[below(kPools.size())]];
-    if (!pool.is_object() || pool.empty()) return;
-    auto entry = std::next(pool.begin(), static_cast<std::ptrdiff_t>(below(pool.size())));
-    switch (below(10)) {
-      case 0: pool.erase(entry); return;
-      case 1: payload[kPools[below(kPools.size())]][entry.key()] = entry.value(); return;
-      case 2:
-        if (entry->contains("Key")) (*entry)["Key"] = text((*entry)["Key"].get<std::string>());
-        return;
-      case 3: (*entry) = odd_value(*entry); return;
-      default:
-        for (const char* field : {"Value", "ValueX", "ValueY", "ValueZ"}) {
-          if (entry->contains(field) && chance(0.7)) (*entry)[field] = odd_value((*entry)[field]);
-        }
-    }
-  }
-
- private:
-  std::mt19937_64 random_;
 };
 
 Base make_base(std::string_view kind, const fs::path& folder) {
@@ -178,53 +84,6 @@ Base make_base(std::string_view kind, const fs::path& folder) {
     }
   }
   return base;
-}
-
-// What the game's start does with a save, from the tables on.
-void load_everything() {
-  PLAYER_C::PET_INVLOAD();
-  PLAYER_C::FLG_LOAD();
-  PLAYER_C::ARTIFACT_LOAD();
-  PLAYER_C::PL_LOAD();
-  GSD::BASE_STATUS_SET();
-  PL_DATA::PLAYER_BS_LOAD();
-  PLAYER_SLV_C::SLV_LOAD();
-  SC::ShortCutLoad();
-  INVITEM_SAVE::INVLOAD();
-  PLAYER_C::PL_NAMELOAD();
-  PLAYER_C::SLATE_LOAD();
-  PLAYER_C::PL_LOAD10000();
-  PLAYER_C::PL_DLOAD();
-  EQCOL_SAVE_C::EQCOL_LOAD();
-  CLEAR_C::LOAD();
-  GSD::FLG_MANAGE_GL.LOAD();
-  GSD::FLG_MANAGE_GL.ALL_LIST_RECREATE(rng());
-  GSD::STAGE_LOAD();
-  GSD::GET_EQOP_STATUS(0);
-}
-
-// Everything the game keeps, as one write.
-void save_everything() {
-  const SaveBatch batch;
-  PLAYER_C::PL_SAVE();
-  PLAYER_C::PL_SML_SAVE();
-  PLAYER_C::ACC_SAVE();
-  PLAYER_C::STAGEADDSAVE();
-  PLAYER_C::ZISSEKI_SAVE();
-  PLAYER_C::PL_NAMESAVE();
-  PLAYER_C::PL_DSAVE();
-  PLAYER_C::PL_SAVE10000();
-  PLAYER_C::FLG_SAVE();
-  PLAYER_C::ROKUTEN_SAVE();
-  PLAYER_C::SLATE_SAVE();
-  PLAYER_C::PET_INVSAVE();
-  PLAYER_SLV_C::SLV_SAVE();
-  PL_DATA::PLAYER_BS_SAVE();
-  SC::ShortCutSave();
-  for (const auto part : {INVITEM_SAVE::kConsumables, INVITEM_SAVE::kBags, INVITEM_SAVE::kOtherItems,
-                          INVITEM_SAVE::kStorage, INVITEM_SAVE::kRenovation})
-    INVITEM_SAVE::INVSAVE(part);
-  GSD::STAGE_SAVE();
 }
 
 std::string read_damaged_saves(const fs::path& folder, uint64_t seed, int64_t payloads) {

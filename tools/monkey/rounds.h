@@ -33,5 +33,8 @@ bool payload_round(const RoundOptions& options, int64_t payloads);
 // Random touches while a server on this machine answers every request at random.
 bool reply_round(const RoundOptions& options, int64_t touches);
 
+// Feeds this many damaged server replies to the game's readers of them.
+bool reader_round(const RoundOptions& options, int64_t replies);
+
 // A seed of its own for the nth part of a round.
 uint64_t seed_of_part(uint64_t seed, uint64_t part);
