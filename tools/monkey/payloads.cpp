@@ -43,12 +43,6 @@ constexpr int kTouchesAfterARealStart = 30;
 
 fs::path starts_folder(const fs::path& folder) { return folder / "real-starts"; }
 
-void copy_folder(const fs::path& from, const fs::path& to) {
-  fs::remove_all(to);
-  fs::create_directories(to);
-  fs::copy(from, to, fs::copy_options::recursive);
-}
-
 // The game started on a damaged save, and played a little.
 std::string start_and_play(const fs::path& data_dir, uint64_t seed) {
   set_log_level(LogLevel::kError);
@@ -67,7 +61,7 @@ struct Base {
 };
 
 Base make_base(std::string_view kind, const fs::path& folder) {
-  Base base{kind == "maxed" ? maxed_game() : kind == "middle" ? middle_game() : PreparedSave(), {}, {}};
+  Base base{prepared(kind), {}, {}};
   base.save.write(folder);
   const std::string image = read_file(folder / XPlayerPrefs::SaveFileName).value();
   base.payload = Json::parse(image.substr(kHeaderBytes));
@@ -91,7 +85,7 @@ std::string read_damaged_saves(const fs::path& folder, uint64_t seed, int64_t pa
   // The game logs every damaged value; a few thousand lines a process say nothing more.
   const fs::path game_dir = folder / "fuzz-game";
   std::vector<Base> bases;
-  for (const char* kind : {"new", "middle", "maxed"}) bases.push_back(make_base(kind, folder / "bases" / kind));
+  for (const char* kind : kSaveKinds) bases.push_back(make_base(kind, folder / "bases" / kind));
   fs::remove_all(game_dir);
   bases[1].save.write(game_dir);
   Driver game({.data_dir = game_dir, .seed = seed});

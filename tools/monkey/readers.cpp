@@ -59,7 +59,7 @@ std::string read_damaged_replies(const fs::path& folder, uint64_t seed, int64_t 
   const fs::path game_dir = folder / "readers-game";
   fs::remove_all(game_dir);
   fs::remove_all(folder / "stand-in");
-  (seed % 2 ? maxed_game() : middle_game()).write(game_dir);
+  prepared(seed % 2 ? "maxed" : "middle").write(game_dir);
   Driver game({.data_dir = game_dir, .seed = seed});
   game.wait_for_title();
   const std::vector<std::string> whole = whole_replies(folder / "stand-in");

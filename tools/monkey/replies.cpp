@@ -77,10 +77,9 @@ bool reply_round(const RoundOptions& options, int64_t touches) {
   int64_t done = 0;
   for (uint64_t life = 0; done < touches; ++life) {
     const uint64_t seed = seed_of_part(options.seed, life);
-    static constexpr std::array kKinds = {"new", "middle", "maxed"};
-    const std::string kind = kKinds[seed % kKinds.size()];
+    const std::string kind = kSaveKinds[seed % kSaveKinds.size()];
     fs::remove_all(game);
-    (kind == "maxed" ? maxed_game() : kind == "middle" ? middle_game() : PreparedSave()).write(game);
+    prepared(kind).write(game);
     const int64_t count = std::min(kTouchesPerLife, touches - done);
     const Outcome outcome = run_apart(
         [&] {

@@ -27,18 +27,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::array kSaveKinds = {"new", "middle", "maxed"};
-
-PreparedSave prepared(std::string_view kind) {
-  return kind == "maxed" ? maxed_game() : kind == "middle" ? middle_game() : PreparedSave();
-}
-
-void copy_folder(const fs::path& from, const fs::path& to) {
-  fs::remove_all(to);
-  fs::create_directories(to);
-  fs::copy(from, to, fs::copy_options::recursive);
-}
-
 fs::path save_file(const fs::path& data_dir) { return data_dir / XPlayerPrefs::SaveFileName; }
 
 // The game of a child process: quiet but for warnings, so that its log holds what matters.
@@ -87,6 +75,16 @@ void print_outcome(const Outcome& outcome) {
 }
 
 }  // namespace
+
+PreparedSave prepared(std::string_view kind) {
+  return kind == "maxed" ? maxed_game() : kind == "middle" ? middle_game() : PreparedSave();
+}
+
+void copy_folder(const fs::path& from, const fs::path& to) {
+  fs::remove_all(to);
+  fs::create_directories(to);
+  fs::copy(from, to, fs::copy_options::recursive);
+}
 
 uint64_t seed_of_part(uint64_t seed, uint64_t part) {
   uint64_t z = seed + 0x9E3779B97F4A7C15ull * (part + 1);

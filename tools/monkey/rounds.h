@@ -2,11 +2,13 @@
 // it found none. Every round works in a folder of its own, and leaves there what a report points to.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 
 #include "engine/base/clock.h"
+#include "saves/prepared_save.h"
 
 struct RoundOptions {
   std::filesystem::path folder;
@@ -35,6 +37,13 @@ bool reply_round(const RoundOptions& options, int64_t touches);
 
 // Feeds this many damaged server replies to the game's readers of them.
 bool reader_round(const RoundOptions& options, int64_t replies);
+
+inline constexpr std::array kSaveKinds = {"new", "middle", "maxed"};
+// The prepared save of one of those kinds.
+PreparedSave prepared(std::string_view kind);
+
+// Replaces `to` with a copy of `from`.
+void copy_folder(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // A seed of its own for the nth part of a round.
 uint64_t seed_of_part(uint64_t seed, uint64_t part);
