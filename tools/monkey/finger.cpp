@@ -86,6 +86,10 @@ std::string Finger::way_out() {
   const auto has_way = [] { return !Screen().buttons().empty(); };
   for (double waited = 0; !has_way() && waited < 10 && !game_.has_quit(); waited += 0.5) game_.wait(0.5);
   if (has_way() || game_.has_quit()) return "";
+  // A reply comes in real time, however long the game's own clock has been waiting.
+  game_.sync();
+  game_.wait(1);
+  if (has_way() || game_.has_quit()) return "";
   game_.escape();
   game_.wait(1);
   if (has_way() || game_.has_quit()) return "";
