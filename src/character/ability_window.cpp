@@ -10,6 +10,7 @@
 #include "core/player_settings.h"
 #include "engine/scene.h"
 #include "engine/ui/scroll_view.h"
+#include "sdk/offers_state.h"
 #include "ui/feedback.h"
 #include "ui/screen.h"
 #include "ui/sounds.h"
@@ -43,6 +44,7 @@ void write(ability_panel::Mode mode, const PanelLabels& labels) {
 
 void open_ability_window() {
   MENUWNDSCALER(ability_panel::kStatus);
+  if (ORBFLG) MOVIEICONS2->show();
   STATUS_VALUE_SET();
   MENUWND->find("ZyoutaiI")
       ->set_text(fmt::format("{}{}", SlowTime > 0 ? "Slowed" : "", PoisonTime > 0 ? "Poisoned" : ""));

@@ -36,9 +36,22 @@ class ExpFixedText : public Component {
   static constexpr float Mtimes = 0.12f;
 
   void on_update(float seconds) override {
-    if (!GSD::SETUP_FLG || !times.repeats(seconds, Mtimes) || PL_LV >= GSD::LVLIMIT) return;
+    if (!GSD::SETUP_FLG || !times.repeats(seconds, Mtimes)) return;
+    // At the cap experience still comes in but buys nothing, so the bar is drawn once, full, and then left alone.
+    if (PL_LV >= GSD::LVLIMIT) {
+      if (shown_level_ != PL_LV) show_cap();
+      return;
+    }
     if (const LevelUps gained = gain_due_levels(); gained.levels > 0) announce(gained);
+    if (PL_LV >= GSD::LVLIMIT) return show_cap();
     if (PL_LV != shown_level_ || PL_EXP != shown_experience_) show_progress();
+  }
+
+  void show_cap() {
+    shown_level_ = PL_LV;
+    GSD::EXP_TR->set_scale({-1, 1});
+    GSD::REMAIN_VALUE->set_text("");
+    GSD::REMAIN_PERCENT->set_text("Max Level.");
   }
 
   void show_progress() {

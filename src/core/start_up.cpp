@@ -39,6 +39,7 @@
 #include "pets/pet_table.h"
 #include "pets/pets_scene.h"
 #include "pets/slate_table.h"
+#include "sdk/offers_state.h"
 #include "ui/screen.h"
 #include "ui/window_manager.h"
 #include "world/monster_table.h"
@@ -107,6 +108,8 @@ void bind_scene() {
   bind_pets_scene();
 
   bind_economy_scene();
+
+  bind_sdk_scene();
 
   bind_battle_scene();
   bind_dropped_chests();

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "battle/spawn_rules.h"
 #include "core/player_upgrades.h"
 #include "core/run_state.h"
@@ -102,7 +104,8 @@ class ShopRow : public Component {
     const auto quota = quota_of(offer);
     if (!quota) return;
     if (goods == goods::kBagPlace) return node().child("PopValueK")->set_text(fmt::format("Now{}", quota->taken));
-    node().child("Status")->set_text(fmt::format("{} of {}", quota->taken, quota->most));
+    // A save can hold more than the seller's limit; the row still reads as full, not as "99999 of 5".
+    node().child("Status")->set_text(fmt::format("{} of {}", std::min(quota->taken, quota->most), quota->most));
   }
 };
 

@@ -128,6 +128,9 @@ void refresh_item_shortcuts() {
     const SHORTCUT_C& button = SHORTCUT_I_ARRAY[slot];
     button.ICON->set_sprite(item_icon(id));
     button.ICON->set_alpha(count > 0 ? 1 : 0.35f);
-    button.LV_COUNT_TXT->set_text(id == item::kEmptyShortcut ? "" : std::to_string(count));
+    const bool empty = id == item::kEmptyShortcut;
+    button.LV_COUNT_TXT->set_text(empty ? "" : std::to_string(count));
+    // A tap on an empty slot does nothing, so it says where it is filled instead.
+    button.LV_COUNT_TXT->parent()->child("EmptyHint")->set_text(empty ? "Set in Items" : "");
   }
 }

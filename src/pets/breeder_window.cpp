@@ -3,6 +3,7 @@
 
 #include "character/bonus_rules.h"
 #include "core/save_families.h"
+#include "engine/base/text.h"
 #include "engine/scene.h"
 #include "pets/breeding_rules.h"
 #include "pets/pet_rules.h"
@@ -28,7 +29,8 @@ std::optional<PET_INV_C> expected_pet() {
 }
 
 std::string needs_text(const PET_C& species) {
-  return fmt::format("{} Lv.{}+", GSD::PETDIC.at(species.PETTRADE_NEEDNO).PETNAME, species.PETTRADE_NEEDLV);
+  // One species' name ends in a blank, which would double the one before "Lv.".
+  return fmt::format("{} Lv.{}+", trim(GSD::PETDIC.at(species.PETTRADE_NEEDNO).PETNAME), species.PETTRADE_NEEDLV);
 }
 
 void show_slots() {

@@ -21,6 +21,18 @@ TEST_F(AbilityWindow, ExperienceBecomesLevelsAndTheFirstBringsATip) {
   EXPECT_EQ(text("StatusPoint"), "4");
 }
 
+// The last level costs 3,177,563,084,201,353,841; past it the bar says so instead of going blank or freezing.
+TEST_F(AbilityWindow, TheBarSaysMaxLevelAtTheCap) {
+  for (const PreparedSave& save : {PreparedSave().level(9999).experience(12'345),
+                                   PreparedSave().level(9998).experience(3'177'563'084'201'353'841 + 5)}) {
+    start(save);
+    wait(0.3);
+    EXPECT_EQ(text("REMAIN_PERCENT"), "Max Level.");
+    EXPECT_EQ(text("REMAIN_VALUE"), "");
+    EXPECT_EQ(saved().level(), 9999);
+  }
+}
+
 TEST_F(AbilityWindow, TheExperienceBoostCountsDownOnItsBadge) {
   start(PreparedSave().set("PL_EXPUP_S", 20));
   tap({"STAGEBTN", "STAGE_1", "StageGoBTN"});

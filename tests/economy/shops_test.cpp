@@ -258,6 +258,8 @@ TEST_F(Shops, LargestNumbersFit) {
     wait(0.5);
     expect_clean(fmt::format("maxed-{}", name));
   }
+  // The save holds 99999 Devil Badges, far over the well's limit of 2.
+  EXPECT_EQ(text("WISHITEM3/Status"), "2 of 2");
 }
 
 }  // namespace

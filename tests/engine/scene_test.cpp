@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/gfx/painter.h"
 #include "engine/markup/library.h"
 #include "engine/scene/tween.h"
 #include "engine/ui/input.h"
@@ -256,6 +257,75 @@ TEST_F(Scene, TheAuditFindsWhatAPlayerCouldNotReadOrHit) {
     make(markup);
     EXPECT_THAT(Screen().audit(), ElementsAre(Field(&Screen::Problem::problem, HasSubstr(complaint))));
   }
+}
+
+// A bar along the screen's edge is kept as one picture while it stays the same. Whatever changes on it must show, as
+// it would on a screen drawn afresh.
+TEST_F(Scene, AKeptBarShowsEveryChangeOnIt) {
+  const std::pair<const char*, std::function<void(Node&)>> changes[] = {
+      {"new words", [](Node& bar) { bar.find("Words")->set_text("After"); }},
+      {"a hidden picture", [](Node& bar) { bar.find("Mark")->show(false); }},
+      {"a disabled button", [](Node& bar) { bar.find("Go")->set_enabled(false); }},
+      {"a picture moved half off the bar",
+       [](Node& bar) {
+         bar.find("Mark")->set_position({300, 60});
+       }},
+      {"the bar itself moved", [](Node& bar) {
+         bar.set_position({0, -300});
+       }}};
+  const auto drawn_afresh = [] {
+    Canvas fresh(320, 568);
+    paint_scene(fresh);
+    return fresh.read_pixels();
+  };
+  for (const auto& [change, make_change] : changes) {
+    canvas->destroy_children();
+    const NodeRef bar = make(R"(
+      <row width="640" height="200" fill="#203040 #102030" padding="10" gap="10">
+        <label name="Words" size="40" width="300">Before</label>
+        <node width="80" height="80"><picture name="Mark" shape="cog" palette="silver" size="80"/></node>
+        <button name="Go" width="200" height="90" fill="#e0a040" radius="12" on-tap="Probe::tapped">Go</button>
+      </row>)");
+    run();
+    Canvas kept(320, 568);
+    paint_scene(kept);
+    paint_scene(kept);  // from here on it is kept
+    const Image before = kept.read_pixels();
+    ASSERT_EQ(before, drawn_afresh());
+
+    make_change(*bar);
+    run();
+    for (const char* frame : {"first", "second"}) {
+      paint_scene(kept);
+      EXPECT_EQ(kept.read_pixels(), drawn_afresh()) << change << ", " << frame << " frame";
+    }
+    EXPECT_NE(kept.read_pixels(), before) << change;
+  }
+}
+
+// The canvas keeps a run of drawing only if that cannot change the screen: nothing of it may be cut off at the edge
+// of its first picture.
+TEST(Canvas, NeverCutsOffWhatAKeptRunDrawsBeyondItsFirstPicture) {
+  const auto square = [](char name, Vec2 centre, float side, Color color) {
+    return [=](Canvas& canvas) {
+      canvas.draw(PictureKey('x', name),
+                  [=] { return filled_image(static_cast<int>(side), static_cast<int>(side), color); },
+                  {.transform = Transform::of(centre, {1, 1})});
+    };
+  };
+  const auto base = square('a', {320, 568}, 200, {40, 60, 90, 255});
+  const auto poking_out = square('b', {420, 568}, 100, {250, 200, 60, 255});
+  const auto draw = [&](Canvas& canvas, bool as_layer) {
+    canvas.begin({0, 0, 0, 255});
+    if (as_layer) canvas.begin_layer();
+    base(canvas);
+    poking_out(canvas);
+    canvas.end_layer();
+    return canvas.read_pixels();
+  };
+  Canvas plain(640, 1136), layered(640, 1136);
+  const Image expected = draw(plain, false);
+  for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(draw(layered, true), expected) << "frame " << frame;
 }
 
 }  // namespace

@@ -108,6 +108,8 @@ TEST_F(ItemUse, AShortcutIsSetInTheWindowAndUsedOnAStage) {
   escape();
 
   enter_stage_one();
+  EXPECT_EQ(text("PSS_2/EmptyHint"), "Set in Items");
+  EXPECT_EQ(text("PSS_3/EmptyHint"), "");
   tap({"PSS_2", "PSS_3"});
   EXPECT_TRUE(says("HP+2000") && says("TP+2000"));
   EXPECT_EQ(saved().item_count(item::kHealingElixir), 1);

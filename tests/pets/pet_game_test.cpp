@@ -236,7 +236,9 @@ TEST_F(PetGame, ThePetRoomHoldsAFullList) {
   enter_pet_room(maxed_game());
   tap({"EffectChangeBTN", "PETCHANGE_ITEM57", "EffectBTN1"});
   expect_clean("effect-change-full");
-  tap({"PETCHANGEWND/CloseBTN", "BreederBTN", "BRSPECIES49", "SelectBTN"});
+  tap({"PETCHANGEWND/CloseBTN", "BreederBTN"});
+  EXPECT_EQ(text("BRSPECIES32/needs"), "Takes 3 × Angel Wizard Lv.400+") << "one blank, though the name ends in one";
+  tap({"BRSPECIES49", "SelectBTN"});
   expect_clean("breeder-full");
 }
 

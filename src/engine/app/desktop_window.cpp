@@ -1,6 +1,7 @@
 #include "engine/app/desktop_window.h"
 
 #include <SDL2/SDL.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <stdexcept>
@@ -80,7 +81,8 @@ class DesktopWindow {
       case SDL_MOUSEBUTTONUP:
         if (event.button.button != SDL_BUTTON_LEFT) return;
         return queue_input({event.button.state ? Kind::kDown : Kind::kUp, on_screen(event.button.x, event.button.y)});
-      case SDL_RENDER_DEVICE_RESET: canvas_->forget_pictures(); return request_redraw();
+      case SDL_RENDER_DEVICE_RESET:
+      case SDL_RENDER_TARGETS_RESET: canvas_->forget_pictures(); return request_redraw();
       default: return;
     }
   }
@@ -138,6 +140,10 @@ void run_loop(DesktopWindow& window) {
 
 void run_in_window(const std::string& title, const std::string& icon_art,
                    const std::function<void()>& on_first_picture) {
+  // Pictures are made and dropped in blocks of megabytes. By default the allocator, once such a block is freed, serves
+  // later ones of that size from memory that it keeps, so the game holds more than it shows; with a fixed threshold
+  // they go back to the system when freed.
+  mallopt(M_TRIM_THRESHOLD, 128 * 1024);
   {
     DesktopWindow window(title);
     // The first picture goes up before anything that can wait.

@@ -93,4 +93,11 @@ void save_png(const Image& image, const std::filesystem::path& path) {
   if (IMG_SavePNG(view_of(image).get(), path.c_str()) != 0) fail(fmt::format("cannot write {}", path.string()));
 }
 
+void save_jpeg(const Image& image, const std::filesystem::path& path) {
+  constexpr int kQuality = 90;
+  if (IMG_SaveJPG(view_of(image).get(), path.c_str(), kQuality) != 0) {
+    fail(fmt::format("cannot write {}", path.string()));
+  }
+}
+
 }  // namespace engine

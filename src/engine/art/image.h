@@ -34,5 +34,6 @@ std::optional<Image> decode_image(std::string_view bytes, int max_side);
 
 // Throws std::runtime_error if the file cannot be written.
 void save_png(const Image& image, const std::filesystem::path& path);
+void save_jpeg(const Image& image, const std::filesystem::path& path);
 
 }  // namespace engine

@@ -34,6 +34,9 @@ struct Rect {
   bool empty() const { return right <= left || top <= bottom; }
   bool contains(Vec2 point) const { return point.x >= left && point.x < right && point.y >= bottom && point.y < top; }
   bool overlaps(const Rect& other) const { return !intersection(other).empty(); }
+  bool contains(const Rect& other) const {
+    return other.empty() || (other.left >= left && other.right <= right && other.bottom >= bottom && other.top <= top);
+  }
   Rect inset(float by) const { return {left + by, bottom + by, right - by, top - by}; }
   Rect intersection(const Rect& other) const {
     return {std::max(left, other.left), std::max(bottom, other.bottom), std::min(right, other.right),

@@ -2,8 +2,14 @@
 
 #include <SDL2/SDL.h>
 
+#include <atomic>
+#include <cstring>
+#include <map>
+#include <optional>
 #include <stdexcept>
+#include <thread>
 #include <unordered_map>
+#include <unordered_set>
 
 inline namespace engine {
 namespace {
@@ -12,33 +18,117 @@ namespace {
 constexpr size_t kPixelsKeptPerScreenPixel = 5;
 constexpr size_t kMostPictures = 900;
 
+// Pictures made side by side are the small ones: a large one is drawn in bands on threads of its own, and many large
+// ones at once would hold much memory.
+constexpr int kMostPreparedPixels = 256 * 256;
+constexpr unsigned kMostHelpers = 8;
+
 struct Texture {
   SDL_Texture* handle = nullptr;
   int width = 0, height = 0;
   bool opaque = false;
   uint64_t used_in = 0;
+  uint64_t serial = 0;  // never the same for two uploads
 
   size_t pixels() const { return static_cast<size_t>(width) * height; }
 };
 
-Texture upload(SDL_Renderer* renderer, const Image& image) {
+// A picture made, with its pixels already in the renderer's order.
+struct Packed {
+  Image image;
+  bool opaque = false;  // nothing behind it shows through
+};
+
+Packed pack(Image image) {
+  uint8_t least_alpha = 255;
+  for (Color& pixel : image.pixels) {
+    const uint32_t word = uint32_t{pixel.a} << 24 | pixel.r << 16 | pixel.g << 8 | pixel.b;
+    least_alpha &= pixel.a;
+    std::memcpy(static_cast<void*>(&pixel), &word, sizeof word);
+  }
+  return {std::move(image), least_alpha == 255};
+}
+
+Texture upload(SDL_Renderer* renderer, const Packed& packed) {
+  const Image& image = packed.image;
   Texture texture{
       SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height),
-      image.width, image.height, true};
+      image.width, image.height, packed.opaque};
   if (!texture.handle) return {};
-  std::vector<uint32_t> packed(image.pixels.size());
-  uint8_t least_alpha = 255;
-  for (size_t i = 0; i < packed.size(); ++i) {
-    const Color pixel = image.pixels[i];
-    packed[i] = uint32_t{pixel.a} << 24 | pixel.r << 16 | pixel.g << 8 | pixel.b;
-    least_alpha &= pixel.a;
-  }
-  texture.opaque = least_alpha == 255;
-  SDL_UpdateTexture(texture.handle, nullptr, packed.data(), image.width * 4);
+  static uint64_t uploads = 0;
+  texture.serial = ++uploads;
+  SDL_UpdateTexture(texture.handle, nullptr, image.pixels.data(), image.width * 4);
   return texture;
 }
 
 int nearest(float value) { return static_cast<int>(std::lround(std::clamp(value, -1e6f, 1e6f))); }
+
+// A rectangle of pixels.
+struct Box {
+  int x = 0, y = 0, w = 0, h = 0;
+
+  bool operator==(const Box&) const = default;
+  bool empty() const { return w <= 0 || h <= 0; }
+  int right() const { return x + w; }
+  int bottom() const { return y + h; }
+  bool contains(const Box& other) const {
+    return other.empty() || (other.x >= x && other.y >= y && other.right() <= right() && other.bottom() <= bottom());
+  }
+  Box intersection(const Box& other) const {
+    const int left = std::max(x, other.x), top = std::max(y, other.y);
+    return {left, top, std::min(right(), other.right()) - left, std::min(bottom(), other.bottom()) - top};
+  }
+  Box moved(int dx, int dy) const { return {x + dx, y + dy, w, h}; }
+  SDL_Rect sdl() const { return {x, y, w, h}; }
+};
+
+// One copy of a picture, or with no texture one filled rectangle, as the renderer is asked for it.
+struct Command {
+  SDL_Texture* texture = nullptr;
+  uint64_t serial = 0;
+  Box from, to, clip;
+  double degrees = 0;
+  bool mirrored = false;
+  bool smooth = false;
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  Color tint;  // or the fill's colour
+
+  bool operator==(const Command&) const = default;
+
+  // Where it can change pixels, allowing for a turn.
+  Box reach() const {
+    Box box = to;
+    if (degrees != 0) {
+      const int half = static_cast<int>(std::ceil(std::hypot(to.w, to.h) / 2)) + 1;
+      box = {to.x + to.w / 2 - half, to.y + to.h / 2 - half, 2 * half, 2 * half};
+    }
+    return box.intersection(clip);
+  }
+};
+
+// A run of drawing that is kept as one picture of the area that its first copy covers. It is copied in one piece as
+// long as the same commands are drawn again, and drawn afresh whenever they change.
+struct Layer {
+  std::vector<Command> commands;
+  SDL_Texture* picture = nullptr;
+  bool flattened = false;  // the picture shows `commands`
+  uint64_t used_in = 0;
+};
+
+// A run may be kept as a picture only if drawing it onto that picture and the picture onto the screen gives what
+// drawing it onto the screen would: its first copy covers the area without letting anything behind show, and
+// nothing falls outside it.
+std::optional<Box> layer_area(const std::vector<Command>& commands) {
+  if (commands.size() < 2) return std::nullopt;
+  const Command& base = commands.front();
+  if (!base.texture || base.blend != SDL_BLENDMODE_NONE || base.degrees != 0) return std::nullopt;
+  const Box area = base.reach();
+  if (area.empty()) return std::nullopt;
+  for (const Command& command : commands) {
+    if (!area.contains(command.reach())) return std::nullopt;
+  }
+  return area;
+}
 
 }  // namespace
 
@@ -51,12 +141,101 @@ struct Canvas::State {
   float zoom = 1;
   Vec2 corner;  // of the screen's top left, in pixels
   Rect clip;
+  Box clip_pixels;
+  std::optional<Box> applied_clip;  // as the renderer has it
+  uint32_t format = SDL_PIXELFORMAT_ARGB8888;
+  std::optional<std::vector<Command>> recording;  // the open layer's commands
+  std::map<std::tuple<int, int, int, int>, Layer> layers;
 
   Vec2 to_pixels(Vec2 point) const { return corner + Vec2{point.x, kScreenSize.y - point.y} * zoom; }
 
   SDL_Rect to_pixels(const Rect& area) const {
     const Vec2 from = to_pixels(Vec2{area.left, area.top}), to = to_pixels(Vec2{area.right, area.bottom});
     return {nearest(from.x), nearest(from.y), nearest(to.x) - nearest(from.x), nearest(to.y) - nearest(from.y)};
+  }
+
+  Box to_box(const Rect& area) const {
+    const SDL_Rect rect = to_pixels(area);
+    return {rect.x, rect.y, rect.w, rect.h};
+  }
+
+  void issue(const Command& command) {
+    if (recording) return recording->push_back(command);
+    perform(command, 0, 0);
+  }
+
+  // Offset by (dx, dy).
+  void perform(const Command& command, int dx, int dy) {
+    const Box clip = command.clip.moved(dx, dy);
+    if (applied_clip != clip) {
+      const SDL_Rect rect = clip.sdl();
+      SDL_RenderSetClipRect(renderer, &rect);
+      applied_clip = clip;
+    }
+    const SDL_Rect to = command.to.moved(dx, dy).sdl();
+    if (!command.texture) {
+      SDL_SetRenderDrawBlendMode(renderer, command.blend);
+      SDL_SetRenderDrawColor(renderer, command.tint.r, command.tint.g, command.tint.b, command.tint.a);
+      SDL_RenderFillRect(renderer, &to);
+      return;
+    }
+    const SDL_Rect from = command.from.sdl();
+    SDL_SetTextureScaleMode(command.texture, command.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(command.texture, command.blend);
+    SDL_SetTextureColorMod(command.texture, command.tint.r, command.tint.g, command.tint.b);
+    SDL_SetTextureAlphaMod(command.texture, command.tint.a);
+    SDL_RenderCopyEx(renderer, command.texture, &from, &to, command.degrees, nullptr,
+                     command.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  }
+
+  void perform_all(const std::vector<Command>& commands) {
+    for (const Command& command : commands) perform(command, 0, 0);
+  }
+
+  // Draws the layer's picture afresh; false if the renderer cannot draw into a picture.
+  bool flatten(Layer& layer, const Box& area) {
+    if (!layer.picture) {
+      layer.picture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, area.w, area.h);
+      if (!layer.picture) return false;
+    }
+    if (SDL_SetRenderTarget(renderer, layer.picture) != 0) return false;
+    applied_clip.reset();
+    for (const Command& command : layer.commands) perform(command, -area.x, -area.y);
+    SDL_SetRenderTarget(renderer, nullptr);
+    applied_clip.reset();
+    layer.flattened = true;
+    return true;
+  }
+
+  void finish_layer(std::vector<Command> commands) {
+    const std::optional<Box> area = layer_area(commands);
+    if (!area) return perform_all(commands);
+    Layer& layer = layers[{area->x, area->y, area->w, area->h}];
+    layer.used_in = frame;
+    // What changes every frame is drawn directly, and kept only once it has been drawn the same twice.
+    if (commands != layer.commands) {
+      layer.commands = std::move(commands);
+      layer.flattened = false;
+      return perform_all(layer.commands);
+    }
+    if (!layer.flattened && !flatten(layer, *area)) return perform_all(layer.commands);
+    perform({.texture = layer.picture,
+             .from = {0, 0, area->w, area->h},
+             .to = *area,
+             .clip = *area,
+             .tint = {255, 255, 255, 255}},
+            0, 0);
+  }
+
+  void forget_layers() {
+    for (auto& [area, layer] : layers) SDL_DestroyTexture(layer.picture);
+    layers.clear();
+  }
+
+  Texture& keep(const std::string& key, const Packed& packed) {
+    Texture& texture = textures.emplace(key, upload(renderer, packed)).first->second;
+    pixels_kept += texture.pixels();
+    return texture;
   }
 
   void evict() {
@@ -70,6 +249,14 @@ struct Canvas::State {
       textures.erase(oldest);
     }
   }
+
+  void evict_layers() {
+    std::erase_if(layers, [&](auto& entry) {
+      const bool unused = entry.second.used_in + 2 < frame;
+      if (unused) SDL_DestroyTexture(entry.second.picture);
+      return unused;
+    });
+  }
 };
 
 Canvas::Canvas(SDL_Renderer* renderer) : state_(new State{.renderer = renderer}) {}
@@ -78,6 +265,7 @@ Canvas::Canvas(int width, int height) : state_(new State) {
   state_->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
   if (state_->surface) state_->renderer = SDL_CreateSoftwareRenderer(state_->surface);
   if (!state_->renderer) throw std::runtime_error(std::string("cannot draw into memory: ") + SDL_GetError());
+  state_->format = state_->surface->format->format;
 }
 
 Canvas::~Canvas() {
@@ -91,6 +279,7 @@ void Canvas::forget_pictures() {
   for (const auto& [key, texture] : state_->textures) SDL_DestroyTexture(texture.handle);
   state_->textures.clear();
   state_->pixels_kept = 0;
+  state_->forget_layers();
 }
 
 void Canvas::begin(Color background) {
@@ -102,12 +291,26 @@ void Canvas::begin(Color background) {
   state_->corner = {std::floor((width - kScreenSize.x * zoom) / 2), std::floor((height - kScreenSize.y * zoom) / 2)};
   ++state_->frame;
   state_->evict();
+  state_->evict_layers();
+  state_->recording.reset();
 
   SDL_RenderSetClipRect(state_->renderer, nullptr);
+  state_->applied_clip.reset();
   SDL_SetRenderDrawColor(state_->renderer, background.r, background.g, background.b, 255);
   SDL_RenderClear(state_->renderer);
   state_->clip = {};
   set_clip(kScreenRect);
+}
+
+void Canvas::begin_layer() {
+  if (!state_->recording) state_->recording.emplace();
+}
+
+void Canvas::end_layer() {
+  if (!state_->recording) return;
+  std::vector<Command> commands = std::move(*state_->recording);
+  state_->recording.reset();
+  state_->finish_layer(std::move(commands));
 }
 
 float Canvas::zoom() const { return state_->zoom; }
@@ -120,24 +323,19 @@ Vec2 Canvas::pixel_to_screen(Vec2 pixel) const {
 void Canvas::set_clip(const Rect& clip) {
   if (clip == state_->clip) return;
   state_->clip = clip;
-  const SDL_Rect area = state_->to_pixels(clip);
-  SDL_RenderSetClipRect(state_->renderer, &area);
+  state_->clip_pixels = state_->to_box(clip);
 }
 
 void Canvas::fill(const Rect& area, Color color) {
-  const SDL_Rect pixels = state_->to_pixels(area);
-  SDL_SetRenderDrawBlendMode(state_->renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(state_->renderer, color.r, color.g, color.b, color.a);
-  SDL_RenderFillRect(state_->renderer, &pixels);
+  state_->issue({.to = state_->to_box(area),
+                 .clip = state_->clip_pixels,
+                 .blend = color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND,
+                 .tint = color});
 }
 
 void Canvas::draw(const PictureKey& key, const std::function<Image()>& make, const Placement& placement) {
-  auto entry = state_->textures.find(key.bytes());
-  if (entry == state_->textures.end()) {
-    entry = state_->textures.emplace(key.bytes(), upload(state_->renderer, make())).first;
-    state_->pixels_kept += entry->second.pixels();
-  }
-  Texture& texture = entry->second;
+  const auto entry = state_->textures.find(key.bytes());
+  Texture& texture = entry == state_->textures.end() ? state_->keep(key.bytes(), pack(make())) : entry->second;
   texture.used_in = state_->frame;
 
   const Transform& transform = placement.transform;
@@ -147,22 +345,63 @@ void Canvas::draw(const PictureKey& key, const std::function<Image()>& make, con
                   texture.height * transform.y_axis.length() * stretch};
   const Vec2 corner = state_->to_pixels(transform.origin) - size / 2;
   const double degrees = std::atan2(transform.y_axis.x, transform.y_axis.y) * 180 / std::numbers::pi;
-  const SDL_Rect from{0, 0, nearest(texture.width * placement.filled), texture.height};
-  const SDL_Rect to{nearest(corner.x), nearest(corner.y), nearest(size.x * placement.filled), nearest(size.y)};
+  const Box from{0, 0, nearest(texture.width * placement.filled), texture.height};
+  const Box to{nearest(corner.x), nearest(corner.y), nearest(size.x * placement.filled), nearest(size.y)};
   if (!texture.handle || from.w <= 0 || to.w <= 0 || to.h <= 0) return;
 
-  const bool plain = from.w == to.w && from.h == to.h && degrees == 0;
-  SDL_SetTextureScaleMode(texture.handle, plain ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-  const auto copy = [&](SDL_BlendMode blend, Color tint) {
-    SDL_SetTextureBlendMode(texture.handle, blend);
-    SDL_SetTextureColorMod(texture.handle, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(texture.handle, tint.a);
-    SDL_RenderCopyEx(state_->renderer, texture.handle, &from, &to, degrees, nullptr,
-                     mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
-  };
   const bool solid = texture.opaque && placement.tint.a == 255 && degrees == 0;
-  copy(solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, placement.tint);
-  if (placement.glow > 0) copy(SDL_BLENDMODE_ADD, Color::from_floats(1, 1, 1, placement.glow * placement.tint.a / 255));
+  Command copy{.texture = texture.handle,
+               .serial = texture.serial,
+               .from = from,
+               .to = to,
+               .clip = state_->clip_pixels,
+               .degrees = degrees,
+               .mirrored = mirrored,
+               .smooth = !(from.w == to.w && from.h == to.h && degrees == 0),
+               .blend = solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND,
+               .tint = placement.tint};
+  state_->issue(copy);
+  if (placement.glow <= 0) return;
+  copy.blend = SDL_BLENDMODE_ADD;
+  copy.tint = Color::from_floats(1, 1, 1, placement.glow * placement.tint.a / 255);
+  state_->issue(copy);
+}
+
+void Canvas::prepare(const std::vector<PictureOrder>& orders) {
+  std::vector<const PictureOrder*> missing;
+  std::unordered_set<std::string_view> seen;
+  for (const PictureOrder& order : orders) {
+    const std::string& key = order.key.bytes();
+    if (int64_t{order.width} * order.height <= kMostPreparedPixels && !state_->textures.contains(key) &&
+        seen.insert(key).second) {
+      missing.push_back(&order);
+    }
+  }
+  if (missing.size() < 2) return;
+  // The largest first, so that no thread is left with a long one at the end.
+  std::ranges::stable_sort(missing, std::greater(),
+                           [](const PictureOrder* order) { return order->width * order->height; });
+
+  std::vector<std::optional<Packed>> made(missing.size());
+  std::atomic<size_t> next = 0;
+  const auto work = [&] {
+    for (size_t index; (index = next++) < missing.size();) {
+      try {
+        made[index] = pack(missing[index]->make());
+      } catch (...) {
+        continue;  // drawing it tries again, where the failure is reported with its node
+      }
+    }
+  };
+  {
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    std::vector<std::jthread> helpers(std::min<size_t>({missing.size(), cores, kMostHelpers}) - 1);
+    for (std::jthread& helper : helpers) helper = std::jthread(work);
+    work();
+  }
+  for (size_t index = 0; index < missing.size(); ++index) {
+    if (made[index]) state_->keep(missing[index]->key.bytes(), *made[index]);
+  }
 }
 
 Image Canvas::read_pixels() const {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "engine/art/image.h"
 #include "engine/base/geometry.h"
@@ -36,6 +37,13 @@ class PictureKey {
   std::string bytes_;
 };
 
+// How to make a picture that may not be made yet. `make` must be safe to run on another thread.
+struct PictureOrder {
+  PictureKey key;
+  int width = 0, height = 0;
+  std::function<Image()> make;
+};
+
 // How one picture goes on the screen.
 struct Placement {
   Transform transform;  // from units about the picture's centre to the screen
@@ -62,6 +70,14 @@ class Canvas {
   void set_clip(const Rect& clip);
   void fill(const Rect& area, Color color);
   void draw(const PictureKey& key, const std::function<Image()>& make, const Placement& placement);
+  // Makes those of the pictures that are not kept yet side by side on several threads, so that drawing them finds
+  // them made. Whatever fails here is left for `draw` to make, and to report.
+  void prepare(const std::vector<PictureOrder>& orders);
+  // What is drawn between these may be kept as one picture, and copied in one piece in later frames for as long as
+  // the same is drawn. That happens only where it cannot change what the screen shows: the first thing drawn must be
+  // an opaque, unturned picture, and nothing may fall outside it. Layers do not nest.
+  void begin_layer();
+  void end_layer();
 
   Image read_pixels() const;
   // After the device has lost them.

@@ -21,11 +21,25 @@ Placement placement_of(const Canvas& canvas, const DisplayItem& item, Color tint
   return {item.transform, canvas.zoom() * enlarged, multiply(item.tint, tint), item.glow, item.filled};
 }
 
+PictureOrder plate_order(const Plate& plate, Vec2 size, float density) {
+  const int width = pixels(size.x, density), height = pixels(size.y, density);
+  return {PictureKey('p', plate, width, height), width, height,
+          [=] { return draw_plate(plate, width, height, density); }};
+}
+
+PictureOrder picture_order(const Picture& picture, float density) {
+  const Vec2 size = picture.drawn_size();
+  const int width = pixels(size.x, density), height = pixels(size.y, density);
+  return {PictureKey('s', picture.sprite.artwork(), width, height), width, height,
+          [sprite = picture.sprite, width, height] { return sprite.rasterise(width, height); }};
+}
+
+void paint_order(Canvas& canvas, const PictureOrder& order, const Placement& placement) {
+  canvas.draw(order.key, order.make, placement);
+}
+
 void paint_plate(Canvas& canvas, const Plate& plate, Vec2 size, const Placement& placement) {
-  const int width = pixels(size.x, placement.density), height = pixels(size.y, placement.density);
-  canvas.draw(
-      PictureKey('p', plate, width, height), [&] { return draw_plate(plate, width, height, placement.density); },
-      placement);
+  paint_order(canvas, plate_order(plate, size, placement.density), placement);
 }
 
 void paint(Canvas& canvas, const DisplayItem& item, const Panel& panel) {
@@ -36,11 +50,7 @@ void paint(Canvas& canvas, const DisplayItem& item, const Panel& panel) {
 void paint(Canvas& canvas, const DisplayItem& item, const Picture& picture) {
   if (!picture.sprite) return;
   const Placement placement = placement_of(canvas, item, picture.tint);
-  const Vec2 size = picture.drawn_size();
-  const int width = pixels(size.x, placement.density), height = pixels(size.y, placement.density);
-  canvas.draw(
-      PictureKey('s', picture.sprite.artwork(), width, height), [&] { return picture.sprite.rasterise(width, height); },
-      placement);
+  paint_order(canvas, picture_order(picture, placement.density), placement);
 }
 
 void paint(Canvas& canvas, const DisplayItem& item, const Label& label) {
@@ -75,22 +85,70 @@ void paint_widgets(Canvas& canvas, const DisplayItem& item) {
   (paint_if_present(item.node->try_get<Widgets>()), ...);
 }
 
+bool drawn(const DisplayItem& item) {
+  return item.tint.a != 0 && !item.node->components().empty() && item.bounds.overlaps(item.clip);
+}
+
+// The panels and pictures that this frame draws, which a newly opened window may have many of.
+std::vector<PictureOrder> orders_of(const Canvas& canvas, const DisplayList& list) {
+  std::vector<PictureOrder> orders;
+  for (const DisplayItem& item : list) {
+    if (!drawn(item)) continue;
+    const float density = placement_of(canvas, item, {}).density;
+    if (const auto* panel = item.node->try_get<Panel>(); panel && panel->plate().visible())
+      orders.push_back(plate_order(panel->plate(), item.node->size(), density));
+    if (const auto* picture = item.node->try_get<Picture>(); picture && picture->sprite)
+      orders.push_back(picture_order(*picture, density));
+  }
+  return orders;
+}
+
+// A large, square-cornered, opaque panel that stands still, such as a bar along an edge of the screen: what is drawn
+// on it may be kept as one layer. The canvas makes sure that keeping it changes nothing on the screen.
+bool starts_layer(const DisplayItem& item) {
+  constexpr float kLeastShare = 0.05f;
+  const auto* panel = item.node->try_get<Panel>();
+  if (!panel || item.moving || item.tint.a != 255 || !drawn(item)) return false;
+  const Plate& plate = panel->plate();
+  return plate.top.a == 255 && plate.bottom.a == 255 && plate.radius == 0 && panel->tint.a == 255 &&
+         item.bounds.width() * item.bounds.height() >= kLeastShare * kScreenSize.x * kScreenSize.y;
+}
+
+// Whether the item can be part of a layer on `area`: it draws nothing, or only within the area.
+bool stays_within(const DisplayItem& item, const Rect& area) {
+  if (item.node->traits.dims) return false;
+  return !drawn(item) || area.contains(item.bounds.intersection(item.clip));
+}
+
 }  // namespace
 
 void paint_scene(Canvas& canvas) {
   const DisplayList list = build_display_list();
   take_redraw_request();
   canvas.begin(camera_background());
+  canvas.prepare(orders_of(canvas, list));
+  bool in_layer = false;
+  Rect layer;
   for (const DisplayItem& item : list) {
+    if (in_layer && !stays_within(item, layer)) {
+      canvas.end_layer();
+      in_layer = false;
+    }
+    if (!in_layer && starts_layer(item)) {
+      canvas.begin_layer();
+      in_layer = true;
+      layer = item.bounds;
+    }
     if (item.node->traits.dims) {
       canvas.set_clip(kScreenRect);
       canvas.fill(kScreenRect, kDimming);
     }
     if (item.moving) request_redraw();
-    if (item.tint.a == 0 || item.node->components().empty() || !item.bounds.overlaps(item.clip)) continue;
+    if (!drawn(item)) continue;
     canvas.set_clip(item.clip);
     guarded(item.node, [&] { paint_widgets<Panel, Picture, Label, ScrollView>(canvas, item); });
   }
+  canvas.end_layer();
 }
 
 }  // namespace engine

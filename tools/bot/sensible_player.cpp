@@ -1,0 +1,530 @@
+#include "bot/sensible_player.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+
+#include "engine/base/log.h"
+#include "engine/base/number_format.h"
+#include "engine/ui/inspection.h"
+#include "engine/ui/widgets.h"
+
+namespace {
+
+constexpr double kStep = 0.5;         // between two looks at the fight
+constexpr double kFieldUpkeep = 120;  // points, equipment and pets, done without leaving the stage
+constexpr double kTownUpkeep = 900;   // enhancement and trade, done in the town
+constexpr double kStuckAfter = 1800;  // without reaching a new stage
+constexpr int kRetirementLevel = 65;  // and 100 of each material
+constexpr int kRetirementMaterial = 100;
+constexpr int kLastStage = 30;
+// Cells of the top bar's counters, after the six materials.
+constexpr int kCloth = 2, kGems = 6, kOrbs = 7;
+
+// The handlers of buttons that only close a tip, a message or a reward once it has been read.
+constexpr std::array kReadAndClose = {"IwindowCloseScript::CLOSEWND", "infoScript::INFOCLOSE", "WindowOKScript::OKWND",
+                                      "GatyaWindowOK::OK"};
+
+// What a player opens or uses as soon as he has it: chests, seeds, badges and records. Potions and pet food wait.
+constexpr std::array kUseAtOnce = {"Chest", "Seed", "Badge", "Record"};
+
+// The number after `prefix` in `text`, if there is one.
+std::optional<int64_t> number_after(std::string_view text, std::string_view prefix) {
+  const size_t at = text.find(prefix);
+  if (at == std::string_view::npos) return std::nullopt;
+  std::string digits;
+  for (char c : text.substr(at + prefix.size())) {
+    if (c >= '0' && c <= '9') {
+      digits += c;
+    } else if (c != ',' || digits.empty()) {
+      break;
+    }
+  }
+  if (digits.empty()) return std::nullopt;
+  return parse_long(digits);
+}
+
+bool has_handler(NodeRef button, std::string_view name) {
+  const Button::Wiring& wiring = *button->get<Button>().wiring;
+  return std::ranges::any_of(wiring.handlers, [&](const Button::Handler& h) { return h.name == name; });
+}
+
+}  // namespace
+
+std::optional<std::string> SensiblePlayer::read(std::string_view path) const {
+  const NodeRef node = Screen().find(path);
+  if (!node) return std::nullopt;
+  return node->text();
+}
+
+bool SensiblePlayer::tap_if(std::string_view path) {
+  if (trace_) fmt::print(stderr, "{:.1f} {} {}\n", now(), path, game_.can_tap(path) ? "" : "(cannot)");
+  if (!game_.can_tap(path)) return false;
+  game_.tap(path);
+  return true;
+}
+
+bool SensiblePlayer::open(std::string_view path) {
+  if (!tap_if(path)) return false;
+  wait(0.4);
+  dismiss_messages();
+  return true;
+}
+
+void SensiblePlayer::close_windows() {
+  for (int round = 0; round < 8 && Screen().has_window(); ++round) {
+    dismiss_messages();
+    if (!Screen().has_window()) break;
+    game_.escape();
+    wait(0.3);
+  }
+}
+
+std::vector<NodeRef> SensiblePlayer::buttons_ending(std::string_view tail) const {
+  std::vector<NodeRef> found;
+  for (const NodeRef button : Screen().buttons()) {
+    if (button->path().ends_with(tail)) found.push_back(button);
+  }
+  return found;
+}
+
+double SensiblePlayer::now() const {
+  return std::chrono::duration<double>(utc_now().time_since_epoch()).count() - started_;
+}
+
+void SensiblePlayer::wait(double seconds) {
+  game_.wait(seconds);
+  if (game_.has_quit()) throw std::runtime_error("the game quit by itself");
+}
+
+void SensiblePlayer::note(const std::string& what) {
+  const Milestone milestone{now(), what};
+  milestones_.push_back(milestone);
+  report_(milestone);
+}
+
+int SensiblePlayer::level() const {
+  return static_cast<int>(number_after(read("TopPanel/PlayerName").value_or(""), "Lv.").value_or(0));
+}
+
+int64_t SensiblePlayer::counter(int cell) const {
+  return parse_long(read(fmt::format("MAINMAT/MMat{:02}/Text", cell)).value_or("")).value_or(0);
+}
+
+bool SensiblePlayer::solvent() const {
+  const std::string gold = read("TopPanel/GoldValue").value_or("-");
+  return !gold.empty() && gold[0] != '-';
+}
+
+double SensiblePlayer::hp_fraction() const {
+  const std::string hp = read("BottomPanel/HP_VALUE").value_or("");
+  const size_t slash = hp.find(" / ");
+  if (slash == std::string::npos) return 1;
+  const auto have = number_after(hp.substr(0, slash), "").value_or(1);
+  const auto most = number_after(hp.substr(slash), "").value_or(1);
+  return most > 0 ? static_cast<double>(have) / static_cast<double>(most) : 1;
+}
+
+void SensiblePlayer::start_new_game() {
+  game_.wait_for_title();
+  wait(1);
+  started_ = std::chrono::duration<double>(utc_now().time_since_epoch()).count();
+  if (can_tap("ENTRYWND/OKBTN")) {
+    game_.type("Sensible");
+    game_.tap("ENTRYWND/OKBTN");
+    wait(0.5);
+  }
+  // The story's own buttons: go along with the contract.
+  for (int step = 0; step < 20; ++step) {
+    const std::vector<NodeRef> oks = buttons_ending("OKBTN");
+    if (oks.empty()) break;
+    game_.tap(oks.front());
+    wait(0.3);
+  }
+  note("new game begins");
+}
+
+void SensiblePlayer::dismiss_messages() {
+  for (int round = 0; round < 10; ++round) {
+    bool closed = false;
+    for (const NodeRef button : Screen().buttons()) {
+      const bool reads = std::ranges::any_of(kReadAndClose, [&](const char* h) { return has_handler(button, h); });
+      if (reads || button->path().ends_with("INFOWND/OKBTN")) {
+        game_.tap(button);
+        closed = true;
+        break;
+      }
+    }
+    if (!closed) return;
+  }
+}
+
+void SensiblePlayer::take_chests() {
+  for (int chest = 0; chest < 8 && tap_if("CHESTGROUP/CHEST"); ++chest) {
+    wait(0.1);
+    tap_if("DROP_W/D_okBTN");
+    // A full bag leaves the window up; the chest's bonus is paid either way.
+    tap_if("DROP_W/D_ngBTN");
+  }
+}
+
+void SensiblePlayer::use_skills() {
+  if (hp_fraction() < 0.5) tap_if("Controls/HSKILL_1");
+  for (const char* skill :
+       {"Controls/HSKILL_2", "Controls/HSKILL_3", "Controls/ASKILL_1", "Controls/ASKILL_2", "Controls/ASKILL_3"}) {
+    tap_if(skill);
+  }
+}
+
+void SensiblePlayer::watch_progress() {
+  const std::string field = read("FIELD_GUI/FIELDNAME").value_or("");
+  if (const auto stage = number_after(field, "STAGE"); stage && field.find('[') == std::string::npos) {
+    const int reached = static_cast<int>(*stage);
+    if (reached > highest_stage_) {
+      if (reached - 1 > cleared_) {
+        cleared_ = reached - 1;
+        note(fmt::format("stage {} cleared (level {}, {} deaths on the way, gold {})", cleared_, level(),
+                         deaths_ - deaths_then_, read("TopPanel/GoldValue").value_or("?")));
+        deaths_then_ = deaths_;
+      }
+      highest_stage_ = reached;
+      last_progress_ = now();
+    }
+  }
+  if (!saw_boss_ && read("MOBHP_VAR_GROUP/MOBNAME").value_or("").find("Boss") != std::string::npos) {
+    saw_boss_ = true;
+    note("first boss appears");
+  }
+  const int lv = level();
+  for (const int mark : {10, 25, 50, 65, 100, 150, 200, 300, 400, 500, 700, 1000}) {
+    if (lv >= mark && best_level_ < mark) note(fmt::format("level {} (generation {})", mark, generation_));
+  }
+  best_level_ = std::max(best_level_, lv);
+  // How the debt shrinks, a quarter at a time.
+  const std::string gold = read("TopPanel/GoldValue").value_or("");
+  if (gold.starts_with('-')) {
+    const int64_t debt = number_after(gold, "-").value_or(0);
+    for (const int64_t mark : {750'000'000LL, 500'000'000LL, 250'000'000LL}) {
+      if (debt <= mark && debt_ > mark) note(fmt::format("debt below {}", grouped(mark)));
+    }
+    debt_ = std::min(debt_, debt);
+  }
+  if (!solvent_ && solvent()) {
+    solvent_ = true;
+    note("debt paid");
+  }
+  if (!retirement_possible_ && may_retire()) {
+    retirement_possible_ = true;
+    note("first retirement possible");
+  }
+}
+
+void SensiblePlayer::revive_if_fallen() {
+  dismiss_messages();
+  if (!tap_if("DEADWND/ReviveBTN")) return;
+  ++deaths_;
+  wait(0.2);
+  dismiss_messages();
+}
+
+void SensiblePlayer::fight_step() {
+  revive_if_fallen();
+  take_chests();
+  use_skills();
+  watch_progress();
+}
+
+void SensiblePlayer::fight_for(double seconds) {
+  for (const double until = now() + seconds; now() < until && !finished_;) {
+    wait(kStep);
+    fight_step();
+  }
+}
+
+void SensiblePlayer::go_home() {
+  revive_if_fallen();
+  if (!can_tap("BottomPanel/TOWNBTN")) return;
+  game_.tap("BottomPanel/TOWNBTN");
+  tap_if("TownBackWND/OKBTN");
+  wait(0.6);
+  dismiss_messages();
+}
+
+void SensiblePlayer::enter_best_stage() {
+  go_home();
+  if (!open("BottomPanel/STAGEBTN")) return;
+  int best = 0;
+  for (int page = 0; page < 3; ++page) {
+    int here = 0;
+    for (const NodeRef button : Screen().buttons()) {
+      if (const auto n = number_after(button->name(), "STAGE_"); n && button->name() == fmt::format("STAGE_{}", *n))
+        here = std::max(here, static_cast<int>(*n));
+    }
+    if (here == 0) {
+      tap_if("STAGEOBJCT/PrevPageBTN");
+      break;
+    }
+    best = here;
+    if (!tap_if("STAGEOBJCT/NextPageBTN")) break;
+  }
+  if (best == 0 || !tap_if(fmt::format("STAGE_{}", best))) return close_windows();
+  if (best == kLastStage && read("StageName").value_or("").find("[CLEAR]") != std::string::npos &&
+      cleared_ < kLastStage) {
+    cleared_ = kLastStage;
+    note(fmt::format("stage {} cleared (level {})", kLastStage, level()));
+    finished_ = true;
+  }
+  tap_if("StageGoBTN");
+  wait(0.5);
+  close_windows();
+}
+
+void SensiblePlayer::spend_status_points() {
+  if (!open("BottomPanel/AbilityBTN")) return;
+  if (open("MENUWND/PointsBTN")) {
+    // Mostly strength and vitality, with some dexterity to hit.
+    constexpr std::array kOrder = {"STRLabel", "VITLabel", "STRLabel", "DEXLabel", "VITLabel"};
+    for (int turn = 0; turn < 400; ++turn) {
+      const int64_t left = parse_long(read("STATUSSETWND/StatusPoint").value_or("0")).value_or(0);
+      if (left <= 0) break;
+      const std::string row = kOrder[turn % kOrder.size()];
+      if (!tap_if(row + (left >= 10 ? "/StatusPlusBTN2" : "/StatusPlusBTN"))) break;
+    }
+    tap_if("STATUSSETWND/CloseBTN");
+    wait(0.3);
+  }
+  spend_skill_points();
+  close_windows();
+}
+
+void SensiblePlayer::spend_skill_points() {
+  if (!open("MENUWND/SkillTAB")) return;
+  // The plain attack first, then the heavy blow, health, healing and the rest.
+  constexpr std::array kOrder = {"ACSKILL01", "ACSKILL02", "PSSKILL01", "HLSKILL01", "ACSKILL03",
+                                 "ACSKILL04", "HLSKILL02", "HLSKILL03", "PSSKILL02"};
+  int64_t left = parse_long(read("SKILLPANEL/SP_ZAN").value_or("0")).value_or(0);
+  for (int turn = 0, idle = 0; turn < 600 && left > 0 && idle < std::ssize(kOrder); ++turn) {
+    tap_if(fmt::format("{}/lvupbtn", kOrder[turn % kOrder.size()]));
+    const int64_t now_left = parse_long(read("SKILLPANEL/SP_ZAN").value_or("0")).value_or(0);
+    idle = now_left < left ? 0 : idle + 1;
+    left = now_left;
+    dismiss_messages();
+  }
+}
+
+void SensiblePlayer::equip_best() {
+  if (!open("BottomPanel/ItemsBTN") || !open("ITEMWND/EQITEMBTN")) return close_windows();
+  for (int slot = 0; slot < 6; ++slot) {
+    if (!tap_if(fmt::format("EQITEMPANEL/EQ{}", slot))) continue;
+    int64_t best = -1, worn = -1;
+    std::string best_row;
+    for (int row = 1; row <= 60; ++row) {
+      const std::string path = fmt::format("Content/EITEM{}", row);
+      const std::string name = read(path + "/ItemName").value_or("");
+      if (name.empty()) break;
+      if (!tap_if(path)) continue;
+      const int64_t stat = piece_worth();
+      if (name.starts_with("[E]")) worn = stat;
+      if (stat > best) best = stat, best_row = path;
+    }
+    if (best > worn && !best_row.empty() && tap_if(best_row)) tap_if("PANELGROUP/EQBTN");
+    dismiss_messages();
+  }
+  sell_spares();
+  close_windows();
+}
+
+void SensiblePlayer::use_items() {
+  if (!open("BottomPanel/ItemsBTN") || !open("ITEMWND/CITEMBTN")) return close_windows();
+  for (int use = 0; use < 100; ++use) {
+    std::string row;
+    for (const NodeRef label : Screen().labels()) {
+      const std::string& name = label->text();
+      if (label->name() != "ItemName" || label->path().find("CITEMPANEL") == std::string::npos) continue;
+      if (std::ranges::any_of(kUseAtOnce, [&](const char* kind) { return name.find(kind) != std::string::npos; })) {
+        row = label->path().substr(0, label->path().rfind('/'));
+        break;
+      }
+    }
+    if (row.empty() || !tap_if(row) || !tap_if("PANELGROUP/USEBTN")) break;
+    wait(0.3);
+    dismiss_messages();
+  }
+  close_windows();
+}
+
+int64_t SensiblePlayer::piece_worth() const {
+  // The main stat written under the piece, such as "Attack+566"; a weapon's is worth as much as it strikes a second.
+  const int64_t stat = number_after(read("INVGROUPS/NOURYOKU").value_or(""), "+").value_or(0);
+  const std::optional<double> interval = parse_double(read("SPDOBJ/SPD_VALUE").value_or("").substr(0, 4));
+  if (!interval || *interval <= 0) return stat;
+  return static_cast<int64_t>(static_cast<double>(stat) / *interval);
+}
+
+void SensiblePlayer::sell_spares() {
+  if (!tap_if("PANELGROUP/ALLSELLBTN")) return;
+  wait(0.5);
+  if (!tap_if("AllSellWindow/OKBTN")) tap_if("AllSellWindow/CancelBTN");
+  wait(0.2);
+  dismiss_messages();
+}
+
+void SensiblePlayer::carry_pets() {
+  if (!open("BottomPanel/PetsBTN")) return;
+  for (int pet = 0; pet < 10; ++pet) {
+    const std::vector<NodeRef> free = buttons_ending("/PetSelect");
+    if (free.empty()) break;
+    game_.tap(free.front());
+    dismiss_messages();
+    if (buttons_ending("/PetSelect").size() >= free.size()) break;  // carrying as many as allowed
+  }
+  // Feeding the carried ones, a few meals a visit.
+  for (int meal = 0; meal < 6; ++meal) {
+    bool fed = false;
+    for (const NodeRef release : buttons_ending("/PetSelectRelease")) {
+      const std::string row = release->path().substr(0, release->path().rfind('/'));
+      if (tap_if(row + "/PetLvup")) fed = true;
+      dismiss_messages();
+    }
+    if (!fed) break;
+  }
+  // Auto-collect needs a pet, and saves the trips to the chests.
+  close_windows();
+  tap_if("EQAUTOGET/EAON");
+}
+
+void SensiblePlayer::enhance_worn() {
+  if (!open("FIELDBTN/EnhanceBTN")) return;
+  if (tap_if("STRONGWND1/KYOUKAOPENBTN")) {
+    wait(0.3);
+    for (int slot = 0; slot < 6; ++slot) {
+      if (!tap_if(fmt::format("EQITEMPANEL/EQ{}", slot))) continue;
+      const std::vector<NodeRef> worn = buttons_ending("/EITEM1");
+      if (worn.empty() || !read("EITEM1/ItemName").value_or("").starts_with("[E]")) continue;
+      game_.tap(worn.front());
+      for (int attempt = 0; attempt < 20; ++attempt) {
+        const std::string before = read("GUROSUTO/MaterialStock/value").value_or("");
+        // Near the retirement level the wood is kept for retiring.
+        if (level() >= kRetirementLevel - 10 && parse_long(before).value_or(0) < 2 * kRetirementMaterial) break;
+        if (!tap_if("KYOUKASPACE/KYOUKABTN")) break;
+        wait(0.1);
+        dismiss_messages();
+        if (read("GUROSUTO/MaterialStock/value").value_or("") == before) break;  // refused: too little wood
+      }
+      game_.escape();
+      wait(0.2);
+      if (!can_tap("STRONGWND1/KYOUKAOPENBTN")) break;
+      tap_if("STRONGWND1/KYOUKAOPENBTN");
+      wait(0.3);
+    }
+    if (can_tap("ITEMWND/CloseBTN")) tap_if("ITEMWND/CloseBTN");
+  }
+  close_windows();
+}
+
+void SensiblePlayer::trade() {
+  if (!open("FIELDBTN/ExchangeBTN")) return;
+  // More goods on sale, paid in cloth that is not needed for retiring.
+  const int64_t price = parse_long(read("KRANKUPBTN/traderankupvalue").value_or("")).value_or(0);
+  if (price > 0 && counter(kCloth) >= price + 3 * kRetirementMaterial) {
+    tap_if("TRADEWND1/KRANKUPBTN");
+    dismiss_messages();
+  }
+  if (open("TRADEWND1/TradeBTN")) {
+    // Ability Seeds, whose points outlast retirement, and Growth Gems for enhancing with half of what is left.
+    if (open("TRADEPANEL/Tab1")) {
+      for (int seed = 0; seed < 5 && tap_if(row_of("Ability Seed") + "/BuyBTN"); ++seed) dismiss_messages();
+      const int64_t gems = counter(kGems);
+      for (int64_t spent = 0; spent + 20 <= gems / 2 && tap_if("LTRITEM0/BuyBTN10"); spent += 20) dismiss_messages();
+    }
+    // Orbs: a pet from the lottery whenever they allow, else the badges that raise experience and gold.
+    if (open("TRADEPANEL/Tab2")) {
+      if (counter(kOrbs) >= 100 && tap_if(row_of("Pet Lottery") + "/BuyBTN")) {
+        wait(0.5);
+        take_new_pet();
+      }
+      for (const char* badge : {"EXP Badge", "Gold Badge"}) {
+        if (tap_if(row_of(badge) + "/BuyBTN")) dismiss_messages();
+      }
+    }
+  }
+  close_windows();
+}
+
+std::string SensiblePlayer::row_of(std::string_view name) const {
+  for (const NodeRef label : Screen().labels()) {
+    if (label->name() == "ItemName" && label->text() == name) return label->path().substr(0, label->path().rfind('/'));
+  }
+  return "(none)";
+}
+
+void SensiblePlayer::take_new_pet() {
+  for (int round = 0; round < 4; ++round) {
+    dismiss_messages();
+    const std::vector<NodeRef> takes = buttons_ending("OKBTN");
+    if (takes.empty()) return;
+    game_.tap(takes.front());
+    wait(0.3);
+  }
+}
+
+bool SensiblePlayer::may_retire() const {
+  if (level() < kRetirementLevel) return false;
+  for (int kind = 0; kind < 6; ++kind) {
+    if (counter(kind) < kRetirementMaterial) return false;
+  }
+  return true;
+}
+
+void SensiblePlayer::retire() {
+  go_home();
+  if (!open("BottomPanel/STAGEBTN")) return;
+  if (tap_if("SPECIAL/SP_1") && tap_if("GENERATIONSWND/RetireBTN") && tap_if("GEN_WND_2/GENERATION_OKBTN")) {
+    ++generation_;
+    highest_stage_ = 0;
+    last_progress_ = now();
+    note(fmt::format("retired into generation {}", generation_));
+  }
+  close_windows();
+}
+
+void SensiblePlayer::look_after_hero() {
+  revive_if_fallen();
+  use_items();
+  spend_status_points();
+  equip_best();
+  carry_pets();
+}
+
+void SensiblePlayer::play(const PlayLimits& limits) {
+  start_new_game();
+  enter_best_stage();
+  double next_town = kTownUpkeep;
+  while (!finished_ && now() < limits.hours * 3600) {
+    fight_for(kFieldUpkeep);
+    if (limits.stop_at_retirement && retirement_possible_) {
+      retire();
+      if (generation_ > 1) return;
+    }
+    look_after_hero();
+    const bool stuck = now() - last_progress_ > kStuckAfter;
+    if (stuck && may_retire()) {
+      retire();
+      enter_best_stage();
+    } else if (now() >= next_town || stuck || highest_stage_ == kLastStage) {
+      go_home();
+      trade();
+      enhance_worn();
+      enter_best_stage();
+      next_town = now() + kTownUpkeep;
+      if (stuck) last_progress_ = now();  // give the new gear its own half hour
+    }
+    // A stage left by death ten fields back is still the same stage; one not yet entered opens from the town.
+    if (!can_tap("BottomPanel/TOWNBTN")) enter_best_stage();
+  }
+  if (!finished_) {
+    note(fmt::format("stopped on stage {} at level {}, generation {}, {} deaths", highest_stage_, level(), generation_,
+                     deaths_));
+  }
+}
