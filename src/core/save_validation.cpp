@@ -1,12 +1,15 @@
 #include "core/save_validation.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "character/artifact_levels.h"
 #include "character/level_limit.h"
+#include "core/currency.h"
 #include "core/player_hero.h"
 #include "core/player_settings.h"
 #include "core/player_upgrades.h"
+#include "core/player_wallet.h"
 #include "economy/price_table.h"
 #include "equipment/effect_table.h"
 #include "items/inventory.h"
@@ -150,6 +153,12 @@ bool mend_player_record() {
   mender.limit(PL_TIMEBER, 1, top_level(GSD::MATERIALTREE_TABLE, ContinueObject::MATERIALTREE_SET));
   mender.limit(PL_SMAG_C, 0, kLargestBatch);
   mender.limit(PL_SKMAG_C, 0, kLargestBatch);
+  // Nothing in play spends what is not there, so a count below zero is damage. Gold is a debt and gems may go
+  // negative by a sale, so those two keep their sign.
+  for (int kind = 0; kind < MAT_KIND::kCount; ++kind) mender.limit(material(kind), 0, std::numeric_limits<int>::max());
+  for (int* count : {&PL_ORBK, &PL_STATUSPOINT, &PL_AR_STATUSPOINT, &PL_SKILLPOINT, &PL_AR_SKILLPOINT}) {
+    mender.limit(*count, 0, std::numeric_limits<int>::max());
+  }
   return mender.changed;
 }
 

@@ -248,6 +248,7 @@ TEST_F(SaveFamilies, WhatTheTablesLackIsDroppedAndIndexesAreLimited) {
            "6000,0,-3,60,9,59,8,-1,7,9,1,0,0,5,4;:::::");
   save.pet({50, 1}).pet({13, 99, 77, 1}).slate({20, 0}).slate({0, -1}).slate({19, 19});
   save.shortcuts({"0001", "8888", "", "6000"}).artifact(0, -1).set_entry("RENO_LIST_GL2", 1, 6);
+  save.set("PL_GRASS", -7).set("PL_ORBK", -5).set("PL_SKILLPOINT", -3).gold(-120).gems(-40);
   load(save.level(10'000).bag_size(51).set("SHOP_RENSEILV", 30).set("SHOP_KOUKANLV", 0).set("PL_TIMEBER", 62));
 
   EXPECT_THAT(GSD::C_INV_LIST_GL, ElementsAre(CONSUME_INV_C{"0001", 2}));
@@ -260,6 +261,10 @@ TEST_F(SaveFamilies, WhatTheTablesLackIsDroppedAndIndexesAreLimited) {
   EXPECT_THAT((std::array{PL_LV, PL_EQINVSIZE, SHOP_RENSEILV, SHOP_KOUKANLV, PL_TIMEBER, GSD::ARTIFACT_LIST[0],
                           GSD::RENO_LIST_GL2[1]}),
               ElementsAre(9999, 50, 5, 1, 60, 0, 5));
+  // Counts that play never takes below zero are raised to it; a debt and a sale's negative gems keep their sign.
+  EXPECT_THAT((std::array{PL_GRASS, PL_ORBK, PL_SKILLPOINT}), ElementsAre(0, 0, 0));
+  EXPECT_EQ(PL_GOLD, Decimal(-120));
+  EXPECT_EQ(PL_ORVANE, -40);
   EXPECT_TRUE(damage_was_noticed());
 }
 

@@ -82,6 +82,12 @@ void Driver::tap(NodeRef button) {
   frame();
 }
 
+void Driver::touch(Vec2 point) {
+  queue_input({InputEvent::Kind::kDown, point});
+  queue_input({InputEvent::Kind::kUp, point});
+  frame();
+}
+
 void Driver::type(std::string_view text) {
   const TextField* field = Screen().text_field();
   if (!field) throw std::runtime_error("the top window has no text field");

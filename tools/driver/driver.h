@@ -44,6 +44,8 @@ class Driver {
   bool can_tap(std::string_view path) const;
   void tap(std::string_view path);
   void tap(NodeRef button);
+  // A press and release at a point of the screen, whatever lies there.
+  void touch(Vec2 point);
   void type(std::string_view text);
   void escape();
   void set_minimised(bool minimised);

@@ -1,0 +1,49 @@
+// The rounds of build/monkey. Each prints what it did, or a report of the first fault it found, and returns whether
+// it found none. Every round works in a folder of its own, and leaves there what a report points to.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+#include "engine/base/clock.h"
+#include "saves/prepared_save.h"
+
+struct RoundOptions {
+  std::filesystem::path folder;
+  uint64_t seed = 1;
+};
+
+// Random touches in lives of `per_life` touches, each from a prepared save or from the save of the life before.
+bool touch_round(const RoundOptions& options, int64_t touches, int64_t per_life);
+// So many touch rounds at once, each in a process and a folder of its own, with seeds from `options.seed` on.
+bool touch_rounds(const RoundOptions& options, int64_t touches, int64_t per_life, int jobs);
+// One life from a data directory that a report names.
+bool replay_life(const RoundOptions& options, const std::filesystem::path& start, uint64_t life_seed, UtcTime clock,
+                 int64_t touches);
+
+// Kills the game this often while it saves; every next start must find a whole save.
+bool kill_round(const RoundOptions& options, int kills);
+
+// Plays with no room for the save, then with room again.
+bool full_disk_round(const RoundOptions& options);
+
+// Starts the game's loaders on this many damaged saves, each with a right checksum.
+bool payload_round(const RoundOptions& options, int64_t payloads);
+
+// Random touches while a server on this machine answers every request at random.
+bool reply_round(const RoundOptions& options, int64_t touches);
+
+// Feeds this many damaged server replies to the game's readers of them.
+bool reader_round(const RoundOptions& options, int64_t replies);
+
+inline constexpr std::array kSaveKinds = {"new", "middle", "maxed"};
+// The prepared save of one of those kinds.
+PreparedSave prepared(std::string_view kind);
+
+// Replaces `to` with a copy of `from`.
+void copy_folder(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// A seed of its own for the nth part of a round.
+uint64_t seed_of_part(uint64_t seed, uint64_t part);
