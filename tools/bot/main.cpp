@@ -20,12 +20,14 @@ int play(int argc, char** argv) {
   DriverOptions chosen;
   PlayLimits limits;
   std::string folder;
-  bool trace = false;
+  PlayerVoice voice;
   CLI::App options("Plays a new game of Orvane by touch and prints its milestones.", "bot");
   options.add_option("--seed", chosen.seed, "Of the random source")->capture_default_str();
   options.add_option("--hours", limits.hours, "Of game time at most")->capture_default_str();
   options.add_flag("--to-retirement", limits.stop_at_retirement, "Retire as soon as that is possible, and stop");
-  options.add_flag("--trace", trace, "Print every tap tried on standard error");
+  options.add_flag("--trace", voice.taps, "Print every tap tried on standard error");
+  options.add_flag("--explain", voice.reasons,
+                   "Print how the pieces, points and enhancing were weighed, on standard error");
   options.add_option("--data-dir", folder, "Where the save lives; a new temporary folder if not given");
   try {
     options.parse(argc, argv);
@@ -56,7 +58,7 @@ int play(int argc, char** argv) {
           fmt::print("{:>9}  {}\n", clock_text(milestone.seconds), milestone.what);
           std::fflush(stdout);
         },
-        trace);
+        voice);
     try {
       player.play(limits);
     } catch (const std::exception& error) {

@@ -18,9 +18,19 @@ constexpr double kTownUpkeep = 900;   // enhancement and trade, done in the town
 constexpr double kStuckAfter = 1800;  // without reaching a new stage
 constexpr int kRetirementLevel = 65;  // and 100 of each material
 constexpr int kRetirementMaterial = 100;
+// Of each material, never spent on anything but retiring.
+constexpr int kMaterialsKept = 2 * kRetirementMaterial;
 constexpr int kLastStage = 30;
+// Enhancement beyond this costs many tries at a low rate, so pieces are compared at most this far up.
+constexpr int kWeighAtLevel = 60;
+constexpr double kClearlyBetter = 1.1;
+// A player who sees more of his blows miss than this puts his points into hitting.
+constexpr double kMissesTolerated = 0.15;
+// And who is hit by more than this share of the monsters' blows puts them into dodging.
+constexpr double kBlowsTakenTolerated = 0.5;
 // Cells of the top bar's counters, after the six materials.
-constexpr int kCloth = 2, kGems = 6, kOrbs = 7;
+constexpr int kCloth = 2, kStone = 4, kGems = 6;
+constexpr int kStoneForGrowthGem = 20;  // in the exchange's material trade
 
 // The handlers of buttons that only close a tip, a message or a reward once it has been read.
 constexpr std::array kReadAndClose = {"IwindowCloseScript::CLOSEWND", "infoScript::INFOCLOSE", "WindowOKScript::OKWND",
@@ -59,7 +69,7 @@ std::optional<std::string> SensiblePlayer::read(std::string_view path) const {
 }
 
 bool SensiblePlayer::tap_if(std::string_view path) {
-  if (trace_) fmt::print(stderr, "{:.1f} {} {}\n", now(), path, game_.can_tap(path) ? "" : "(cannot)");
+  if (voice_.taps) fmt::print(stderr, "{:.1f} {} {}\n", now(), path, game_.can_tap(path) ? "" : "(cannot)");
   if (!game_.can_tap(path)) return false;
   game_.tap(path);
   return true;
@@ -177,6 +187,22 @@ void SensiblePlayer::use_skills() {
   }
 }
 
+void SensiblePlayer::count_blows() {
+  for (const NodeRef label : Screen().labels()) {
+    const std::string& text = label->text();
+    if (label->path().find("DAMAGEPANEL/") != std::string::npos) {
+      ++blows_seen_;
+      if (text == "MISS") ++misses_seen_;
+    } else if (label->path().find("EFFECTPANEL/") != std::string::npos) {
+      if (text == "MISS") {
+        ++dodges_seen_;
+      } else if (!text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) {
+        ++blows_taken_;
+      }
+    }
+  }
+}
+
 void SensiblePlayer::watch_progress() {
   const std::string field = read("FIELD_GUI/FIELDNAME").value_or("");
   if (const auto stage = number_after(field, "STAGE"); stage && field.find('[') == std::string::npos) {
@@ -232,6 +258,7 @@ void SensiblePlayer::fight_step() {
   revive_if_fallen();
   take_chests();
   use_skills();
+  count_blows();
   watch_progress();
 }
 
@@ -283,16 +310,27 @@ void SensiblePlayer::enter_best_stage() {
 void SensiblePlayer::spend_status_points() {
   if (!open("BottomPanel/AbilityBTN")) return;
   if (open("MENUWND/PointsBTN")) {
-    // Mostly strength and vitality, with some dexterity to hit.
-    constexpr std::array kOrder = {"STRLabel", "VITLabel", "STRLabel", "DEXLabel", "VITLabel"};
+    // Mostly strength and vitality, with some dexterity to hit. While many blows miss, mostly dexterity; while the
+    // monsters land most of theirs, luck to dodge them.
+    const bool missing = misses_seen_ > kMissesTolerated * std::max(blows_seen_, 1);
+    const bool hit_often = blows_taken_ > kBlowsTakenTolerated * std::max(blows_taken_ + dodges_seen_, 1);
+    using Order = std::array<const char*, 5>;
+    constexpr Order kPlain = {"STRLabel", "VITLabel", "STRLabel", "DEXLabel", "VITLabel"};
+    constexpr Order kToHit = {"DEXLabel", "DEXLabel", "STRLabel", "DEXLabel", "VITLabel"};
+    constexpr Order kToDodge = {"LUKLabel", "STRLabel", "LUKLabel", "DEXLabel", "VITLabel"};
+    constexpr Order kToBoth = {"DEXLabel", "LUKLabel", "DEXLabel", "LUKLabel", "STRLabel"};
+    const Order& order = missing ? (hit_often ? kToBoth : kToHit) : (hit_often ? kToDodge : kPlain);
+    explain("points: {} of {} blows missed, {} of {} blows taken", misses_seen_, blows_seen_, blows_taken_,
+            blows_taken_ + dodges_seen_);
     for (int turn = 0; turn < 400; ++turn) {
       const int64_t left = parse_long(read("STATUSSETWND/StatusPoint").value_or("0")).value_or(0);
       if (left <= 0) break;
-      const std::string row = kOrder[turn % kOrder.size()];
+      const std::string row = order[turn % order.size()];
       if (!tap_if(row + (left >= 10 ? "/StatusPlusBTN2" : "/StatusPlusBTN"))) break;
     }
     tap_if("STATUSSETWND/CloseBTN");
     wait(0.3);
+    blows_seen_ = misses_seen_ = blows_taken_ = dodges_seen_ = 0;
   }
   spend_skill_points();
   close_windows();
@@ -317,22 +355,86 @@ void SensiblePlayer::equip_best() {
   if (!open("BottomPanel/ItemsBTN") || !open("ITEMWND/EQITEMBTN")) return close_windows();
   for (int slot = 0; slot < 6; ++slot) {
     if (!tap_if(fmt::format("EQITEMPANEL/EQ{}", slot))) continue;
-    int64_t best = -1, worn = -1;
-    std::string best_row;
+    std::vector<std::pair<std::string, Piece>> pieces;
+    std::optional<Piece> worn;
+    std::string worn_path;
     for (int row = 1; row <= 60; ++row) {
       const std::string path = fmt::format("Content/EITEM{}", row);
       const std::string name = read(path + "/ItemName").value_or("");
       if (name.empty()) break;
       if (!tap_if(path)) continue;
-      const int64_t stat = piece_worth();
-      if (name.starts_with("[E]")) worn = stat;
-      if (stat > best) best = stat, best_row = path;
+      const Piece piece = look_at_piece();
+      if (name.starts_with("[E]")) worn = piece, worn_path = path;
+      pieces.emplace_back(path, piece);
     }
-    if (best > worn && !best_row.empty() && tap_if(best_row)) tap_if("PANELGROUP/EQBTN");
+    // Pieces are weighed as if enhanced as far as the furthest of them, up to where enhancing gets slow and dear: a
+    // fresh drop that grows faster soon overtakes an old piece however far that was taken. Changing pieces throws away
+    // the enhancement of the worn one, so a piece must be clearly better to be worn instead.
+    int level = 0;
+    for (const auto& [path, piece] : pieces) level = std::max(level, std::min(piece.plus, kWeighAtLevel));
+    const auto weighed = [&](const Piece& piece) { return worth(piece, std::max(piece.plus, level)); };
+    double best = worn ? weighed(*worn) * kClearlyBetter : -1e18;
+    std::string best_row;
+    for (const auto& [path, piece] : pieces) {
+      if (const double value = weighed(piece); value > best) best = value, best_row = path;
+    }
+    for (const auto& [path, piece] : pieces) {
+      explain("slot {}: {} +{}, stat {}{}, worth {:.0f}{}", slot, piece.kind, piece.plus, piece.stat,
+              piece.known ? "" : " (growth unknown)", weighed(piece), path == best_row ? ", to wear" : "");
+    }
+    // A fresh drop whose growth is not known yet is locked until the forge shows it, if it promises to be better than
+    // the worn piece was before its enhancement; once the growth is known the lock has done its work.
+    const double worn_base = worn ? worth(*worn, 0) : 0;
+    std::vector<std::string> kept;
+    for (const auto& [path, piece] : pieces) {
+      if (path == best_row || (worn && path == worn_path)) continue;
+      const bool promising =
+          !piece.known && worth(piece, 0) >= worn_base && std::ranges::find(kept, piece.kind) == kept.end();
+      if (promising) kept.push_back(piece.kind);
+      if (piece.locked != promising && tap_if(path)) {
+        tap_if("INVGROUPS/LockTrigger");
+        dismiss_messages();
+      }
+    }
+    if (!best_row.empty() && tap_if(best_row)) tap_if("PANELGROUP/EQBTN");
     dismiss_messages();
   }
   sell_spares();
   close_windows();
+}
+
+SensiblePlayer::Piece SensiblePlayer::look_at_piece() const {
+  Piece piece;
+  // "Demon Club+100 [Common]": the level stands between the name and the rank.
+  std::string name = read("ITEMN").value_or("");
+  const size_t rank = name.rfind(" [");
+  const size_t plus = name.rfind('+', rank);
+  if (plus != std::string::npos && rank != std::string::npos && plus < rank) {
+    piece.plus = static_cast<int>(parse_long(name.substr(plus + 1, rank - plus - 1)).value_or(0));
+    name.erase(plus, rank - plus);
+  }
+  piece.kind = name;
+  piece.known = growth_.contains(name);
+  // The main stat written under the piece, such as "Attack+566 (+20)"; a negative one has no sign.
+  const std::string stat = read("INVGROUPS/NOURYOKU").value_or("");
+  const size_t digits = stat.find_first_of("-0123456789");
+  if (digits != std::string::npos) {
+    const bool negative = stat[digits] == '-';
+    piece.stat = number_after(stat.substr(digits + (negative ? 1 : 0)), "").value_or(0) * (negative ? -1 : 1);
+    // The reborn bonus in brackets counts too.
+    piece.stat += number_after(stat.substr(digits), "(+").value_or(0);
+  }
+  piece.interval = parse_double(read("SPDOBJ/SPD_VALUE").value_or("").substr(0, 4)).value_or(0);
+  piece.locked = static_cast<bool>(Screen().find("INVGROUPS/LOCK_IMG"));
+  return piece;
+}
+
+double SensiblePlayer::worth(const Piece& piece, int level) const {
+  double stat = static_cast<double>(piece.stat);
+  if (const auto growth = growth_.find(piece.kind); growth != growth_.end()) {
+    stat += growth->second * (level - piece.plus);
+  }
+  return piece.interval > 0 ? stat / piece.interval : stat;
 }
 
 void SensiblePlayer::use_items() {
@@ -352,14 +454,6 @@ void SensiblePlayer::use_items() {
     dismiss_messages();
   }
   close_windows();
-}
-
-int64_t SensiblePlayer::piece_worth() const {
-  // The main stat written under the piece, such as "Attack+566"; a weapon's is worth as much as it strikes a second.
-  const int64_t stat = number_after(read("INVGROUPS/NOURYOKU").value_or(""), "+").value_or(0);
-  const std::optional<double> interval = parse_double(read("SPDOBJ/SPD_VALUE").value_or("").substr(0, 4));
-  if (!interval || *interval <= 0) return stat;
-  return static_cast<int64_t>(static_cast<double>(stat) / *interval);
 }
 
 void SensiblePlayer::sell_spares() {
@@ -405,13 +499,16 @@ void SensiblePlayer::enhance_worn() {
       game_.tap(worn.front());
       for (int attempt = 0; attempt < 20; ++attempt) {
         const std::string before = read("GUROSUTO/MaterialStock/value").value_or("");
-        // Near the retirement level the wood is kept for retiring.
-        if (level() >= kRetirementLevel - 10 && parse_long(before).value_or(0) < 2 * kRetirementMaterial) break;
+        // What retiring needs is kept.
+        if (parse_long(before).value_or(0) < kMaterialsKept) break;
         if (!tap_if("KYOUKASPACE/KYOUKABTN")) break;
         wait(0.1);
         dismiss_messages();
         if (read("GUROSUTO/MaterialStock/value").value_or("") == before) break;  // refused: too little wood
       }
+      explain("enhanced {}: material {} (a try costs {}), Growth Gems {} (a try costs {})", read("ITEMN").value_or(""),
+              read("GUROSUTO/MaterialStock/value").value_or(""), read("KYOUKA_NEED_VALUE").value_or(""),
+              read("GROWSTONE_VALUE").value_or(""), read("KYOUKA_NEED_VALUE2").value_or(""));
       game_.escape();
       wait(0.2);
       if (!can_tap("STRONGWND1/KYOUKAOPENBTN")) break;
@@ -423,29 +520,61 @@ void SensiblePlayer::enhance_worn() {
   close_windows();
 }
 
+void SensiblePlayer::learn_growth() {
+  if (!open("FIELDBTN/EnhanceBTN")) return;
+  if (tap_if("STRONGWND1/KYOUKAOPENBTN")) {
+    wait(0.3);
+    for (int slot = 0; slot < 6; ++slot) {
+      if (!tap_if(fmt::format("EQITEMPANEL/EQ{}", slot))) continue;
+      for (int row = 1; row <= 60; ++row) {
+        const std::string path = fmt::format("Content/EITEM{}", row);
+        if (read(path + "/ItemName").value_or("").empty() || !tap_if(path)) break;
+        const Piece piece = look_at_piece();
+        // "+16.20": the stat gained by the next level.
+        const std::string gain = read("SUC_A_VALUE").value_or("");
+        if (const auto value = parse_double(gain.starts_with('+') ? gain.substr(1) : gain);
+            value && !piece.kind.empty())
+          growth_[piece.kind] = *value;
+      }
+    }
+    if (can_tap("ITEMWND/CloseBTN")) tap_if("ITEMWND/CloseBTN");
+  }
+  close_windows();
+}
+
 void SensiblePlayer::trade() {
   if (!open("FIELDBTN/ExchangeBTN")) return;
   // More goods on sale, paid in cloth that is not needed for retiring.
   const int64_t price = parse_long(read("KRANKUPBTN/traderankupvalue").value_or("")).value_or(0);
-  if (price > 0 && counter(kCloth) >= price + 3 * kRetirementMaterial) {
+  if (price > 0 && counter(kCloth) >= price + kMaterialsKept) {
     tap_if("TRADEWND1/KRANKUPBTN");
     dismiss_messages();
   }
   if (open("TRADEWND1/TradeBTN")) {
+    // Growth Gems for stone, which piles up faster than the armor can use it: half of what is spare.
+    if (open("TRADEPANEL/Tab0")) {
+      const std::string growth_gem = row_of("Growth Gem") + "/BuyBTN";
+      const int64_t spare = (counter(kStone) - kMaterialsKept) / 2;
+      for (int64_t spent = 0; spent + kStoneForGrowthGem <= spare && tap_if(growth_gem); spent += kStoneForGrowthGem) {
+        dismiss_messages();
+      }
+    }
     // Ability Seeds, whose points outlast retirement, and Growth Gems for enhancing with half of what is left.
     if (open("TRADEPANEL/Tab1")) {
       for (int seed = 0; seed < 5 && tap_if(row_of("Ability Seed") + "/BuyBTN"); ++seed) dismiss_messages();
       const int64_t gems = counter(kGems);
       for (int64_t spent = 0; spent + 20 <= gems / 2 && tap_if("LTRITEM0/BuyBTN10"); spent += 20) dismiss_messages();
     }
-    // Orbs: a pet from the lottery whenever they allow, else the badges that raise experience and gold.
+    // The sets take their price from each of the six materials: a pet from the lottery and the badges that raise
+    // experience and gold, as long as what is left still pays for retiring.
     if (open("TRADEPANEL/Tab2")) {
-      if (counter(kOrbs) >= 100 && tap_if(row_of("Pet Lottery") + "/BuyBTN")) {
+      for (const char* set : {"Pet Lottery", "EXP Badge", "Gold Badge"}) {
+        const std::string row = row_of(set);
+        const int64_t price = parse_long(read(row + "/MATERIAL/ItemValueCount").value_or("")).value_or(INT64_MAX / 2);
+        if (fewest_materials() < price + kRetirementMaterial || !tap_if(row + "/BuyBTN")) continue;
         wait(0.5);
-        take_new_pet();
-      }
-      for (const char* badge : {"EXP Badge", "Gold Badge"}) {
-        if (tap_if(row_of(badge) + "/BuyBTN")) dismiss_messages();
+        if (set == std::string_view("Pet Lottery")) take_new_pet();
+        dismiss_messages();
       }
     }
   }
@@ -469,12 +598,14 @@ void SensiblePlayer::take_new_pet() {
   }
 }
 
+int64_t SensiblePlayer::fewest_materials() const {
+  int64_t fewest = INT64_MAX;
+  for (int kind = 0; kind < 6; ++kind) fewest = std::min(fewest, counter(kind));
+  return fewest;
+}
+
 bool SensiblePlayer::may_retire() const {
-  if (level() < kRetirementLevel) return false;
-  for (int kind = 0; kind < 6; ++kind) {
-    if (counter(kind) < kRetirementMaterial) return false;
-  }
-  return true;
+  return level() >= kRetirementLevel && fewest_materials() >= kRetirementMaterial;
 }
 
 void SensiblePlayer::retire() {
@@ -515,6 +646,8 @@ void SensiblePlayer::play(const PlayLimits& limits) {
     } else if (now() >= next_town || stuck || highest_stage_ == kLastStage) {
       go_home();
       trade();
+      learn_growth();
+      equip_best();
       enhance_worn();
       enter_best_stage();
       next_town = now() + kTownUpkeep;

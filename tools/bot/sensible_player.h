@@ -3,8 +3,11 @@
 // he is stuck. He reads only what the screen shows, and says so when he passes a milestone.
 #pragma once
 
+#include <fmt/format.h>
+
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,13 +25,18 @@ struct PlayLimits {
   bool stop_at_retirement = false;  // retire as soon as that is possible, and stop
 };
 
+// What the player says besides the milestones, on standard error.
+struct PlayerVoice {
+  bool taps = false;     // every tap that he tries
+  bool reasons = false;  // how he weighs his pieces, his points and his enhancing
+};
+
 class SensiblePlayer {
  public:
   using Report = std::function<void(const Milestone&)>;
 
-  // With `trace`, every tap that he tries goes to standard error.
-  SensiblePlayer(Driver& game, Report report, bool trace = false)
-      : game_(game), report_(std::move(report)), trace_(trace) {}
+  SensiblePlayer(Driver& game, Report report, PlayerVoice voice = {})
+      : game_(game), report_(std::move(report)), voice_(voice) {}
 
   // Plays a new game until stage 30 is cleared or a limit is reached.
   void play(const PlayLimits& limits);
@@ -50,11 +58,16 @@ class SensiblePlayer {
   double now() const;
   void wait(double seconds);
   void note(const std::string& what);
+  template <class... Args>
+  void explain(fmt::format_string<Args...> form, Args&&... args) const {
+    if (voice_.reasons) fmt::print(stderr, "{:.0f} {}\n", now(), fmt::format(form, std::forward<Args>(args)...));
+  }
 
   // Reading the top and bottom panels.
   int level() const;
   // The eight counters of the top bar: the six materials, Orvane Gems and orbs.
   int64_t counter(int cell) const;
+  int64_t fewest_materials() const;
   bool solvent() const;
   double hp_fraction() const;
 
@@ -67,6 +80,8 @@ class SensiblePlayer {
   void revive_if_fallen();
   void take_chests();
   void use_skills();
+  // Counts the blows that the numbers over the monster and the hero show, and how many of them missed.
+  void count_blows();
   void watch_progress();
 
   void enter_best_stage();
@@ -74,13 +89,27 @@ class SensiblePlayer {
   void look_after_hero();
   void spend_status_points();
   void spend_skill_points();
+  // Wears the best piece of each slot and sells the rest, but for the fresh drops that look worth a visit to the forge.
   void equip_best();
-  // How much the piece shown in the item window is worth wearing, to compare it with others of its slot.
-  int64_t piece_worth() const;
+  // The piece shown in the item window's detail panel.
+  struct Piece {
+    std::string kind;  // its name and rank without the enhancement level, which pieces of one kind share
+    int64_t stat = 0;
+    int plus = 0;
+    double interval = 0;  // seconds between blows, for a weapon
+    bool known = false;   // whether its growth has been seen in the forge
+    bool locked = false;
+  };
+  Piece look_at_piece() const;
+  // How much a piece would be worth wearing at enhancement `level`, as far as its growth is known: what a weapon
+  // strikes a second, what any other piece gives.
+  double worth(const Piece& piece, int level) const;
   void sell_spares();
   void use_items();
   void carry_pets();
   void enhance_worn();
+  // Looks at every piece in the forge, to learn how much each kind gains a level.
+  void learn_growth();
   void trade();
   // The path of the list row that shows this name.
   std::string row_of(std::string_view name) const;
@@ -91,8 +120,9 @@ class SensiblePlayer {
 
   Driver& game_;
   Report report_;
-  bool trace_;
+  PlayerVoice voice_;
   std::vector<Milestone> milestones_;
+  std::map<std::string, double, std::less<>> growth_;  // stat gained a level, by kind of piece
   double started_ = 0;
 
   int highest_stage_ = 0;  // entered so far in this generation
@@ -103,4 +133,6 @@ class SensiblePlayer {
   bool saw_boss_ = false, solvent_ = false, retirement_possible_ = false, finished_ = false;
   double last_progress_ = 0;          // when a new stage was last reached
   int deaths_ = 0, deaths_then_ = 0;  // in all, and at the last stage cleared
+  // Since the points were last spent: the hero's blows and how many missed, the monsters' and how many he dodged.
+  int blows_seen_ = 0, misses_seen_ = 0, blows_taken_ = 0, dodges_seen_ = 0;
 };
