@@ -309,11 +309,14 @@ void SensiblePlayer::enter_best_stage() {
 
 void SensiblePlayer::spend_status_points() {
   if (!open("BottomPanel/AbilityBTN")) return;
+  // The hero's own attack, without his pieces: what a weapon adds to at every blow.
+  own_attack_ = parse_long(read("ATKV").value_or("")).value_or(own_attack_);
   if (open("MENUWND/PointsBTN")) {
     // Mostly strength and vitality, with some dexterity to hit. While many blows miss, mostly dexterity; while the
-    // monsters land most of theirs, luck to dodge them.
+    // hero falls and the monsters land most of their blows, luck to dodge them.
     const bool missing = misses_seen_ > kMissesTolerated * std::max(blows_seen_, 1);
-    const bool hit_often = blows_taken_ > kBlowsTakenTolerated * std::max(blows_taken_ + dodges_seen_, 1);
+    const bool hit_often =
+        deaths_ > deaths_at_points_ && blows_taken_ > kBlowsTakenTolerated * std::max(blows_taken_ + dodges_seen_, 1);
     using Order = std::array<const char*, 5>;
     constexpr Order kPlain = {"STRLabel", "VITLabel", "STRLabel", "DEXLabel", "VITLabel"};
     constexpr Order kToHit = {"DEXLabel", "DEXLabel", "STRLabel", "DEXLabel", "VITLabel"};
@@ -331,6 +334,7 @@ void SensiblePlayer::spend_status_points() {
     tap_if("STATUSSETWND/CloseBTN");
     wait(0.3);
     blows_seen_ = misses_seen_ = blows_taken_ = dodges_seen_ = 0;
+    deaths_at_points_ = deaths_;
   }
   spend_skill_points();
   close_windows();
@@ -434,7 +438,7 @@ double SensiblePlayer::worth(const Piece& piece, int level) const {
   if (const auto growth = growth_.find(piece.kind); growth != growth_.end()) {
     stat += growth->second * (level - piece.plus);
   }
-  return piece.interval > 0 ? stat / piece.interval : stat;
+  return piece.interval > 0 ? (static_cast<double>(own_attack_) + stat) / piece.interval : stat;
 }
 
 void SensiblePlayer::use_items() {
@@ -499,8 +503,8 @@ void SensiblePlayer::enhance_worn() {
       game_.tap(worn.front());
       for (int attempt = 0; attempt < 20; ++attempt) {
         const std::string before = read("GUROSUTO/MaterialStock/value").value_or("");
-        // What retiring needs is kept.
-        if (parse_long(before).value_or(0) < kMaterialsKept) break;
+        // Near the retirement level, what retiring needs is kept.
+        if (level() >= kRetirementLevel - 10 && parse_long(before).value_or(0) < kMaterialsKept) break;
         if (!tap_if("KYOUKASPACE/KYOUKABTN")) break;
         wait(0.1);
         dismiss_messages();

@@ -101,8 +101,8 @@ class SensiblePlayer {
     bool locked = false;
   };
   Piece look_at_piece() const;
-  // How much a piece would be worth wearing at enhancement `level`, as far as its growth is known: what a weapon
-  // strikes a second, what any other piece gives.
+  // How much a piece would be worth wearing at enhancement `level`, as far as its growth is known: what the hero
+  // strikes a second with a weapon, what any other piece gives.
   double worth(const Piece& piece, int level) const;
   void sell_spares();
   void use_items();
@@ -129,10 +129,11 @@ class SensiblePlayer {
   int cleared_ = 0;        // the highest stage ever cleared
   int generation_ = 1;
   int best_level_ = 0;
+  int64_t own_attack_ = 0;    // as the status panel last showed it
   int64_t debt_ = INT64_MAX;  // the least seen so far
   bool saw_boss_ = false, solvent_ = false, retirement_possible_ = false, finished_ = false;
   double last_progress_ = 0;          // when a new stage was last reached
   int deaths_ = 0, deaths_then_ = 0;  // in all, and at the last stage cleared
   // Since the points were last spent: the hero's blows and how many missed, the monsters' and how many he dodged.
-  int blows_seen_ = 0, misses_seen_ = 0, blows_taken_ = 0, dodges_seen_ = 0;
+  int blows_seen_ = 0, misses_seen_ = 0, blows_taken_ = 0, dodges_seen_ = 0, deaths_at_points_ = 0;
 };
