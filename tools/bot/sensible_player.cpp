@@ -555,19 +555,21 @@ void SensiblePlayer::trade() {
     dismiss_messages();
   }
   if (open("TRADEWND1/TradeBTN")) {
-    // Growth Gems for stone, which piles up faster than the armor can use it: half of what is spare.
+    // Growth Gems for stone, which piles up faster than the armor can use it: most of what is spare.
     if (open("TRADEPANEL/Tab0")) {
       const std::string growth_gem = row_of("Growth Gem") + "/BuyBTN";
-      const int64_t spare = (counter(kStone) - kMaterialsKept) / 2;
+      const int64_t spare = (counter(kStone) - kMaterialsKept) * 3 / 4;
       for (int64_t spent = 0; spent + kStoneForGrowthGem <= spare && tap_if(growth_gem); spent += kStoneForGrowthGem) {
         dismiss_messages();
       }
     }
-    // Ability Seeds, whose points outlast retirement, and Growth Gems for enhancing with half of what is left.
+    // Ability Seeds, whose points outlast retirement, and Growth Gems for enhancing with most of what is left: they
+    // are what enhancing runs short of first.
     if (open("TRADEPANEL/Tab1")) {
       for (int seed = 0; seed < 5 && tap_if(row_of("Ability Seed") + "/BuyBTN"); ++seed) dismiss_messages();
       const int64_t gems = counter(kGems);
-      for (int64_t spent = 0; spent + 20 <= gems / 2 && tap_if("LTRITEM0/BuyBTN10"); spent += 20) dismiss_messages();
+      for (int64_t spent = 0; spent + 20 <= gems * 3 / 4 && tap_if("LTRITEM0/BuyBTN10"); spent += 20)
+        dismiss_messages();
     }
     // The sets take their price from each of the six materials: a pet from the lottery and the badges that raise
     // experience and gold, as long as what is left still pays for retiring.
