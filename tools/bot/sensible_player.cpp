@@ -34,7 +34,7 @@ constexpr int kStoneForGrowthGem = 20;  // in the exchange's material trade
 
 // The handlers of buttons that only close a tip, a message or a reward once it has been read.
 constexpr std::array kReadAndClose = {"IwindowCloseScript::CLOSEWND", "infoScript::INFOCLOSE", "WindowOKScript::OKWND",
-                                      "GatyaWindowOK::OK"};
+                                      "GatyaWindowOK::OK", "ETCWindowsScript::OKFUnc"};
 
 // What a player opens or uses as soon as he has it: chests, seeds, badges and records. Potions and pet food wait.
 constexpr std::array kUseAtOnce = {"Chest", "Seed", "Badge", "Record"};
@@ -503,8 +503,9 @@ void SensiblePlayer::enhance_worn() {
       game_.tap(worn.front());
       for (int attempt = 0; attempt < 20; ++attempt) {
         const std::string before = read("GUROSUTO/MaterialStock/value").value_or("");
-        // Near the retirement level, what retiring needs is kept.
-        if (level() >= kRetirementLevel - 10 && parse_long(before).value_or(0) < kMaterialsKept) break;
+        // What retiring needs is kept, and more of it near the retirement level.
+        const int kept = level() >= kRetirementLevel - 10 ? kMaterialsKept : kRetirementMaterial;
+        if (parse_long(before).value_or(0) < kept) break;
         if (!tap_if("KYOUKASPACE/KYOUKABTN")) break;
         wait(0.1);
         dismiss_messages();
@@ -587,6 +588,23 @@ void SensiblePlayer::trade() {
   close_windows();
 }
 
+void SensiblePlayer::tend_tree() {
+  if (!open("FIELDBTN/B1FBTN")) return;
+  if (open("FIELDBTNB1F/TreeBTN")) {
+    // The tree is the one source that gives every material alike, the scarce grass and cloth too.
+    tap_if("MTreeWindow/HarvestBTN");
+    dismiss_messages();
+    for (int raise = 0; raise < 10; ++raise) {
+      const int64_t cost = parse_long(read("MTLVUPBTN/MTPCounter").value_or("")).value_or(0);
+      if (cost <= 0 || cost > counter(kGems) / 4 || !tap_if("MTreeWindow/MTLVUPBTN")) break;
+      dismiss_messages();
+    }
+    close_windows();
+  }
+  tap_if("FIELDBTNB1F/1FBTN");
+  wait(0.5);
+}
+
 std::string SensiblePlayer::row_of(std::string_view name) const {
   for (const NodeRef label : Screen().labels()) {
     if (label->name() == "ItemName" && label->text() == name) return label->path().substr(0, label->path().rfind('/'));
@@ -651,6 +669,7 @@ void SensiblePlayer::play(const PlayLimits& limits) {
       enter_best_stage();
     } else if (now() >= next_town || stuck || highest_stage_ == kLastStage) {
       go_home();
+      tend_tree();
       trade();
       learn_growth();
       equip_best();

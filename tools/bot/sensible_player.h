@@ -111,6 +111,8 @@ class SensiblePlayer {
   // Looks at every piece in the forge, to learn how much each kind gains a level.
   void learn_growth();
   void trade();
+  // Harvests the material tree and raises its level with a quarter of the Orvane Gems.
+  void tend_tree();
   // The path of the list row that shows this name.
   std::string row_of(std::string_view name) const;
   // Takes the pet that a lottery or a gift offers.
