@@ -30,7 +30,8 @@ constexpr double kMissesTolerated = 0.15;
 constexpr double kBlowsTakenTolerated = 0.5;
 // Cells of the top bar's counters, after the six materials.
 constexpr int kCloth = 2, kStone = 4, kGems = 6;
-constexpr int kStoneForGrowthGem = 20;  // in the exchange's material trade
+constexpr int kStoneForGrowthGem = 20;   // in the exchange's material trade
+constexpr int kGrowthGemsWanted = 1000;  // more than a visit's enhancing can use
 
 // The handlers of buttons that only close a tip, a message or a reward once it has been read.
 constexpr std::array kReadAndClose = {"IwindowCloseScript::CLOSEWND", "infoScript::INFOCLOSE", "WindowOKScript::OKWND",
@@ -511,6 +512,7 @@ void SensiblePlayer::enhance_worn() {
         dismiss_messages();
         if (read("GUROSUTO/MaterialStock/value").value_or("") == before) break;  // refused: too little wood
       }
+      growth_gems_ = parse_long(read("GROWSTONE_VALUE").value_or("")).value_or(0);
       explain("enhanced {}: material {} (a try costs {}), Growth Gems {} (a try costs {})", read("ITEMN").value_or(""),
               read("GUROSUTO/MaterialStock/value").value_or(""), read("KYOUKA_NEED_VALUE").value_or(""),
               read("GROWSTONE_VALUE").value_or(""), read("KYOUKA_NEED_VALUE2").value_or(""));
@@ -556,19 +558,20 @@ void SensiblePlayer::trade() {
     dismiss_messages();
   }
   if (open("TRADEWND1/TradeBTN")) {
-    // Growth Gems for stone, which piles up faster than the armor can use it: most of what is spare.
-    if (open("TRADEPANEL/Tab0")) {
+    // Growth Gems for stone, which piles up faster than the armor can use it: most of what is spare, while the gems
+    // run short.
+    if (growth_gems_ < kGrowthGemsWanted && open("TRADEPANEL/Tab0")) {
       const std::string growth_gem = row_of("Growth Gem") + "/BuyBTN";
       const int64_t spare = (counter(kStone) - kMaterialsKept) * 3 / 4;
       for (int64_t spent = 0; spent + kStoneForGrowthGem <= spare && tap_if(growth_gem); spent += kStoneForGrowthGem) {
         dismiss_messages();
       }
     }
-    // Ability Seeds, whose points outlast retirement, and Growth Gems for enhancing with most of what is left: they
-    // are what enhancing runs short of first.
+    // Ability Seeds, whose points outlast retirement, and Growth Gems for enhancing with most of what is left while
+    // they run short: early on they are what enhancing lacks first.
     if (open("TRADEPANEL/Tab1")) {
       for (int seed = 0; seed < 5 && tap_if(row_of("Ability Seed") + "/BuyBTN"); ++seed) dismiss_messages();
-      const int64_t gems = counter(kGems);
+      const int64_t gems = growth_gems_ < kGrowthGemsWanted ? counter(kGems) : 0;
       for (int64_t spent = 0; spent + 20 <= gems * 3 / 4 && tap_if("LTRITEM0/BuyBTN10"); spent += 20)
         dismiss_messages();
     }

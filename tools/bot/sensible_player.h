@@ -132,6 +132,7 @@ class SensiblePlayer {
   int generation_ = 1;
   int best_level_ = 0;
   int64_t own_attack_ = 0;    // as the status panel last showed it
+  int64_t growth_gems_ = 0;   // as the forge last showed them
   int64_t debt_ = INT64_MAX;  // the least seen so far
   bool saw_boss_ = false, solvent_ = false, retirement_possible_ = false, finished_ = false;
   double last_progress_ = 0;          // when a new stage was last reached
