@@ -140,8 +140,7 @@ void fill_lists(PreparedSave& save) {
   }
 
   // Every kind of equipment donated; the milestones stay unclaimed, so their rewards can still be taken.
-  const auto equipment =
-      item_ids([](const ITEM_C& row) { return row.ITEM_EQ_ELEM >= 0 && row.ITEM_EQ_ELEM < eq_slot::kCount; });
+  const auto equipment = item_ids([](const ITEM_C& row) { return row.ITEM_ELEM == inv_kind::kEquipment; });
   save.set_raw("GQDGLL", EncryptScript::EncStr(EQCOL_SAVE_C::EQCOLLIST_CREATE(equipment)));
 }
 
