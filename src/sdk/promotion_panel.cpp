@@ -12,8 +12,8 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/widgets.h"
 #include "sdk/analytics.h"
-#include "sdk/app_state.h"
 #include "sdk/core_utils.h"
+#include "sdk/framework_utils.h"
 #include "sdk/platform_side.h"
 
 namespace {
