@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "driver/driver.h"
 #include "engine/base/clock.h"
 #include "saves/prepared_save.h"
 
@@ -37,6 +38,9 @@ bool reply_round(const RoundOptions& options, int64_t touches);
 
 // Feeds this many damaged server replies to the game's readers of them.
 bool reader_round(const RoundOptions& options, int64_t replies);
+
+// The game of a child process: quiet but for warnings, so that its log holds what matters.
+Driver start_game(const std::filesystem::path& data_dir, uint64_t seed);
 
 inline constexpr std::array kSaveKinds = {"new", "middle", "maxed"};
 // The prepared save of one of those kinds.
