@@ -87,26 +87,18 @@ bool kill_round(const RoundOptions& options, int kills) {
   fs::remove_all(game);
   fs::remove(options.folder / "kills-mid-write");
   maxed_game().write(game);
-  int done = 0;
-  for (uint64_t part = 0; done < kills; ++part) {
-    const int count = std::min(kKillsPerStart, kills - done);
-    const uint64_t seed = seed_of_part(options.seed, part);
-    const Outcome outcome =
-        run_apart([&] { return kill_while_saving(game, seed, count); }, options.folder / "kill-log");
-    if (!outcome.ok()) {
-      fmt::print("kills: FOUND after {} kills, in part {} of seed {}\n", done, part, options.seed);
-      print_outcome(outcome);
-      fmt::print("  the save is in {}\n", game.string());
-      return false;
-    }
-    done += count;
+  const std::optional<int64_t> done =
+      run_in_parts(options, "kills", "kills", kills, kKillsPerStart, [&](uint64_t seed, int64_t count) {
+        return run_apart([&] { return kill_while_saving(game, seed, static_cast<int>(count)); },
+                         options.folder / "kill-log");
+      });
+  if (!done) {
+    fmt::print("  the save is in {}\n", game.string());
+    return false;
   }
-  int mid_write = 0;
-  std::ifstream counts(options.folder / "kills-mid-write");
-  for (int count = 0; counts >> count;) mid_write += count;
   fmt::print(
       "kills: {} kills while saving, {} of them in the middle of writing a file; every next start found a whole "
       "save\n",
-      done, mid_write);
+      *done, sum_of_counts(options.folder / "kills-mid-write"));
   return true;
 }
