@@ -8,20 +8,14 @@
 #include <nlohmann/json.hpp>
 #include <random>
 
-#include "character/base_stats.h"
-#include "character/bonus_rules.h"
-#include "character/clear_record.h"
 #include "core/player_hero.h"
 #include "core/save_families.h"
 #include "core/save_key_table.h"
 #include "core/save_model.h"
 #include "driver/driver.h"
 #include "engine/base/log.h"
-#include "engine/base/random.h"
 #include "engine/base/text.h"
 #include "engine/platform/files.h"
-#include "equipment/collection.h"
-#include "equipment/mirror_rolls.h"
 #include "monkey/apart.h"
 #include "monkey/finger.h"
 #include "monkey/game_state.h"
