@@ -1,0 +1,192 @@
+// Every area beyond the thirty stages has a boss. From a hero that a player could have built by the time the area
+// opens, each boss must fall in a sensible time, the hero standing, and the clear must be saved. The heroes, their
+// gear and where each piece comes from are listed in docs/milestones.md under "Special areas".
+#include <iostream>
+
+#include "equipment/effect_table.h"
+#include "support/game_test.h"
+
+namespace {
+
+// A worn piece: a row of the equipment table, enhanced and forged as far as the hero has got.
+struct Worn {
+  const char* id;
+  int plus = 0;
+  int rank = EQRANK::kCommon;
+  std::array<RolledEffect, 3> effects = {};
+};
+
+// How the hero spent the points that his levels gave him, in parts of ten.
+struct Split {
+  int str = 5, integer = 0, vit = 3, dex = 2;
+};
+
+struct LevelGrant {
+  int every, status, skill;
+};
+// What each level grants, as the level-up pays it; the grants of one level add up.
+constexpr LevelGrant kGrants[] = {{1, 2, 1}, {5, 3, 1}, {10, 4, 2}, {30, 5, 3}};
+
+// A hero who has played his way to `level` and spent every point: status points as `split` says, skill points all
+// on the normal attack, which every strike uses.
+PreparedSave hero(int level, std::initializer_list<Worn> gear, Split split = {}) {
+  int status = 0, skill = 0;
+  for (int reached = 2; reached <= level; ++reached) {
+    for (const LevelGrant& grant : kGrants) {
+      if (reached % grant.every != 0) continue;
+      status += grant.status;
+      skill += grant.skill;
+    }
+  }
+  PreparedSave save;
+  save.level(level).gold(0).set("GOLDEVENTFLG", 1).no_equipment();
+  save.base_stat(0, 1 + status * split.str / 10);
+  save.base_stat(1, 1 + status * split.integer / 10);
+  save.base_stat(2, 1 + status * split.vit / 10);
+  save.base_stat(3, 1 + status * split.dex / 10);
+  save.skill(0, 0, skill);
+  for (const Worn& worn : gear) {
+    EQUIP_INV_C piece = make_piece(worn.id);
+    piece.PLUSVALUE = worn.plus;
+    piece.EQRANK = worn.rank;
+    for (int index = 0; index < 3; ++index) piece.set_effect(index, worn.effects[index]);
+    save.equipped(piece);
+  }
+  return save;
+}
+
+struct Area {
+  const char* name;
+  const char* boss;
+  int row;  // of the special list, or of the hidden list for a hidden stage
+  StageList list = StageList::kSpecial;
+  int boss_field;  // the count at which the boss comes out
+  std::vector<const char*> route;
+  std::function<PreparedSave()> save;
+  // For an area that opens afresh after each clear: what the hero is told, since the saved row is reset at once.
+  const char* told = nullptr;
+  double limit = 900;  // game seconds for the boss once it is out
+};
+
+std::ostream& operator<<(std::ostream& out, const Area& area) { return out << area.name; }
+
+using namespace effect;
+
+// Stage drops of areas 9 to 10, each enhanced to +100 with Growth Gems.
+PreparedSave early(int level) {
+  return hero(level, {{"0062", 100}, {"3503", 100}, {"0155", 100}, {"0205", 100}, {"5500", 100}, {"0303", 100}});
+}
+
+// Stage drops of areas 19 to 20, ranked up once, with the effects that a drop can carry at their best.
+PreparedSave middle(int level) {
+  constexpr std::array<RolledEffect, 3> kDropped = {{{kStrPerLevel, 1}, {kVitPerLevel, 1}, {kExtraDefense, 60}}};
+  constexpr int kPlus = 200;
+  return hero(level,
+              {{"0078", kPlus, EQRANK::kRare, kDropped},
+               {"0120", kPlus, EQRANK::kRare, kDropped},
+               {"0166", kPlus, EQRANK::kRare, kDropped},
+               {"0220", kPlus, EQRANK::kRare, kDropped},
+               {"5508", kPlus, EQRANK::kRare, kDropped},
+               {"4519", kPlus, EQRANK::kRare, kDropped}},
+              {4, 2, 3, 1});
+}
+
+// Stage drops of areas 28 to 30 taken to Epic, their effects recast to the most that recasting gives, after two
+// hundred retirements (a badge each) and with the two swords of the orb shop.
+PreparedSave late(int level, int plus) {
+  constexpr std::array<RolledEffect, 3> kBlade = {{{kStrPerLevel, 2}, {kIntPerLevel, 2}, {kHpAbsorb, 5}}};
+  constexpr std::array<RolledEffect, 3> kGuard = {{{kStrPerLevel, 2}, {kVitPerLevel, 2}, {kExtraDefense, 100}}};
+  PreparedSave save = hero(level,
+                           {{"3024", plus, EQRANK::kEpic, kBlade},
+                            {"0143", plus, EQRANK::kEpic, kGuard},
+                            {"4026", plus, EQRANK::kEpic, kGuard},
+                            {"0224", plus, EQRANK::kEpic, kGuard},
+                            {"5503", plus, EQRANK::kEpic, kGuard},
+                            {"4543", plus, EQRANK::kEpic, kGuard}},
+                           {4, 2, 3, 1});
+  return save.retirements(200).item("1020", 200).item("1025", 1).item("1026", 1);
+}
+
+// The gate and the floor were opened long ago, and the boat is paid for.
+PreparedSave travelling(PreparedSave save) {
+  return save.gold(Decimal(10'000'000'000)).set("PL_REL", 1).set("PLHOLE", 1);
+}
+
+std::vector<const char*> by_boat(const char* island) {
+  return {"OutsideBTN", "NextBTN", "HuneBTN", island, "HUNEWCHECKWND/OKBTN"};
+}
+
+// clang-format off
+const Area kAreas[] = {
+  // name                     boss                  row list                 boss at  route
+  {"Ghost Ship",              "Gi",                 2,  StageList::kSpecial, 300, {"STAGEBTN", "SP_2", "StageGoBTN"},
+   [] { return early(150); }},
+  {"Peaceful Plain [Hidden]", "Turtle King",        1,  StageList::kHidden,  20,  {"STAGEBTN", "REVERSEBTN", "STAGE_1", "StageGoBTN"},
+   [] { return early(150); }},
+  {"Material Island",         "Matter Reborn",      10, StageList::kSpecial, 200, by_boat("ISLAND_0"),
+   [] { return travelling(early(150)); }, "Material Island cleared."},
+  {"Chained Maze",            "Limit",              3,  StageList::kSpecial, 500, {"STAGEBTN", "SP_3", "StageGoBTN"},
+   [] { return middle(500); }},
+  {"Bandit Woods",            "Lost Lizard",        4,  StageList::kSpecial, 500, {"STAGEBTN", "SP_4", "StageGoBTN"},
+   [] { return middle(1000); }},
+  {"Seabed Cave",             "Ocean Emperor",      19, StageList::kSpecial, 300, {"OutsideBTN", "NextBTN", "NextBTN", "KaiteiBTN", "KAITEIWND/OKBTN"},
+   [] { return late(3000, 500); }},
+  {"Infinite Maze",           "Infinite Corpse",    5,  StageList::kSpecial, 500, {"OutsideBTN", "MUGENOBJ", "MUGENWND/OKBTN"},
+   [] { return travelling(late(3000, 500)); }},
+  {"Collapsed Underground",   "Last Golem",         6,  StageList::kSpecial, 500, {"B1FBTN", "AnaBTN2", "KUZURETAWND/OKBTN"},
+   [] { return travelling(late(3000, 500)); }},
+  {"Dessert Island",          "Blade Spider",       18, StageList::kSpecial, 300, by_boat("ISLAND_10"),
+   [] { return travelling(late(3000, 500)); }},
+  {"Passy",                   "Passy",              20, StageList::kSpecial, 1,   {"2FBTN", "PassyBTN", "psimg", "PASSYBTLWND/OKBTN"},
+   [] { return late(3000, 500); }},
+  {"Frozen Cave",             "Giant Ice",          7,  StageList::kSpecial, 500, by_boat("ISLAND_1"),
+   [] { return travelling(late(5000, 500)); }},
+  {"Primal Woods",            "Demon Holy Warrior", 8,  StageList::kSpecial, 500, by_boat("ISLAND_2"),
+   [] { return travelling(late(7000, 700)); }},
+  {"Godly Light",             "Sky Guardian",       9,  StageList::kSpecial, 500, by_boat("ISLAND_3"),
+   [] { return travelling(late(7000, 700)); }},
+  {"Demon Realm",             "Graxia",             11, StageList::kSpecial, 500, by_boat("ISLAND_4"),
+   [] { return travelling(late(7000, 700)); }},
+};
+// clang-format on
+
+class SpecialAreaBoss : public GameTest, public testing::WithParamInterface<Area> {
+ protected:
+  bool hero_fell() { return says("Resurrection countdown") || says("because you died"); }
+
+  int64_t hero_hp() {
+    const std::string shown = text("HP_VALUE");
+    return std::stoll(shown.substr(0, shown.find_first_not_of("0123456789")));
+  }
+};
+
+TEST_P(SpecialAreaBoss, FallsToAHeroWithGearThatCanBeHad) {
+  const Area& area = GetParam();
+  PreparedSave save = area.save();
+  start(save.field_count(area.row, area.boss_field, area.list));
+  for (const char* button : area.route) tap(button);
+  wait(0.5);
+  ASSERT_THAT(text("FIELDNAME"), testing::HasSubstr(area.name));
+
+  double fought = 0;
+  const auto cleared = [&] { return area.told ? says(area.told) : saved().cleared(area.row, area.list); };
+  while (!cleared() && !hero_fell() && fought < area.limit) {
+    wait(1);
+    fought += 1;
+  }
+  ASSERT_FALSE(hero_fell()) << "after " << fought << " s";
+  ASSERT_TRUE(cleared()) << area.boss << " still stands after " << fought << " s";
+  if (area.told) {
+    EXPECT_EQ(saved().field_count(area.row, area.list), 1);
+  }
+  EXPECT_GT(hero_hp(), 0);
+  std::cout << area.name << ": " << area.boss << " beaten in " << fought << " s, hero HP " << hero_hp() << "\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Areas, SpecialAreaBoss, testing::ValuesIn(kAreas), [](const auto& info) {
+  std::string name = info.param.name;
+  std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+  return name;
+});
+
+}  // namespace
