@@ -3,6 +3,7 @@
 // gear and where each piece comes from are listed in docs/milestones.md under "Special areas".
 #include <iostream>
 
+#include "character/artifact_levels.h"
 #include "equipment/effect_table.h"
 #include "support/game_test.h"
 
@@ -14,6 +15,7 @@ struct Worn {
   int plus = 0;
   int rank = EQRANK::kCommon;
   std::array<RolledEffect, 3> effects = {};
+  int awakening = 0;
 };
 
 // How the hero spent the points that his levels gave him, in parts of ten.
@@ -49,6 +51,7 @@ PreparedSave hero(int level, std::initializer_list<Worn> gear, Split split = {})
     EQUIP_INV_C piece = make_piece(worn.id);
     piece.PLUSVALUE = worn.plus;
     piece.EQRANK = worn.rank;
+    piece.AWAKE = worn.awakening;
     for (int index = 0; index < 3; ++index) piece.set_effect(index, worn.effects[index]);
     save.equipped(piece);
   }
@@ -60,12 +63,14 @@ struct Area {
   const char* boss;
   int row;  // of the special list, or of the hidden list for a hidden stage
   StageList list = StageList::kSpecial;
-  int boss_field;  // the count at which the boss comes out
+  int boss_field;  // the count at which the boss comes out, so that he is the first to come; a slate's maze starts over
   std::vector<const char*> route;
   std::function<PreparedSave()> save;
   // For an area that opens afresh after each clear: what the hero is told, since the saved row is reset at once.
   const char* told = nullptr;
-  double limit = 900;  // game seconds for the boss once it is out
+  // The start of the field's label, when it is not the area's name.
+  const char* field = nullptr;
+  double limit = 900;  // game seconds from the arrival to the clear
 };
 
 std::ostream& operator<<(std::ostream& out, const Area& area) { return out << area.name; }
@@ -93,11 +98,12 @@ PreparedSave middle(int level) {
 
 // Stage drops of areas 28 to 30 taken to Epic, their effects recast to the most that recasting gives, after two
 // hundred retirements (a badge each) and with the two swords of the orb shop.
-PreparedSave late(int level, int plus) {
+PreparedSave late(int level, int plus, Worn weapon = {}) {
   constexpr std::array<RolledEffect, 3> kBlade = {{{kStrPerLevel, 2}, {kIntPerLevel, 2}, {kHpAbsorb, 5}}};
   constexpr std::array<RolledEffect, 3> kGuard = {{{kStrPerLevel, 2}, {kVitPerLevel, 2}, {kExtraDefense, 100}}};
+  if (!weapon.id) weapon = {"3024", plus, EQRANK::kEpic, kBlade};
   PreparedSave save = hero(level,
-                           {{"3024", plus, EQRANK::kEpic, kBlade},
+                           {weapon,
                             {"0143", plus, EQRANK::kEpic, kGuard},
                             {"4026", plus, EQRANK::kEpic, kGuard},
                             {"0224", plus, EQRANK::kEpic, kGuard},
@@ -107,10 +113,25 @@ PreparedSave late(int level, int plus) {
   return save.retirements(200).item("1020", 200).item("1025", 1).item("1026", 1);
 }
 
+// The late hero at the top level, after long farming of the areas he can beat, where a kill may raise a random
+// artifact. He swapped the slow blade for the quickest one, awakened, and bred and fed an Elfin to its last level.
+PreparedSave seasoned(int artifact_level) {
+  constexpr std::array<RolledEffect, 3> kQuick = {{{kStrPerLevel, 2}, {kConsecutiveAttacks, 1}, {kHpAbsorb, 5}}};
+  constexpr int kPlus = 1000;
+  constexpr int kElfin = 32, kElfinLevelCap = 5000;
+  PreparedSave save = late(9999, kPlus, {"0082", kPlus, EQRANK::kEpic, kQuick, 3});
+  for (int artifact = 0; artifact < kArtifactCount; ++artifact) save.artifact(artifact, artifact_level);
+  return save.pet({.PETID = kElfin, .PETLV = kElfinLevelCap, .PET_SET_FLG = 1});
+}
+
 // The gate and the floor were opened long ago, and the boat is paid for.
 PreparedSave travelling(PreparedSave save) {
-  return save.gold(Decimal(10'000'000'000)).set("PL_REL", 1).set("PLHOLE", 1);
+  return save.gold(Decimal(50'000'000'000)).set("PL_REL", 1).set("PLHOLE", 1);
 }
+
+const std::vector<const char*> kSlateMaze = {"OutsideBTN",   "NextBTN",  "NextBTN",
+                                             "NextBTN",      "SlateBTN", "UseBTN",
+                                             "SLATEU_ITEM0", "EnterBTN", "SLATEUSEOKWND/OKBTN"};
 
 std::vector<const char*> by_boat(const char* island) {
   return {"OutsideBTN", "NextBTN", "HuneBTN", island, "HUNEWCHECKWND/OKBTN"};
@@ -118,7 +139,7 @@ std::vector<const char*> by_boat(const char* island) {
 
 // clang-format off
 const Area kAreas[] = {
-  // name                     boss                  row list                 boss at  route
+  // name                     boss                  row list               boss at  route
   {"Ghost Ship",              "Gi",                 2,  StageList::kSpecial, 300, {"STAGEBTN", "SP_2", "StageGoBTN"},
    [] { return early(150); }},
   {"Peaceful Plain [Hidden]", "Turtle King",        1,  StageList::kHidden,  20,  {"STAGEBTN", "REVERSEBTN", "STAGE_1", "StageGoBTN"},
@@ -126,9 +147,9 @@ const Area kAreas[] = {
   {"Material Island",         "Matter Reborn",      10, StageList::kSpecial, 200, by_boat("ISLAND_0"),
    [] { return travelling(early(150)); }, "Material Island cleared."},
   {"Chained Maze",            "Limit",              3,  StageList::kSpecial, 500, {"STAGEBTN", "SP_3", "StageGoBTN"},
-   [] { return middle(500); }},
+   [] { return middle(300); }},
   {"Bandit Woods",            "Lost Lizard",        4,  StageList::kSpecial, 500, {"STAGEBTN", "SP_4", "StageGoBTN"},
-   [] { return middle(1000); }},
+   [] { return middle(800); }},
   {"Seabed Cave",             "Ocean Emperor",      19, StageList::kSpecial, 300, {"OutsideBTN", "NextBTN", "NextBTN", "KaiteiBTN", "KAITEIWND/OKBTN"},
    [] { return late(3000, 500); }},
   {"Infinite Maze",           "Infinite Corpse",    5,  StageList::kSpecial, 500, {"OutsideBTN", "MUGENOBJ", "MUGENWND/OKBTN"},
@@ -147,6 +168,26 @@ const Area kAreas[] = {
    [] { return travelling(late(7000, 700)); }},
   {"Demon Realm",             "Graxia",             11, StageList::kSpecial, 500, by_boat("ISLAND_4"),
    [] { return travelling(late(7000, 700)); }},
+  {"Void",                    "Void Golem",         12, StageList::kSpecial, 500, by_boat("ISLAND_5"),
+   [] { return travelling(seasoned(1000)); }},
+  {"Dimension in Between",    "Time Taker",         14, StageList::kSpecial, 300, by_boat("ISLAND_6"),
+   [] { return travelling(seasoned(1000)); }},
+  {"Demon Nest",              "Snake King",         15, StageList::kSpecial, 200, by_boat("ISLAND_7"),
+   [] { return travelling(seasoned(3000)); }},
+  {"Shrine",                  "God",                16, StageList::kSpecial, 200, by_boat("ISLAND_8"),
+   [] { PreparedSave save = travelling(seasoned(3000));
+        for (int area : {2, 3, 4, 6, 7, 8, 9, 11, 12, 14, 15, 18, 19}) save.cleared(area, StageList::kSpecial);
+        return save; }},
+  {"End Maze",                "End Ship",           17, StageList::kSpecial, 200, by_boat("ISLAND_9"),
+   [] { return travelling(seasoned(9999)); }},
+  {"Slate Maze",              "Ganong",             13, StageList::kSpecial, 1,   kSlateMaze,
+   [] { return late(3000, 500).slate({.CROWN_A = 5, .CROWN_B = 9, .SLATE_REM = 3, .SLATE_LV = 5000, .SLATE_RATE = 60}); },
+   "Slate maze cleared!", "", 1800},
+  {"Slate Maze, strongest",   "Metal Rock",         13, StageList::kSpecial, 1,   kSlateMaze,
+   [] { return seasoned(9999).slate({.CROWN_A = 19, .CROWN_B = 19, .SLATE_REM = 10, .SLATE_LV = 144'000, .SLATE_RATE = 400}); },
+   "Slate maze cleared!", "", 1800},
+  {"Afterlife [Hidden]",      "Soul Taker",         30, StageList::kHidden,  1000, {"STAGEBTN", "REVERSEBTN", "NextPageBTN", "NextPageBTN", "NextPageBTN", "STAGE_30", "StageGoBTN"},
+   [] { return late(7000, 700).cleared_stages(29, StageList::kHidden); }},
 };
 // clang-format on
 
@@ -166,7 +207,7 @@ TEST_P(SpecialAreaBoss, FallsToAHeroWithGearThatCanBeHad) {
   start(save.field_count(area.row, area.boss_field, area.list));
   for (const char* button : area.route) tap(button);
   wait(0.5);
-  ASSERT_THAT(text("FIELDNAME"), testing::HasSubstr(area.name));
+  ASSERT_THAT(text("FIELDNAME"), testing::HasSubstr(area.field ? area.field : area.name));
 
   double fought = 0;
   const auto cleared = [&] { return area.told ? says(area.told) : saved().cleared(area.row, area.list); };
