@@ -195,9 +195,10 @@ class SpecialAreaBoss : public GameTest, public testing::WithParamInterface<Area
  protected:
   bool hero_fell() { return says("Resurrection countdown") || says("because you died"); }
 
-  int64_t hero_hp() {
+  // What the gauge shows: "now / most".
+  std::pair<int64_t, int64_t> hero_hp() {
     const std::string shown = text("HP_VALUE");
-    return std::stoll(shown.substr(0, shown.find_first_not_of("0123456789")));
+    return {std::stoll(shown), std::stoll(shown.substr(shown.find('/') + 1))};
   }
 };
 
@@ -210,18 +211,21 @@ TEST_P(SpecialAreaBoss, FallsToAHeroWithGearThatCanBeHad) {
   ASSERT_THAT(text("FIELDNAME"), testing::HasSubstr(area.field ? area.field : area.name));
 
   double fought = 0;
+  int64_t lowest = hero_hp().first;
   const auto cleared = [&] { return area.told ? says(area.told) : saved().cleared(area.row, area.list); };
   while (!cleared() && !hero_fell() && fought < area.limit) {
     wait(1);
     fought += 1;
+    lowest = std::min(lowest, hero_hp().first);
   }
   ASSERT_FALSE(hero_fell()) << "after " << fought << " s";
   ASSERT_TRUE(cleared()) << area.boss << " still stands after " << fought << " s";
   if (area.told) {
     EXPECT_EQ(saved().field_count(area.row, area.list), 1);
   }
-  EXPECT_GT(hero_hp(), 0);
-  std::cout << area.name << ": " << area.boss << " beaten in " << fought << " s, hero HP " << hero_hp() << "\n";
+  EXPECT_GT(hero_hp().first, 0);
+  std::cout << area.name << ": " << area.boss << " beaten in " << fought << " s; the hero's HP went no lower than "
+            << lowest << " of " << hero_hp().second << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Areas, SpecialAreaBoss, testing::ValuesIn(kAreas), [](const auto& info) {
