@@ -66,8 +66,10 @@ struct Area {
   int boss_field;  // the count at which the boss comes out, so that he is the first to come; a slate's maze starts over
   std::vector<const char*> route;
   std::function<PreparedSave()> save;
-  // For an area that opens afresh after each clear: what the hero is told, since the saved row is reset at once.
-  const char* told = nullptr;
+  // What the screen says of the clear; without it, the field's label must drop the threshold.
+  const char* shown = nullptr;
+  // Whether the area opens afresh after each clear, so that the saved row is reset at once.
+  bool resets = false;
   // The start of the field's label, when it is not the area's name.
   const char* field = nullptr;
   double limit = 900;  // game seconds from the arrival to the clear
@@ -141,51 +143,51 @@ std::vector<const char*> by_boat(const char* island) {
 const Area kAreas[] = {
   // name                     boss                  row list               boss at  route
   {"Ghost Ship",              "Gi",                 2,  StageList::kSpecial, 300, {"STAGEBTN", "SP_2", "StageGoBTN"},
-   [] { return early(150); }},
+   [] { return early(150); }, "Defeat the boss in Ghost Ship."},
   {"Peaceful Plain [Hidden]", "Turtle King",        1,  StageList::kHidden,  20,  {"STAGEBTN", "REVERSEBTN", "STAGE_1", "StageGoBTN"},
-   [] { return early(150); }},
+   [] { return early(150); }, "STAGE2 Deep Forest [Hidden]"},
   {"Material Island",         "Matter Reborn",      10, StageList::kSpecial, 200, by_boat("ISLAND_0"),
-   [] { return travelling(early(150)); }, "Material Island cleared."},
+   [] { return travelling(early(150)); }, "Material Island cleared.", true},
   {"Chained Maze",            "Limit",              3,  StageList::kSpecial, 500, {"STAGEBTN", "SP_3", "StageGoBTN"},
-   [] { return middle(300); }},
+   [] { return middle(300); }, "Defeat the boss in Chained Maze."},
   {"Bandit Woods",            "Lost Lizard",        4,  StageList::kSpecial, 500, {"STAGEBTN", "SP_4", "StageGoBTN"},
-   [] { return middle(800); }},
+   [] { return middle(800); }, "Defeat the boss in Bandit Woods."},
   {"Seabed Cave",             "Ocean Emperor",      19, StageList::kSpecial, 300, {"OutsideBTN", "NextBTN", "NextBTN", "KaiteiBTN", "KAITEIWND/OKBTN"},
-   [] { return late(3000, 500); }},
+   [] { return late(3000, 500); }, "Defeat the boss in Seabed Cave."},
   {"Infinite Maze",           "Infinite Corpse",    5,  StageList::kSpecial, 500, {"OutsideBTN", "MUGENOBJ", "MUGENWND/OKBTN"},
-   [] { return travelling(late(3000, 500)); }},
+   [] { return travelling(late(3000, 500)); }, "Defeat the boss in Infinite Maze."},
   {"Collapsed Underground",   "Last Golem",         6,  StageList::kSpecial, 500, {"B1FBTN", "AnaBTN2", "KUZURETAWND/OKBTN"},
-   [] { return travelling(late(3000, 500)); }},
+   [] { return travelling(late(3000, 500)); }, "Defeat the boss in Collapsed Underground."},
   {"Dessert Island",          "Blade Spider",       18, StageList::kSpecial, 300, by_boat("ISLAND_10"),
-   [] { return travelling(late(3000, 500)); }},
+   [] { return travelling(late(3000, 500)); }, "Defeat the boss in Dessert Island."},
   {"Passy",                   "Passy",              20, StageList::kSpecial, 1,   {"2FBTN", "PassyBTN", "psimg", "PASSYBTLWND/OKBTN"},
-   [] { return late(3000, 500); }},
+   [] { return late(3000, 500); }, "Defeat Pasy."},
   {"Frozen Cave",             "Giant Ice",          7,  StageList::kSpecial, 500, by_boat("ISLAND_1"),
-   [] { return travelling(late(5000, 500)); }},
+   [] { return travelling(late(5000, 500)); }, "Defeat the boss in Frozen Cave."},
   {"Primal Woods",            "Demon Holy Warrior", 8,  StageList::kSpecial, 500, by_boat("ISLAND_2"),
-   [] { return travelling(late(7000, 700)); }},
+   [] { return travelling(late(7000, 700)); }, "Defeat the boss in Primal Woods."},
   {"Godly Light",             "Sky Guardian",       9,  StageList::kSpecial, 500, by_boat("ISLAND_3"),
-   [] { return travelling(late(7000, 700)); }},
+   [] { return travelling(late(7000, 700)); }, "Defeat the boss in Godly Light."},
   {"Demon Realm",             "Graxia",             11, StageList::kSpecial, 500, by_boat("ISLAND_4"),
-   [] { return travelling(late(7000, 700)); }},
+   [] { return travelling(late(7000, 700)); }, "Defeat the boss in Demon Realm."},
   {"Void",                    "Void Golem",         12, StageList::kSpecial, 500, by_boat("ISLAND_5"),
-   [] { return travelling(seasoned(1000)); }},
+   [] { return travelling(seasoned(1000)); }, "Defeat the boss in Void."},
   {"Dimension in Between",    "Time Taker",         14, StageList::kSpecial, 300, by_boat("ISLAND_6"),
-   [] { return travelling(seasoned(1000)); }},
+   [] { return travelling(seasoned(1000)); }, "Defeat the boss in Dimension in Between."},
   {"Demon Nest",              "Snake King",         15, StageList::kSpecial, 200, by_boat("ISLAND_7"),
-   [] { return travelling(seasoned(3000)); }},
+   [] { return travelling(seasoned(3000)); }, "Defeat the boss in Demon Nest."},
   {"Shrine",                  "God",                16, StageList::kSpecial, 200, by_boat("ISLAND_8"),
    [] { PreparedSave save = travelling(seasoned(3000));
         for (int area : {2, 3, 4, 6, 7, 8, 9, 11, 12, 14, 15, 18, 19}) save.cleared(area, StageList::kSpecial);
-        return save; }},
+        return save; }, "Defeat God."},
   {"End Maze",                "End Ship",           17, StageList::kSpecial, 200, by_boat("ISLAND_9"),
-   [] { return travelling(seasoned(9999)); }},
+   [] { return travelling(seasoned(9999)); }, "End Maze cleared."},
   {"Slate Maze",              "Ganong",             13, StageList::kSpecial, 1,   kSlateMaze,
    [] { return late(3000, 500).slate({.CROWN_A = 5, .CROWN_B = 9, .SLATE_REM = 3, .SLATE_LV = 5000, .SLATE_RATE = 60}); },
-   "Slate maze cleared!", "", 1800},
+   "Slate maze cleared!", true, "", 1800},
   {"Slate Maze, strongest",   "Metal Rock",         13, StageList::kSpecial, 1,   kSlateMaze,
    [] { return seasoned(9999).slate({.CROWN_A = 19, .CROWN_B = 19, .SLATE_REM = 10, .SLATE_LV = 144'000, .SLATE_RATE = 400}); },
-   "Slate maze cleared!", "", 1800},
+   "Slate maze cleared!", true, "", 1800},
   {"Afterlife [Hidden]",      "Soul Taker",         30, StageList::kHidden,  1000, {"STAGEBTN", "REVERSEBTN", "NextPageBTN", "NextPageBTN", "NextPageBTN", "STAGE_30", "StageGoBTN"},
    [] { return late(7000, 700).cleared_stages(29, StageList::kHidden); }},
 };
@@ -212,7 +214,7 @@ TEST_P(SpecialAreaBoss, FallsToAHeroWithGearThatCanBeHad) {
 
   double fought = 0;
   int64_t lowest = hero_hp().first;
-  const auto cleared = [&] { return area.told ? says(area.told) : saved().cleared(area.row, area.list); };
+  const auto cleared = [&] { return area.resets ? says(area.shown) : saved().cleared(area.row, area.list); };
   while (!cleared() && !hero_fell() && fought < area.limit) {
     wait(1);
     fought += 1;
@@ -220,8 +222,14 @@ TEST_P(SpecialAreaBoss, FallsToAHeroWithGearThatCanBeHad) {
   }
   ASSERT_FALSE(hero_fell()) << "after " << fought << " s";
   ASSERT_TRUE(cleared()) << area.boss << " still stands after " << fought << " s";
-  if (area.told) {
+  if (area.shown) {
+    EXPECT_TRUE(says(area.shown)) << area.shown;
+  }
+  if (area.resets) {
     EXPECT_EQ(saved().field_count(area.row, area.list), 1);
+  }
+  if (!area.shown) {
+    EXPECT_THAT(text("FIELDNAME"), testing::Not(testing::HasSubstr("/"))) << "a cleared stage shows no threshold";
   }
   EXPECT_GT(hero_hp().first, 0);
   std::cout << area.name << ": " << area.boss << " beaten in " << fought << " s; the hero's HP went no lower than "
