@@ -4,6 +4,8 @@
 #include <iostream>
 
 #include "character/artifact_levels.h"
+#include "character/base_stats.h"
+#include "character/skill_levels.h"
 #include "equipment/effect_table.h"
 #include "support/game_test.h"
 
@@ -20,7 +22,7 @@ struct Worn {
 
 // How the hero spent the points that his levels gave him, in parts of ten.
 struct Split {
-  int str = 5, integer = 0, vit = 3, dex = 2;
+  int str = 5, intellect = 0, vit = 3, dex = 2;
 };
 
 struct LevelGrant {
@@ -40,13 +42,15 @@ PreparedSave hero(int level, std::initializer_list<Worn> gear, Split split = {})
       skill += grant.skill;
     }
   }
+  constexpr int kNormalAttack = 0;
   PreparedSave save;
+  // Past the debt, with its event seen.
   save.level(level).gold(0).set("GOLDEVENTFLG", 1).no_equipment();
-  save.base_stat(0, 1 + status * split.str / 10);
-  save.base_stat(1, 1 + status * split.integer / 10);
-  save.base_stat(2, 1 + status * split.vit / 10);
-  save.base_stat(3, 1 + status * split.dex / 10);
-  save.skill(0, 0, skill);
+  save.base_stat(base_stat::kStr, 1 + status * split.str / 10);
+  save.base_stat(base_stat::kInt, 1 + status * split.intellect / 10);
+  save.base_stat(base_stat::kVit, 1 + status * split.vit / 10);
+  save.base_stat(base_stat::kDex, 1 + status * split.dex / 10);
+  save.skill(skill::kAttackGroup, kNormalAttack, skill);
   for (const Worn& worn : gear) {
     EQUIP_INV_C piece = make_piece(worn.id);
     piece.PLUSVALUE = worn.plus;
