@@ -7,6 +7,7 @@
 #include "character/base_stats.h"
 #include "character/skill_levels.h"
 #include "equipment/effect_table.h"
+#include "items/item_ids.h"
 #include "support/game_test.h"
 
 namespace {
@@ -116,7 +117,10 @@ PreparedSave late(int level, int plus, Worn weapon = {}) {
                             {"5503", plus, EQRANK::kEpic, kGuard},
                             {"4543", plus, EQRANK::kEpic, kGuard}},
                            {4, 2, 3, 1});
-  return save.retirements(200).item("1020", 200).item("1025", 1).item("1026", 1);
+  return save.retirements(200)
+      .item(item::kRetirementBadge, 200)
+      .item(item::kDemonSword, 1)
+      .item(item::kDestructionSword, 1);
 }
 
 // The late hero at the top level, after long farming of the areas he can beat, where a kill may raise a random
