@@ -29,7 +29,7 @@ void show_settings() {
   SETTINGWND->child("KEIRYOU_OFF")->set_color(light ? lit : dark);
   SETTINGWND->child("KEIRYOU_ON")->set_selected(light);
   SETTINGWND->child("KEIRYOU_OFF")->set_selected(!light);
-  SETTINGWND->child("KEIRYOU_STATE")->set_text(light ? "On" : "Off");
+  SETTINGWND->child("KEIRYOU_STATE")->set_text(light ? "ON" : "OFF");  // as the options below it read
 }
 
 void SAVES() {
