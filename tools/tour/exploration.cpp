@@ -200,9 +200,13 @@ class Game {
 // The game server's stand-in, for the life of one game. Its records stay in `folder` from game to game.
 class StandInServer {
  public:
-  explicit StandInServer(const fs::path& folder)
+  StandInServer(const fs::path& folder, const std::map<std::string, std::string>& replies)
       : stand_in_((fs::create_directories(folder), folder)),
-        server_([this](const ServerRequest& request) { return stand_in_.answer(request); }) {
+        replies_(replies),
+        server_([this](const ServerRequest& request) {
+          const auto reply = replies_.find(request.path);
+          return reply == replies_.end() ? stand_in_.answer(request) : ServerReply{reply->second};
+        }) {
     setenv("no_proxy", "127.0.0.1", 1);
     settings().server_host = server_.host();
     settings().ca_file = folder / "server.pem";
@@ -211,6 +215,7 @@ class StandInServer {
 
  private:
   StandIn stand_in_;
+  std::map<std::string, std::string> replies_;
   LoopbackServer server_;
 };
 
@@ -218,7 +223,8 @@ void play(const Start& start, const Visit& visit, const fs::path& data_dir, Line
   std::optional<StandInServer> server;
   std::optional<Game> game;
   try {
-    if (start.served) server.emplace(data_dir.parent_path() / (data_dir.filename().string() + "-server"));
+    if (start.served)
+      server.emplace(data_dir.parent_path() / (data_dir.filename().string() + "-server"), start.replies);
     game.emplace(start, visit, data_dir, lines);
     game->play();
   } catch (const std::exception& error) {

@@ -21,8 +21,10 @@ struct Start {
   // goes only on top of the windows that are open there, through `places` places at most (0: as many as any start).
   std::vector<std::string> lead = {};
   size_t places = 0;
-  // Whether each game talks to a stand-in of the game server on this machine rather than playing offline.
+  // Whether each game talks to a stand-in of the game server on this machine rather than playing offline, and the
+  // stand-in's answers by path that these replace.
   bool served = false;
+  std::map<std::string, std::string> replies = {};
 };
 
 struct Finding {

@@ -1,5 +1,7 @@
 // build/tour SHOTS: opens every window it can by touch, from a first start and from a new, a middle and a maxed save,
-// and from two more that have goods and gifts waiting. It audits each screen and writes a screenshot of each window
+// from two more that have goods and gifts waiting, and from starts that lead each to a window too deep for the search
+// (some of them against a stand-in of the game server on this machine). It audits each screen and writes a screenshot
+// of each window
 // into SHOTS. It fails on an audit problem, an exception in the game, or a window that the markup declares and no
 // touch reached, unless it is on one of the lists below.
 #include <fmt/format.h>
@@ -15,6 +17,7 @@
 #include "saves/prepared_save.h"
 #include "tour/exploration.h"
 #include "tour/markup_census.h"
+#include "world/stage_table.h"
 
 namespace {
 
@@ -25,12 +28,8 @@ using Reasons = std::map<std::string, std::string, std::less<>>;
 // Windows that no button leads to, so that no touch can open them. Each says why.
 const Reasons kWithoutButton = {
     {"ART_GETWND", "nothing opens it: a new artifact is told by a message on the field"},
-    {"CODEWND", "there are no codes to enter, so nothing leads to it"},
-    {"DEADWND", "the game opens it when the hero falls"},
-    {"HOTENWND", "the game opens it by itself after ten hours of play"},
+    {"CODEWND", "no button is given to open it, and there are no codes to enter"},
     {"INFO11", "a page of help that no topic shows"},
-    {"KINSHIWND", "the game opens it when the server refuses this version"},
-    {"LOGINWND", "the game opens it by itself on the first start of a day"},
     {"MOVIEWND", "the gift icons open and close it in one step, granting the gift at once, so it never shows"},
     {"SmallWND", "no button is given to open it"},
     {"WebviewPanel", "only the launch counter would show it, and nothing starts that counter"},
@@ -182,6 +181,20 @@ const std::vector<Start> kStarts = {
      {"OutsideBTN", "NextBTN", "NextBTN", "NextBTN", "SlateBTN", "UseBTN", "SLATEU_ITEM0", "EnterBTN",
       "SLATEUSEOKWND/OKBTN", "wait 30"},
      kFewPlaces},
+    {"due",
+     [](const fs::path& dir) { returning_game().launches(5).write(dir); },
+     {"wait 4", "LOGINWND/OKBTN", "wait 6"},
+     kFewPlaces},
+    {"fallen",
+     [](const fs::path& dir) { PreparedSave().cleared_stages(GSD::LIMIT_STAGE - 1).write(dir); },
+     {"STAGEBTN", "NextPageBTN", "NextPageBTN", fmt::format("STAGE_{}", GSD::LIMIT_STAGE), "StageGoBTN", "wait 60"},
+     kFewPlaces},
+    {"refused",
+     [](const fs::path& dir) { middle_game().write(dir); },
+     {"sync", "wait 1"},
+     kFewPlaces,
+     true,
+     {{"/CHN/VERC/VGET.php", "var;;1.0.0"}}},
     {"transfer",
      [](const fs::path& dir) { middle_game().write(dir); },
      {"SettingsBTN", "TransferBTN", "UploadBTN", "SAVEWND/OKBTN", "sync", "wait 0.6"},
