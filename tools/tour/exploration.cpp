@@ -220,11 +220,12 @@ class StandInServer {
 };
 
 void play(const Start& start, const Visit& visit, const fs::path& data_dir, Lines& lines) {
-  std::optional<StandInServer> server;
   std::optional<Game> game;
   try {
+    // Left to the end of the child process, which closes its socket: stopping it would wait out the game's
+    // connections to it.
     if (start.served)
-      server.emplace(data_dir.parent_path() / (data_dir.filename().string() + "-server"), start.replies);
+      new StandInServer(data_dir.parent_path() / (data_dir.filename().string() + "-server"), start.replies);
     game.emplace(start, visit, data_dir, lines);
     game->play();
   } catch (const std::exception& error) {
