@@ -222,10 +222,11 @@ class StandInServer {
 void play(const Start& start, const Visit& visit, const fs::path& data_dir, Lines& lines) {
   std::optional<Game> game;
   try {
-    // Left to the end of the child process, which closes its socket: stopping it would wait out the game's
-    // connections to it.
+    // Never stopped: stopping it would wait out the game's connections to it, while the child leaves by _exit, which
+    // closes its socket at once.
+    static std::optional<StandInServer> server;
     if (start.served)
-      new StandInServer(data_dir.parent_path() / (data_dir.filename().string() + "-server"), start.replies);
+      server.emplace(data_dir.parent_path() / (data_dir.filename().string() + "-server"), start.replies);
     game.emplace(start, visit, data_dir, lines);
     game->play();
   } catch (const std::exception& error) {
