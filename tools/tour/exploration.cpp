@@ -123,9 +123,10 @@ class Game {
     const bool first = visit_.actions.empty() && visit_.next == 0;
     for (const std::string& step : start_.lead) {
       follow(game_, step);
+      answered();
       if (first) report(look_at_screen(game_), {{"at", -1}, {"lead", true}});
     }
-    for (const std::string& action : visit_.actions) act(game_, action);
+    for (const std::string& action : visit_.actions) act_here(action);
     place_ = here_ = look_at_screen(game_);
     if (visit_.next == 0) report(place_, {{"at", -1}});
     replayed_ = true;
@@ -159,16 +160,26 @@ class Game {
     return std::ranges::find(all, button) != all.end();
   }
 
+  void act_here(const std::string& action) {
+    act(game_, action);
+    answered();
+  }
+
+  // A served game's replies come in real time: each game waits for them, so that it sees what the one before saw.
+  void answered() {
+    if (start_.served && !game_.has_quit()) game_.sync();
+  }
+
   // Whether the place's windows are open again after it.
   bool tap_and_return(const std::vector<std::string>& taps) {
     way_ = visit_.way;
     way_.insert(way_.end(), taps.begin(), taps.end());
-    act(game_, taps.back());
+    act_here(taps.back());
     done_.push_back(taps.back());
     const ScreenState after = look_at_screen(game_);
     report(after, {{"at", trying_}, {"actions", done_}, {"way", way_}});
     for (size_t n = here_.windows.size(); n < after.windows.size() && !game_.has_quit(); ++n) {
-      act(game_, kEscape);
+      act_here(kEscape);
       done_.push_back(kEscape);
     }
     if (game_.has_quit()) return false;
