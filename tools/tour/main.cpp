@@ -137,15 +137,16 @@ std::vector<std::string> mirror_tries() {
   return way;
 }
 
-// Windows too deep for the search get a start that leads there, and is searched only on top of them.
+// The longest searches come first, so that with --jobs no job is left with a long one at the end. Windows too deep for
+// the search get a start that leads there, and is searched only on top of them.
 constexpr size_t kFewPlaces = 12;
 const std::vector<Start> kStarts = {
-    {"first", [](const fs::path&) {}},
-    {"new", [](const fs::path& dir) { PreparedSave().write(dir); }},
-    {"middle", [](const fs::path& dir) { middle_game().write(dir); }},
     {"maxed", [](const fs::path& dir) { maxed_game().write(dir); }},
     {"stocked", [](const fs::path& dir) { stocked_game().write(dir); }},
     {"returning", [](const fs::path& dir) { returning_game().write(dir); }},
+    {"middle", [](const fs::path& dir) { middle_game().write(dir); }},
+    {"first", [](const fs::path&) {}},
+    {"new", [](const fs::path& dir) { PreparedSave().write(dir); }},
     {"compose",
      [](const fs::path& dir) { stocked_game().write(dir); },
      {"ForgeBTN", "RENSEIOPENBTN6", "CMEITEM2/ItemSelectBtn1", "CMEITEM3/ItemSelectBtn2", "ComposeBTN",
