@@ -1,4 +1,4 @@
-// The level-up engine with the HUD's experience bar, and the countdown of the two boosts that items give.
+// The level-up engine with the HUD's experience bar.
 #include <fmt/format.h>
 
 #include "character/ability_window.h"
@@ -6,7 +6,6 @@
 #include "core/player_hero.h"
 #include "core/run_state.h"
 #include "engine/base/number_format.h"
-#include "engine/base/saturate.h"
 #include "engine/scene.h"
 #include "ui/countdown.h"
 #include "ui/messages.h"
@@ -52,6 +51,7 @@ class ExpFixedText : public Component {
     GSD::EXP_TR->set_scale({-1, 1});
     GSD::REMAIN_VALUE->set_text("");
     GSD::REMAIN_PERCENT->set_text("Max Level.");
+    find_node("RemainCaption")->show(false);
   }
 
   void show_progress() {
@@ -61,6 +61,7 @@ class ExpFixedText : public Component {
     const float explbuff = parse_float(share.fixed(2)).value_or(0);
     GSD::EXP_TR->set_scale({-explbuff, 1});
     GSD::REMAIN_VALUE->set_text((next_level_cost() - PL_EXP).fixed(0));
+    find_node("RemainCaption")->show();
     GSD::REMAIN_PERCENT->set_text((share * 100).fixed(2) + "％ until Level up.");
   }
 
@@ -69,25 +70,6 @@ class ExpFixedText : public Component {
   Decimal shown_experience_;
 };
 
-// It sits on the boost's badge, which is hidden by scale and so keeps counting.
-class ExpUpFixedScript : public Component {
-  static constexpr float Mtimes = 1;
-  static constexpr float kMtimes = 0.6f;
-  static constexpr int kRefill = 9'999'999;  // the gauge cuts it back to the maximum
-
-  void on_fixed_update(float seconds) override {
-    if (PL_EXPUP_S > 0 && times.repeats(seconds, Mtimes)) {
-      node().show(--PL_EXPUP_S > 0);
-      node().child("Times")->set_text(fmt::format(" {}s", PL_EXPUP_S));
-    }
-    if (AUTOHEAL > 0 && ktimes.repeats(seconds, kMtimes) && --AUTOHEAL > 0) add_to(PL_NOW_TP, kRefill);
-  }
-
-  Countdown times{Mtimes};    // to the next second of the experience boost
-  Countdown ktimes{kMtimes};  // to the next TP refill
-};
-
 const auto kLevelUps = component<ExpFixedText>("ExpFixedText");
-const auto kBoosts = component<ExpUpFixedScript>("ExpUpFixedScript");
 
 }  // namespace

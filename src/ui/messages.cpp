@@ -109,8 +109,16 @@ void KINSHI_W() { WNDOPEN_BY_NAME("KINSHIWND"); }
 
 void POP_F_MESSAGE(std::string_view message, int kind) {
   if (PLAYER_C::KEIRYOU != 0 && PLAYER_C::SET_OP3 != 1) return;
+  const float height = kind == 1 ? kLowerLabel : 0;
+  // A label still on its spot would be drawn through by the new one ("Boss!" over "Boss appears!" when a boss falls
+  // at once), so the new one replaces it.
+  std::vector<NodeRef> earlier;
+  for (Node* child : GSD::TIPSOBJECT->live_children()) {
+    if (child->name() == "LABELWND" && child->position().y == height) earlier.emplace_back(*child);
+  }
+  for (const NodeRef label : earlier) label->destroy();
   const NodeRef label = instantiate("LABELWND", GSD::TIPSOBJECT);
-  label->set_position({0, kind == 1 ? kLowerLabel : 0});
+  label->set_position({0, height});
   label->child("LTEXT")->set_text(message);
   OBJBND(label);
 }

@@ -13,6 +13,7 @@ TEST_F(AbilityWindow, ExperienceBecomesLevelsAndTheFirstBringsATip) {
   EXPECT_TRUE(says("Level up! Allocate Ability Points"));
   EXPECT_EQ(text("REMAIN_VALUE"), "328");
   EXPECT_EQ(text("REMAIN_PERCENT"), "20.00％ until Level up.");
+  EXPECT_TRUE(shows("RemainCaption"));
   EXPECT_EQ(saved().level(), 7);
 
   tap({"INFOWND/OKBTN", "AbilityBTN"});
@@ -29,6 +30,7 @@ TEST_F(AbilityWindow, TheBarSaysMaxLevelAtTheCap) {
     wait(0.3);
     EXPECT_EQ(text("REMAIN_PERCENT"), "Max Level.");
     EXPECT_EQ(text("REMAIN_VALUE"), "");
+    EXPECT_FALSE(shows("RemainCaption"));
     EXPECT_EQ(saved().level(), 9999);
   }
 }

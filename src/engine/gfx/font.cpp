@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_ttf.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <stdexcept>
@@ -17,6 +18,7 @@ constexpr std::array kFontFiles = {"/usr/share/fonts/opentype/mplus/Mplus1-Bold.
 constexpr int kMeasuringSize = 256;
 constexpr float kSmallestSize = 8;
 constexpr size_t kMostGlyphs = 4000;
+constexpr size_t kSecondFace = 1;
 
 TTF_Font* face(size_t index, int size) {
   static std::array<TTF_Font*, kFontFiles.size()> faces{};
@@ -25,6 +27,8 @@ TTF_Font* face(size_t index, int size) {
     if (TTF_WasInit() || TTF_Init() == 0) faces[index] = TTF_OpenFont(kFontFiles[index], size);
     if (!faces[index]) throw std::runtime_error(fmt::format("cannot open the font {}", kFontFiles[index]));
     TTF_SetFontHinting(faces[index], TTF_HINTING_LIGHT);
+    // The second face has no bold of its own; made bold, it stands beside the first.
+    if (index == kSecondFace) TTF_SetFontStyle(faces[index], TTF_STYLE_BOLD);
   } else if (sizes[index] != size) {
     TTF_SetFontSize(faces[index], size);
   }
@@ -38,12 +42,20 @@ struct Metrics {
   bool known = false;
 };
 
+// The first typeface lacks many simplified Chinese ideographs. A text that needs one of them takes all its ideographs
+// from the second, so that a name is not set in two faces that look different; those characters carry this mark.
+constexpr char32_t kFromSecondFace = 0x40000000;
+
+char32_t unmarked(char32_t character) { return character & ~kFromSecondFace; }
+
 const Metrics& metrics(char32_t character) {
   static std::unordered_map<char32_t, Metrics> cache;
   const auto [entry, is_new] = cache.try_emplace(character);
   if (!is_new) return entry->second;
   Metrics& found = entry->second;
-  for (size_t index = 0; index < kFontFiles.size() && !found.known; ++index) {
+  const size_t first = character & kFromSecondFace ? kSecondFace : 0;
+  character = unmarked(character);
+  for (size_t index = first; index < kFontFiles.size() && !found.known; ++index) {
     found.known = TTF_GlyphIsProvided32(face(index, kMeasuringSize), character);
     if (found.known) found.face = index;
   }
@@ -59,7 +71,20 @@ float width_of(std::u32string_view text, float size) {
   return width * size;
 }
 
-bool is_ideograph(char32_t character) { return character >= 0x3000 && character <= 0x9fff; }
+bool is_ideograph(char32_t character) {
+  character = unmarked(character);
+  return character >= 0x3000 && character <= 0x9fff;
+}
+
+std::u32string characters_of(std::string_view text) {
+  std::u32string characters = decode_utf8(text);
+  const auto from_second = [](char32_t c) { return is_ideograph(c) && metrics(c).face == kSecondFace; };
+  if (std::ranges::none_of(characters, from_second)) return characters;
+  for (char32_t& character : characters) {
+    if (is_ideograph(character) && metrics(character | kFromSecondFace).known) character |= kFromSecondFace;
+  }
+  return characters;
+}
 
 // How many characters go on this line; `broke_word` is raised when that has to be in mid-word.
 size_t line_length(std::u32string_view text, float room, bool& broke_word) {
@@ -117,10 +142,10 @@ const Glyph& glyph(char32_t character, int pixel_size) {
 
   Glyph& made = entry->second;
   TTF_Font* font = face(metrics(character).face, pixel_size);
-  SDL_Surface* surface = TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255});
+  SDL_Surface* surface = TTF_RenderGlyph32_Blended(font, unmarked(character), {255, 255, 255, 255});
   if (!surface) return made;
   int min_x = 0, max_y = 0;
-  TTF_GlyphMetrics32(font, character, &min_x, nullptr, nullptr, &max_y, nullptr);
+  TTF_GlyphMetrics32(font, unmarked(character), &min_x, nullptr, nullptr, &max_y, nullptr);
   made = {Mask(surface->w, surface->h), std::min(min_x, 0), std::max(TTF_FontAscent(font), max_y)};
   for (int y = 0; y < surface->h; ++y) {
     const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const char*>(surface->pixels) + y * surface->pitch);
@@ -165,10 +190,10 @@ Mask widened(const Mask& mask, float radius) {
 
 }  // namespace
 
-TextBlock wrap_text(std::string_view text, float size, float width) { return wrap(decode_utf8(text), size, width); }
+TextBlock wrap_text(std::string_view text, float size, float width) { return wrap(characters_of(text), size, width); }
 
 TextBlock fit_text(std::string_view text, float size, Vec2 box) {
-  const std::u32string characters = decode_utf8(text);
+  const std::u32string characters = characters_of(text);
   for (;; size -= 1) {
     TextBlock block = wrap(characters, size, box.x);
     // The blank space above the first line and below the last may stick out.
@@ -179,7 +204,7 @@ TextBlock fit_text(std::string_view text, float size, Vec2 box) {
   }
 }
 
-bool font_has(char32_t character) { return character == '\n' || metrics(character).known; }
+bool font_has(char32_t character) { return character == '\n' || metrics(unmarked(character)).known; }
 
 Image draw_text(const TextBlock& block, Align align, const TextInk& ink, float zoom) {
   const float size = block.size * zoom;
