@@ -22,10 +22,14 @@ void show_settings() {
   SETTINGWND->child("BGMVALUE")->set_text(fixed(BGM_V, 1));
   SETTINGWND->child("SEVALUE")->set_text(fixed(SE_V, 1));
   SETTINGWND->child("FPSVALUE")->set_text(fmt::format("{}FPS", PL_FPS));
-  // The button for the state that already holds is darkened.
+  // The button for the state that already holds is darkened and framed, and the state is written beside them.
+  const bool light = KEIRYOU == 1;
   const Color lit = GSD::ColorGet("#FFFFFFFF"), dark = GSD::ColorGet("#525252FF");
-  SETTINGWND->child("KEIRYOU_ON")->set_color(KEIRYOU == 1 ? dark : lit);
-  SETTINGWND->child("KEIRYOU_OFF")->set_color(KEIRYOU == 1 ? lit : dark);
+  SETTINGWND->child("KEIRYOU_ON")->set_color(light ? dark : lit);
+  SETTINGWND->child("KEIRYOU_OFF")->set_color(light ? lit : dark);
+  SETTINGWND->child("KEIRYOU_ON")->set_selected(light);
+  SETTINGWND->child("KEIRYOU_OFF")->set_selected(!light);
+  SETTINGWND->child("KEIRYOU_STATE")->set_text(light ? "ON" : "OFF");  // as the options below it read
 }
 
 void SAVES() {

@@ -46,9 +46,9 @@ struct ReviewScript : Component {
   }
   void ReviewStoreMove() {}
   void RClose() { node().parent()->destroy(); }
+  // This script sits on the window itself, whose parent is the whole canvas: closing the window is all.
   void RClose2() {
     if (const NodeRef window = try_find_node("REVIEWWND")) window->destroy();
-    node().parent()->destroy();
   }
 };
 

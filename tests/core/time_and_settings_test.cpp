@@ -51,6 +51,7 @@ TEST_F(SettingsWindow, SavesEveryChangeAtOnce) {
   start();
   tap({"SettingsBTN", "BGM_P", "BGM_P", "SE_M", "FPS_M", "DetailBTN"});
   EXPECT_EQ(text("iDetail"), "This option is only effective when Lightweight is on.");
+  EXPECT_EQ(text("KEIRYOU_STATE"), "OFF");
   tap({"OKBTN", "KEIRYOU_ON", "DetailBTN", "EXPG_CHANGE"});
   expect_clean("light-mode-options");
 
@@ -60,6 +61,7 @@ TEST_F(SettingsWindow, SavesEveryChangeAtOnce) {
   EXPECT_EQ(text("BGMVALUE"), "0.7");
   EXPECT_EQ(text("SEVALUE"), "0.4");
   EXPECT_EQ(text("FPSVALUE"), "20FPS");
+  EXPECT_EQ(text("KEIRYOU_STATE"), "ON");
   expect_clean("settings");
   tap("DetailBTN");
   EXPECT_EQ(text("DMG_V"), "OFF");

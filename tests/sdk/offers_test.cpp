@@ -142,6 +142,8 @@ TEST_F(Offers, TheReviewInvitationComesOnceToALoyalPlayerOutOfDebt) {
   EXPECT_TRUE(shows("REVIEWWND"));
   tap("REVIEWWND/CloseBTN");
   EXPECT_FALSE(shows("REVIEWWND"));
+  wait(1);
+  EXPECT_TRUE(can_tap("SettingsBTN"));  // only the window went
   EXPECT_FALSE(can_tap("REVIEW_ICON"));
 
   restart();

@@ -5,9 +5,13 @@
 
 #include <deque>
 #include <fstream>
+#include <ranges>
 
 #include "driver/driver.h"
 #include "engine/base/text.h"
+#include "engine/platform/settings.h"
+#include "local-server/stand_in.h"
+#include "loopback/loopback_server.h"
 
 namespace {
 
@@ -67,6 +71,15 @@ class Lines {
   FILE* out_;
 };
 
+// One step of a start's way.
+void follow(Driver& game, const std::string& step) {
+  if (step.starts_with("wait ")) return game.wait(std::stod(step.substr(5)));
+  if (step == "sync") return game.sync();
+  if (!game.can_tap(step)) return;
+  game.tap(step);
+  settle(game);
+}
+
 void act(Driver& game, const std::string& action) {
   if (action == kWait) return game.wait(kWaitSeconds);
   if (action != kEscape) return press(game, action);
@@ -91,8 +104,13 @@ std::vector<std::string> rounds(const ScreenState& state) {
 // In the child: one game from the save.
 class Game {
  public:
-  Game(const Visit& visit, const fs::path& data_dir, Lines& lines)
-      : visit_(visit), game_({.data_dir = data_dir}), lines_(lines), done_(visit.actions), way_(visit.way) {}
+  Game(const Start& start, const Visit& visit, const fs::path& data_dir, Lines& lines)
+      : start_(start),
+        visit_(visit),
+        game_({.data_dir = data_dir}),
+        lines_(lines),
+        done_(visit.actions),
+        way_(visit.way) {}
 
   // It tries the place's buttons for as long as the place's windows are open, even when a tap has changed what lies
   // in them, such as a tab or a row picked. What a tap opened on top, Escape closes. When a tap in a window shows
@@ -101,7 +119,14 @@ class Game {
   void play() {
     game_.wait_for_title();
     settle(game_);
-    for (const std::string& action : visit_.actions) act(game_, action);
+    // What the way passes through is seen once, in the first game.
+    const bool first = visit_.actions.empty() && visit_.next == 0;
+    for (const std::string& step : start_.lead) {
+      follow(game_, step);
+      answered();
+      if (first) report(look_at_screen(game_), {{"at", -1}, {"lead", true}});
+    }
+    for (const std::string& action : visit_.actions) act_here(action);
     place_ = here_ = look_at_screen(game_);
     if (visit_.next == 0) report(place_, {{"at", -1}});
     replayed_ = true;
@@ -135,16 +160,26 @@ class Game {
     return std::ranges::find(all, button) != all.end();
   }
 
+  void act_here(const std::string& action) {
+    act(game_, action);
+    answered();
+  }
+
+  // A served game's replies come in real time: each game waits for them, so that it sees what the one before saw.
+  void answered() {
+    if (start_.served && !game_.has_quit()) game_.sync();
+  }
+
   // Whether the place's windows are open again after it.
   bool tap_and_return(const std::vector<std::string>& taps) {
     way_ = visit_.way;
     way_.insert(way_.end(), taps.begin(), taps.end());
-    act(game_, taps.back());
+    act_here(taps.back());
     done_.push_back(taps.back());
     const ScreenState after = look_at_screen(game_);
     report(after, {{"at", trying_}, {"actions", done_}, {"way", way_}});
     for (size_t n = here_.windows.size(); n < after.windows.size() && !game_.has_quit(); ++n) {
-      act(game_, kEscape);
+      act_here(kEscape);
       done_.push_back(kEscape);
     }
     if (game_.has_quit()) return false;
@@ -163,6 +198,7 @@ class Game {
 
   void resume(size_t at) { lines_.send(Json{{"resume", at}}.dump()); }
 
+  const Start& start_;
   const Visit& visit_;
   Driver game_;
   Lines& lines_;
@@ -172,10 +208,37 @@ class Game {
   bool novel_ = false, replayed_ = false;
 };
 
-void play(const Visit& visit, const fs::path& data_dir, Lines& lines) {
+// The game server's stand-in, for the life of one game. Its records stay in `folder` from game to game.
+class StandInServer {
+ public:
+  StandInServer(const fs::path& folder, const std::map<std::string, std::string>& replies)
+      : stand_in_((fs::create_directories(folder), folder)),
+        replies_(replies),
+        server_([this](const ServerRequest& request) {
+          const auto reply = replies_.find(request.path);
+          return reply == replies_.end() ? stand_in_.answer(request) : ServerReply{reply->second};
+        }) {
+    setenv("no_proxy", "127.0.0.1", 1);
+    settings().server_host = server_.host();
+    settings().ca_file = folder / "server.pem";
+    server_.write_certificate(settings().ca_file);
+  }
+
+ private:
+  StandIn stand_in_;
+  std::map<std::string, std::string> replies_;
+  LoopbackServer server_;
+};
+
+void play(const Start& start, const Visit& visit, const fs::path& data_dir, Lines& lines) {
   std::optional<Game> game;
   try {
-    game.emplace(visit, data_dir, lines);
+    // Never stopped: stopping it would wait out the game's connections to it, while the child leaves by _exit, which
+    // closes its socket at once.
+    static std::optional<StandInServer> server;
+    if (start.served)
+      server.emplace(data_dir.parent_path() / (data_dir.filename().string() + "-server"), start.replies);
+    game.emplace(start, visit, data_dir, lines);
     game->play();
   } catch (const std::exception& error) {
     if (game) return game->fail(error.what());
@@ -193,6 +256,7 @@ class Explorer {
   ~Explorer() {
     std::error_code ignored;
     fs::remove_all(data_dir_, ignored);
+    fs::remove_all(data_dir_.string() + "-server", ignored);
   }
 
   Exploration run() {
@@ -222,7 +286,7 @@ class Explorer {
       close(from_child[0]);
       {
         Lines lines(to_child[0], from_child[1]);
-        play(visit, data_dir_, lines);
+        play(start_, visit, data_dir_, lines);
       }
       _exit(0);
     }
@@ -270,11 +334,18 @@ class Explorer {
       if (problems_seen_.insert(what).second) found_.problems.push_back({describe(way), what});
     }
     Json answer = Json::object();
-    if (!state.has_quit && places_.insert(state.place()).second) {
+    const bool on_the_way = where.contains("lead");  // nothing to explore from there
+    if (!on_the_way && !tapped && !start_.lead.empty() && !based_) {
+      based_on_ = state.windows;
+      based_ = true;
+    }
+    const bool within = std::ranges::equal(based_on_, state.windows | std::views::take(based_on_.size()));
+    if (!state.has_quit && !on_the_way && places_.insert(state.place()).second) {
       answer["new"] = true;
       ++found_.places;
       if (limits_.verbose) fmt::print("{}: {} [{}]\n", start_.name, describe(way), join(state.windows, " > "));
-      if (tapped && places_.size() < limits_.places) visits.push_back({where.at("actions"), way, 0});
+      const size_t most = start_.places > 0 ? start_.places : limits_.places;
+      if (tapped && within && places_.size() < most) visits.push_back({where.at("actions"), way, 0});
     }
     const std::string top = state.windows.empty() ? (tapped ? "" : "start") : state.windows.back();
     if (top.empty() || state.has_quit || !shot_.insert(top).second) return answer;
@@ -290,6 +361,9 @@ class Explorer {
   fs::path data_dir_;
   Exploration found_;
   std::set<std::string> places_, problems_seen_, shot_;
+  // For a start with a way, the windows open where it ends, which the search stays on top of.
+  std::vector<std::string> based_on_;
+  bool based_ = false;
 };
 
 Json findings_json(const std::vector<Finding>& findings) {

@@ -16,6 +16,15 @@ struct Start {
   std::string name;  // also the first part of each screenshot's name
   // Fills an empty data directory; doing nothing is a first start.
   std::function<void(const std::filesystem::path&)> write_save;
+  // A way to a window that is too deep for the search: taps by path, and "wait SECONDS". A tap on a button that is not
+  // there is left out, so that a step can be tried again and again until it works. From where the way ends, the search
+  // goes only on top of the windows that are open there, through `places` places at most (0: as many as any start).
+  std::vector<std::string> lead = {};
+  size_t places = 0;
+  // Whether each game talks to a stand-in of the game server on this machine rather than playing offline, and the
+  // stand-in's answers by path that these replace.
+  bool served = false;
+  std::map<std::string, std::string> replies = {};
 };
 
 struct Finding {

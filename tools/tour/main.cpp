@@ -1,5 +1,7 @@
 // build/tour SHOTS: opens every window it can by touch, from a first start and from a new, a middle and a maxed save,
-// and from two more that have goods and gifts waiting. It audits each screen and writes a screenshot of each window
+// from two more that have goods and gifts waiting, and from starts that lead each to a window too deep for the search
+// (some of them against a stand-in of the game server on this machine). It audits each screen and writes a screenshot
+// of each window
 // into SHOTS. It fails on an audit problem, an exception in the game, or a window that the markup declares and no
 // touch reached, unless it is on one of the lists below.
 #include <fmt/format.h>
@@ -7,12 +9,15 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/base/log.h"
+#include "equipment/effect_table.h"
 #include "equipment/equipment_piece.h"
 #include "items/item_kinds.h"
 #include "items/item_table.h"
+#include "pets/pet_table.h"
 #include "saves/prepared_save.h"
 #include "tour/exploration.h"
 #include "tour/markup_census.h"
+#include "world/stage_table.h"
 
 namespace {
 
@@ -22,35 +27,17 @@ using Reasons = std::map<std::string, std::string, std::less<>>;
 
 // Windows that no button leads to, so that no touch can open them. Each says why.
 const Reasons kWithoutButton = {
-    {"ART_GETWND", "no code opens it"},
-    {"CODEWND", "there are no codes to enter, so nothing leads to it"},
-    {"DEADWND", "the game opens it when the hero falls"},
-    {"HOTENWND", "the game opens it by itself after ten hours of play"},
+    {"ART_GETWND", "nothing opens it: a new artifact is told by a message on the field"},
+    {"CODEWND", "no button is given to open it, and there are no codes to enter"},
     {"INFO11", "a page of help that no topic shows"},
-    {"INFOWND2", "no code shows a message in it"},
-    {"KINSHIWND", "the game opens it when the server refuses this version"},
-    {"LOGINWND", "the game opens it by itself on the first start of a day"},
-    {"SmallWND", "no code opens it"},
+    {"MOVIEWND", "the gift icons open and close it in one step, granting the gift at once, so it never shows"},
+    {"SmallWND", "no button is given to open it"},
+    {"WebviewPanel", "only the launch counter would show it, and nothing starts that counter"},
 };
 
-// Not reached yet, though a button leads there: the tour would need a longer way than its saves give. Each says what.
+// Not reached yet, though a button leads there: the tour would need a longer way than its starts give. Each says what.
 // Take a window off when the tour reaches it.
-const Reasons kNotYetReached = {
-    {"COMPCONFIRM", "two unlocked pieces of one slot picked as 1 and 2, then Compose"},
-    {"COMPOSE_RESULT", "a compose confirmed"},
-    {"EQRE_CONFWND", "an unlocked Epic piece at +100 picked, with feathers and gold enough"},
-    {"MAZEMAZEWND", "a compose confirmed"},
-    {"MIRROR_CONFIRM", "a piece picked, then an Effect to copy and one to copy over"},
-    {"MIRROR_RESULT", "a copy confirmed"},
-    {"MOVIEWND", "a reward offer from the publisher's server, while the tour plays offline"},
-    {"MVCHECKWND", "a reward offer taken"},
-    {"PETBRCONFIRMWND", "three pets of the wanted kind and level put into the breeder's slots"},
-    {"PETBUGCONFWND", "a list of 500 pets or more, which only a damaged save holds"},
-    {"REVIEWWND", "the Review icon, a minute into a game of 15 launches and 10 retirements"},
-    {"SETDETAILWND", "Lightweight switched on, then Choose what shows"},
-    {"SLATE_CLEAR_WND", "a slate's maze fought to its boss"},
-    {"WebviewPanel", "a promotion from the publisher's server, while the tour plays offline"},
-};
+const Reasons kNotYetReached = {};
 
 // Problems that the tour found in windows of other folders, to be mended there. The tour lets these pass, by path and
 // kind, and says when it did not meet one. Nothing may join this list: mend the window instead.
@@ -91,13 +78,126 @@ PreparedSave returning_game() {
   return save.set("PL_TIME", kElevenHours).set("MCASTS7", kTenHourGiftDue).set("PLGEF", 0);
 }
 
+const PET_C& first_bred_species() {
+  if (GSD::PETDIC.empty()) GSD::PETSET();
+  return *std::ranges::find_if(GSD::PETDIC, [](const PET_C& species) { return species.bred(); });
+}
+
+// The stocked game with its third floor built, the pet room in it, and three pets that the breeder takes for the first
+// species it offers.
+PreparedSave breeding_game() {
+  PreparedSave save = stocked_game();
+  save.set("PL_BSVER", 1).set("RENO_LIST_GL1", "1,1,0,0,0,0,0,0,0,0");
+  const PET_C& wanted = first_bred_species();
+  for (int n = 0; n < 3; ++n) save.pet({wanted.PETTRADE_NEEDNO, wanted.PETTRADE_NEEDLV, effect::kAttack, 5 + n});
+  return save;
+}
+
+// To the breeder, the first species picked, its three pets put into the three slots, and Breed.
+std::vector<std::string> breeding_way() {
+  return {"2FBTN",
+          "3FBTN",
+          "RENOOBJ_A2",
+          "BreederBTN",
+          fmt::format("BRSPECIES{}", first_bred_species().PETID),
+          "SelectBTN",
+          "BRITEM0/selectbtn0",
+          "BRITEM1/selectbtn1",
+          "BRITEM2/selectbtn2",
+          "BreedBTN"};
+}
+
+// A middle game whose pet list has grown far past its limit, as only a damaged save's can.
+PreparedSave overgrown_game() {
+  constexpr int kOvergrown = 500;
+  PreparedSave save = middle_game();
+  for (int n = 0; n < kOvergrown; ++n) save.pet({n % 5, 1});
+  return save;
+}
+
+// A loyal player: fifteen launches, ten retirements, out of debt and not yet asked for a review.
+PreparedSave loyal_game() { return middle_game().launches(15).retirements(10).set("PL_RFLG", 0); }
+
+// A pick of a piece and of two Effects for the mirror, with the copy tried until it works: each try uses a Mirror Gem.
+std::vector<std::string> mirror_tries() {
+  constexpr int kTries = 12;
+  std::vector<std::string> way = {"ForgeBTN", "RENSEIOPENBTN5", "MIRROR_ITEM5"};
+  for (int n = 0; n < kTries; ++n) {
+    way.insert(way.end(), {"MR_EQUIP1/MirrorSlotBTN1", "MR_EQUIP2/MirrorSlotBTN2", "CopyBTN", "MIRROR_CONFIRM/OKBTN",
+                           "INFOWND/OKBTN"});
+  }
+  return way;
+}
+
+// The longest searches come first, so that with --jobs no job is left with a long one at the end. Windows too deep for
+// the search get a start that leads there, and is searched only on top of them.
+constexpr size_t kFewPlaces = 12;
 const std::vector<Start> kStarts = {
-    {"first", [](const fs::path&) {}},
-    {"new", [](const fs::path& dir) { PreparedSave().write(dir); }},
-    {"middle", [](const fs::path& dir) { middle_game().write(dir); }},
     {"maxed", [](const fs::path& dir) { maxed_game().write(dir); }},
     {"stocked", [](const fs::path& dir) { stocked_game().write(dir); }},
     {"returning", [](const fs::path& dir) { returning_game().write(dir); }},
+    {"middle", [](const fs::path& dir) { middle_game().write(dir); }},
+    {"first", [](const fs::path&) {}},
+    {"new", [](const fs::path& dir) { PreparedSave().write(dir); }},
+    {"compose",
+     [](const fs::path& dir) { stocked_game().write(dir); },
+     {"ForgeBTN", "RENSEIOPENBTN6", "CMEITEM2/ItemSelectBtn1", "CMEITEM3/ItemSelectBtn2", "ComposeBTN",
+      "COMPCONFIRM/OKBTN", "wait 2"},
+     kFewPlaces},
+    {"reborn",
+     [](const fs::path& dir) { stocked_game().write(dir); },
+     {"EnhanceBTN", "RebornMenuBTN", "EQREITEM6", "RebornBTN"},
+     kFewPlaces},
+    {"mirror", [](const fs::path& dir) { stocked_game().write(dir); }, mirror_tries(), kFewPlaces},
+    {"breeder", [](const fs::path& dir) { breeding_game().write(dir); }, breeding_way(), kFewPlaces},
+    {"overgrown", [](const fs::path& dir) { overgrown_game().write(dir); }, {"PetsBTN", "CleanUpBTN"}, kFewPlaces},
+    {"lightweight",
+     [](const fs::path& dir) { middle_game().set("KEIRYOU", 1).write(dir); },
+     {"SettingsBTN", "DetailBTN"},
+     kFewPlaces},
+    {"loyal", [](const fs::path& dir) { loyal_game().write(dir); }, {"wait 65", "REVIEW_ICON"}, kFewPlaces},
+    {"gift", [](const fs::path& dir) { middle_game().write(dir); }, {"wait 610", "MOVIEICONS"}, kFewPlaces},
+    {"storage",
+     [](const fs::path& dir) { middle_game().write(dir); },
+     {"StorageBTN", "WithdrawBTN", "AREITEM0"},
+     kFewPlaces},
+    {"retirement",
+     [](const fs::path& dir) { middle_game().write(dir); },
+     {"STAGEBTN", "SP_1", "GENERATIONSWND/CloseBTN", "StageGoBTN", "wait 3", "RetireHereBTN"},
+     kFewPlaces},
+    {"renovation",
+     [](const fs::path& dir) { breeding_game().write(dir); },
+     {"2FBTN", "3FBTN", "KaichikuBTN", "K_MENUBTN02", "INFOWND/OKBTN"},
+     kFewPlaces},
+    {"slates",
+     [](const fs::path& dir) { maxed_game().write(dir); },
+     {"OutsideBTN", "NextBTN", "NextBTN", "NextBTN", "SlateBTN", "UseBTN", "SLATEU_ITEM0", "EnterBTN",
+      "SLATEUSEOKWND/OKBTN", "wait 30"},
+     kFewPlaces},
+    {"due",
+     [](const fs::path& dir) { returning_game().launches(5).write(dir); },
+     {"wait 4", "LOGINWND/OKBTN", "wait 6"},
+     kFewPlaces},
+    {"fallen",
+     [](const fs::path& dir) { PreparedSave().cleared_stages(GSD::LIMIT_STAGE - 1).write(dir); },
+     {"STAGEBTN", "NextPageBTN", "NextPageBTN", fmt::format("STAGE_{}", GSD::LIMIT_STAGE), "StageGoBTN", "wait 60"},
+     kFewPlaces},
+    {"refused",
+     [](const fs::path& dir) { middle_game().write(dir); },
+     {"sync", "wait 1"},
+     kFewPlaces,
+     true,
+     {{"/CHN/VERC/VGET.php", "var;;1.0.0"}}},
+    {"ranking",
+     [](const fs::path& dir) { middle_game().write(dir); },
+     {"AbilityBTN", "RankingBTN", "sync", "wait 0.6"},
+     kFewPlaces,
+     true},
+    {"transfer",
+     [](const fs::path& dir) { middle_game().write(dir); },
+     {"SettingsBTN", "TransferBTN", "UploadBTN", "SAVEWND/OKBTN", "sync", "wait 0.6"},
+     kFewPlaces,
+     true},
 };
 
 void print_findings(const char* heading, const std::string& start, const std::vector<Finding>& findings) {
@@ -115,13 +215,23 @@ int tour(int argc, char** argv) {
   options.add_option("--places", limits.places, "The most places to explore from each start")->capture_default_str();
   options.add_flag("--verbose", limits.verbose, "Print each new place and the way to it");
   options.add_option("--jobs", jobs, "How many starts to explore at a time")->capture_default_str();
-  options.add_option("--start", chosen, "Only from these starts: first, new, middle, maxed, stocked, returning");
+  options.add_option("--start", chosen, "Only from these starts, by name");
+  fs::path save_only;
+  options.add_option("--write-save", save_only, "Only write the save of the first chosen start into this folder");
   try {
     options.parse(argc, argv);
   } catch (const CLI::Error& asked) {
     return options.exit(asked);
   }
   set_log_level(LogLevel::kError);
+  if (!save_only.empty()) {
+    const auto start =
+        std::ranges::find_if(kStarts, [&](const Start& s) { return chosen.empty() || s.name == chosen[0]; });
+    if (start == kStarts.end()) throw std::runtime_error("no such start");
+    fs::create_directories(save_only);
+    start->write_save(save_only);
+    return 0;
+  }
   fs::create_directories(shots);
   for (const auto& entry : fs::directory_iterator(shots)) {
     const std::string file = entry.path().filename();
