@@ -18,9 +18,6 @@ namespace {
 constexpr size_t kPixelsKeptPerScreenPixel = 5;
 constexpr size_t kMostPictures = 900;
 
-// Pictures made side by side are the small ones: a large one is drawn in bands on threads of its own, and many large
-// ones at once would hold much memory.
-constexpr int kMostPreparedPixels = 256 * 256;
 constexpr unsigned kMostHelpers = 8;
 
 struct Texture {
@@ -372,15 +369,11 @@ void Canvas::prepare(const std::vector<PictureOrder>& orders) {
   std::unordered_set<std::string_view> seen;
   for (const PictureOrder& order : orders) {
     const std::string& key = order.key.bytes();
-    if (int64_t{order.width} * order.height <= kMostPreparedPixels && !state_->textures.contains(key) &&
-        seen.insert(key).second) {
-      missing.push_back(&order);
-    }
+    if (!state_->textures.contains(key) && seen.insert(key).second) missing.push_back(&order);
   }
   if (missing.size() < 2) return;
-  // The largest first, so that no thread is left with a long one at the end.
-  std::ranges::stable_sort(missing, std::greater(),
-                           [](const PictureOrder* order) { return order->width * order->height; });
+  // The longest first, so that no thread is left with a long one at the end.
+  std::ranges::stable_sort(missing, std::greater(), &PictureOrder::cost);
 
   std::vector<std::optional<Packed>> made(missing.size());
   std::atomic<size_t> next = 0;

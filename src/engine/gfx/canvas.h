@@ -40,7 +40,7 @@ class PictureKey {
 // How to make a picture that may not be made yet. `make` must be safe to run on another thread.
 struct PictureOrder {
   PictureKey key;
-  int width = 0, height = 0;
+  double cost = 0;  // a guess at how long `make` takes, to begin the longest first
   std::function<Image()> make;
 };
 
