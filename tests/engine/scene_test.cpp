@@ -328,4 +328,32 @@ TEST(Canvas, NeverCutsOffWhatAKeptRunDrawsBeyondItsFirstPicture) {
   for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(draw(layered, true), expected) << "frame " << frame;
 }
 
+// A picture is copied without its clear border, which must leave every pixel as it was, mirrored or cut short too.
+TEST(Canvas, APictureLandsWhereItDidWithoutItsClearBorder) {
+  constexpr Color kClear{0, 0, 0, 0}, kBlack{0, 0, 0, 255}, kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255},
+      kBlue{0, 0, 255, 255};
+  const Image strip{6, 1, {kClear, kClear, kRed, kGreen, kBlue, kClear}};
+  struct Case {
+    float x_scale, filled;
+    std::array<Color, 6> expected;  // pixels 100 to 105 of row 100
+  };
+  const Case cases[] = {{1, 1, {kBlack, kBlack, kRed, kGreen, kBlue, kBlack}},
+                        {-1, 1, {kBlack, kBlue, kGreen, kRed, kBlack, kBlack}},
+                        {1, 0.5f, {kBlack, kBlack, kRed, kBlack, kBlack, kBlack}},
+                        {-1, 0.5f, {kRed, kBlack, kBlack, kBlack, kBlack, kBlack}}};
+  for (const Case& each : cases) {
+    Canvas canvas(640, 1136);
+    canvas.begin(kBlack);
+    // Centred so that the strip covers pixels 100 to 105 of row 100.
+    canvas.draw(PictureKey('x'), [&] { return strip; },
+                {.transform = Transform::of({103, kScreenSize.y - 100.5f}, {each.x_scale, 1}), .filled = each.filled});
+    const Image drawn = canvas.read_pixels();
+    for (int x = 98; x < 108; ++x) {
+      const Color expected = x >= 100 && x < 106 ? each.expected[x - 100] : kBlack;
+      EXPECT_EQ(drawn.pixels[100 * 640 + x], expected)
+          << "scale " << each.x_scale << ", filled " << each.filled << ", pixel " << x;
+    }
+  }
+}
+
 }  // namespace

@@ -20,46 +20,6 @@ constexpr size_t kMostPictures = 900;
 
 constexpr unsigned kMostHelpers = 8;
 
-struct Texture {
-  SDL_Texture* handle = nullptr;
-  int width = 0, height = 0;
-  bool opaque = false;
-  uint64_t used_in = 0;
-  uint64_t serial = 0;  // never the same for two uploads
-
-  size_t pixels() const { return static_cast<size_t>(width) * height; }
-};
-
-// A picture made, with its pixels already in the renderer's order.
-struct Packed {
-  Image image;
-  bool opaque = false;  // nothing behind it shows through
-};
-
-Packed pack(Image image) {
-  uint8_t least_alpha = 255;
-  for (Color& pixel : image.pixels) {
-    const uint32_t word = uint32_t{pixel.a} << 24 | pixel.r << 16 | pixel.g << 8 | pixel.b;
-    least_alpha &= pixel.a;
-    std::memcpy(static_cast<void*>(&pixel), &word, sizeof word);
-  }
-  return {std::move(image), least_alpha == 255};
-}
-
-Texture upload(SDL_Renderer* renderer, const Packed& packed) {
-  const Image& image = packed.image;
-  Texture texture{
-      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height),
-      image.width, image.height, packed.opaque};
-  if (!texture.handle) return {};
-  static uint64_t uploads = 0;
-  texture.serial = ++uploads;
-  SDL_UpdateTexture(texture.handle, nullptr, image.pixels.data(), image.width * 4);
-  return texture;
-}
-
-int nearest(float value) { return static_cast<int>(std::lround(std::clamp(value, -1e6f, 1e6f))); }
-
 // A rectangle of pixels.
 struct Box {
   int x = 0, y = 0, w = 0, h = 0;
@@ -78,6 +38,64 @@ struct Box {
   Box moved(int dx, int dy) const { return {x + dx, y + dy, w, h}; }
   SDL_Rect sdl() const { return {x, y, w, h}; }
 };
+
+struct Texture {
+  SDL_Texture* handle = nullptr;
+  int width = 0, height = 0;
+  bool opaque = false;
+  Box visible;  // the pixels that are not wholly transparent
+  uint64_t used_in = 0;
+  uint64_t serial = 0;  // never the same for two uploads
+
+  size_t pixels() const { return static_cast<size_t>(width) * height; }
+};
+
+// A picture made, with its pixels already in the renderer's order.
+struct Packed {
+  Image image;
+  bool opaque = false;  // nothing behind it shows through
+  Box visible;
+};
+
+Packed pack(Image image) {
+  uint8_t least_alpha = 255;
+  int left = image.width, right = 0, top = image.height, bottom = 0;
+  for (int y = 0; y < image.height; ++y) {
+    Color* row = &image.pixels[static_cast<size_t>(y) * image.width];
+    uint8_t most_alpha = 0;
+    for (int x = 0; x < image.width; ++x) {
+      Color& pixel = row[x];
+      least_alpha &= pixel.a;
+      most_alpha |= pixel.a;
+      const uint32_t word = uint32_t{pixel.a} << 24 | pixel.r << 16 | pixel.g << 8 | pixel.b;
+      std::memcpy(static_cast<void*>(&pixel), &word, sizeof word);
+    }
+    if (most_alpha == 0) continue;
+    top = std::min(top, y);
+    bottom = y + 1;
+    // Packing leaves alpha where it was.
+    int first = 0, last = image.width - 1;
+    while (first < left && row[first].a == 0) ++first;
+    while (last >= right && row[last].a == 0) --last;
+    left = std::min(left, first);
+    right = std::max(right, last + 1);
+  }
+  return {std::move(image), least_alpha == 255, {left, top, right - left, bottom - top}};
+}
+
+Texture upload(SDL_Renderer* renderer, const Packed& packed) {
+  const Image& image = packed.image;
+  Texture texture{
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height),
+      image.width, image.height, packed.opaque, packed.visible};
+  if (!texture.handle) return {};
+  static uint64_t uploads = 0;
+  texture.serial = ++uploads;
+  SDL_UpdateTexture(texture.handle, nullptr, image.pixels.data(), image.width * 4);
+  return texture;
+}
+
+int nearest(float value) { return static_cast<int>(std::lround(std::clamp(value, -1e6f, 1e6f))); }
 
 // One copy of a picture, or with no texture one filled rectangle, as the renderer is asked for it.
 struct Command {
@@ -342,9 +360,19 @@ void Canvas::draw(const PictureKey& key, const std::function<Image()>& make, con
                   texture.height * transform.y_axis.length() * stretch};
   const Vec2 corner = state_->to_pixels(transform.origin) - size / 2;
   const double degrees = std::atan2(transform.y_axis.x, transform.y_axis.y) * 180 / std::numbers::pi;
-  const Box from{0, 0, nearest(texture.width * placement.filled), texture.height};
-  const Box to{nearest(corner.x), nearest(corner.y), nearest(size.x * placement.filled), nearest(size.y)};
+  Box from{0, 0, nearest(texture.width * placement.filled), texture.height};
+  Box to{nearest(corner.x), nearest(corner.y), nearest(size.x * placement.filled), nearest(size.y)};
   if (!texture.handle || from.w <= 0 || to.w <= 0 || to.h <= 0) return;
+  const bool smooth = !(from.w == to.w && from.h == to.h && degrees == 0);
+  // Copied pixel for pixel, a wholly transparent border changes nothing, yet costs a renderer without a graphics card
+  // as much as the rest.
+  if (!smooth) {
+    const Box visible = from.intersection(texture.visible);
+    if (visible.empty()) return;
+    to = {mirrored ? to.x + from.right() - visible.right() : to.x + visible.x - from.x, to.y + visible.y - from.y,
+          visible.w, visible.h};
+    from = visible;
+  }
 
   const bool solid = texture.opaque && placement.tint.a == 255 && degrees == 0;
   Command copy{.texture = texture.handle,
@@ -354,7 +382,7 @@ void Canvas::draw(const PictureKey& key, const std::function<Image()>& make, con
                .clip = state_->clip_pixels,
                .degrees = degrees,
                .mirrored = mirrored,
-               .smooth = !(from.w == to.w && from.h == to.h && degrees == 0),
+               .smooth = smooth,
                .blend = solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND,
                .tint = placement.tint};
   state_->issue(copy);
