@@ -422,6 +422,7 @@ void Canvas::prepare(const std::vector<PictureOrder>& orders) {
   }
   for (size_t index = 0; index < missing.size(); ++index) {
     if (made[index]) state_->keep(missing[index]->key.bytes(), *made[index]);
+    made[index].reset();
   }
 }
 

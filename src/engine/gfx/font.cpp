@@ -20,15 +20,13 @@ constexpr int kMeasuringSize = 256;
 constexpr float kSmallestSize = 8;
 constexpr size_t kMostGlyphs = 4000;
 
-// One face of each font, at one size at a time. A face may be used by one thread at a time, so that text can be drawn
-// on several threads at once, each with faces of its own. Faces are kept for the life of the program.
+// One face of each font, at one size at a time. Texts are drawn on several threads at once, but each face takes
+// megabytes, so the threads share them and take turns.
 class Faces {
  public:
   TTF_Font* at(size_t index, int size) {
     TTF_Font*& font = fonts_[index];
     if (!font) {
-      // Opening a face changes the font library, which all faces share.
-      const std::scoped_lock lock(opening_);
       if (TTF_WasInit() || TTF_Init() == 0) font = TTF_OpenFont(kFontFiles[index], size);
       if (!font) throw std::runtime_error(fmt::format("cannot open the font {}", kFontFiles[index]));
       TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
@@ -40,49 +38,28 @@ class Faces {
   }
 
  private:
-  static inline std::mutex opening_;
   std::array<TTF_Font*, kFontFiles.size()> fonts_{};
   std::array<int, kFontFiles.size()> sizes_{};
 };
 
-// Faces that no thread is using now.
-class FacePool {
- public:
-  std::unique_ptr<Faces> take() {
-    const std::scoped_lock lock(mutex_);
-    if (idle_.empty()) return std::make_unique<Faces>();
-    std::unique_ptr<Faces> faces = std::move(idle_.back());
-    idle_.pop_back();
-    return faces;
-  }
-
-  void give_back(std::unique_ptr<Faces> faces) {
-    const std::scoped_lock lock(mutex_);
-    idle_.push_back(std::move(faces));
-  }
-
- private:
-  std::mutex mutex_;
-  std::vector<std::unique_ptr<Faces>> idle_;
-};
-
-// The faces of one thread, for as long as this lives.
+// The faces, for this thread alone as long as this lives.
 class FaceLease {
  public:
-  FaceLease() : faces_(pool().take()) {}
-  ~FaceLease() { pool().give_back(std::move(faces_)); }
-  FaceLease(const FaceLease&) = delete;
-  FaceLease& operator=(const FaceLease&) = delete;
+  FaceLease() : lock_(mutex()) {}
 
-  TTF_Font* face(size_t index, int size) { return faces_->at(index, size); }
+  TTF_Font* face(size_t index, int size) { return faces().at(index, size); }
 
  private:
-  static FacePool& pool() {
-    static FacePool faces;
-    return faces;
+  static std::mutex& mutex() {
+    static std::mutex faces_in_use;
+    return faces_in_use;
+  }
+  static Faces& faces() {
+    static Faces shared;
+    return shared;
   }
 
-  std::unique_ptr<Faces> faces_;
+  std::unique_lock<std::mutex> lock_;
 };
 
 struct Metrics {

@@ -25,8 +25,9 @@ Placement placement_of(const Canvas& canvas, const DisplayItem& item, Color tint
 // Rough costs of making a picture, in microseconds a pixel or a byte of drawing, so that the longest are begun first.
 constexpr double kPlateCost = 0.005, kTextCost = 0.08, kArtworkPixelCost = 0.05, kArtworkByteCost = 0.08;
 
-// Large artwork is drawn in bands on threads of its own; many such at once would also hold much memory.
-constexpr int kMostPreparedArtworkPixels = 256 * 256;
+// Large pictures are made one after another as they are drawn, artwork in bands on threads of its own: many made at
+// once would hold much memory.
+constexpr float kMostPreparedPixels = 256 * 256;
 
 PictureOrder plate_order(const Plate& plate, Vec2 size, float density) {
   const int width = pixels(size.x, density), height = pixels(size.y, density);
@@ -116,12 +117,11 @@ std::vector<PictureOrder> orders_of(const Canvas& canvas, const DisplayList& lis
   for (const DisplayItem& item : list) {
     if (!drawn(item)) continue;
     const float density = placement_of(canvas, item, {}).density;
-    if (const auto* panel = item.node->try_get<Panel>(); panel && panel->plate().visible())
+    const auto small = [&](Vec2 size) { return size.x * size.y * density * density <= kMostPreparedPixels; };
+    if (const auto* panel = item.node->try_get<Panel>(); panel && panel->plate().visible() && small(item.node->size()))
       orders.push_back(plate_order(panel->plate(), item.node->size(), density));
-    if (const auto* picture = item.node->try_get<Picture>(); picture && picture->sprite) {
-      const Vec2 size = picture->drawn_size() * density;
-      if (size.x * size.y <= kMostPreparedArtworkPixels) orders.push_back(picture_order(*picture, density));
-    }
+    if (const auto* picture = item.node->try_get<Picture>(); picture && picture->sprite && small(picture->drawn_size()))
+      orders.push_back(picture_order(*picture, density));
     if (const auto* label = item.node->try_get<Label>(); label && !label->text().empty())
       orders.push_back(label_order(*label, density));
   }
