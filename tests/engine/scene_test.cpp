@@ -303,6 +303,28 @@ TEST_F(Scene, AKeptBarShowsEveryChangeOnIt) {
   }
 }
 
+// The first frame's pictures are made while the window opens, for the zoom that it is expected to have. Whether or not
+// the window has that zoom, the frame must look as if they had been made as it was drawn.
+TEST_F(Scene, PicturesMadeBeforeTheCanvasDrawAsIfMadeThen) {
+  make(R"(
+    <column width="600" height="700" fill="#203040 #102030" radius="20" padding="20" gap="10">
+      <label size="40" height="60">Made early</label>
+      <picture shape="cog" palette="silver" size="200"/>
+      <button name="Go" width="300" height="90" fill="#e0a040" radius="12" on-tap="Probe::tapped">Go</button>
+    </column>)");
+  run();
+  Canvas fresh(320, 568);
+  paint_scene(fresh);
+  const Image expected = fresh.read_pixels();
+  for (const float zoom : {0.5f, 1.f}) {
+    const std::shared_ptr<MadePictures> made = make_pictures(pictures_of_scene(zoom), zoom);
+    Canvas canvas(320, 568);
+    canvas.keep(*made);
+    paint_scene(canvas);
+    EXPECT_EQ(canvas.read_pixels(), expected) << "made for a zoom of " << zoom;
+  }
+}
+
 // The canvas keeps a run of drawing only if that cannot change the screen: nothing of it may be cut off at the edge
 // of its first picture.
 TEST(Canvas, NeverCutsOffWhatAKeptRunDrawsBeyondItsFirstPicture) {

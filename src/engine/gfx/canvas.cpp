@@ -147,6 +147,10 @@ std::optional<Box> layer_area(const std::vector<Command>& commands) {
 
 }  // namespace
 
+float fitted_zoom(int width, int height) {
+  return std::max(0.05f, std::min(width / kScreenSize.x, height / kScreenSize.y));
+}
+
 struct Canvas::State {
   SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;
@@ -161,6 +165,12 @@ struct Canvas::State {
   uint32_t format = SDL_PIXELFORMAT_ARGB8888;
   std::optional<std::vector<Command>> recording;  // the open layer's commands
   std::map<std::tuple<int, int, int, int>, Layer> layers;
+
+  float fitted_zoom() const {
+    int width = 1, height = 1;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    return engine::fitted_zoom(width, height);
+  }
 
   Vec2 to_pixels(Vec2 point) const { return corner + Vec2{point.x, kScreenSize.y - point.y} * zoom; }
 
@@ -300,7 +310,7 @@ void Canvas::forget_pictures() {
 void Canvas::begin(Color background) {
   int width = 1, height = 1;
   SDL_GetRendererOutputSize(state_->renderer, &width, &height);
-  const float zoom = std::max(0.05f, std::min(width / kScreenSize.x, height / kScreenSize.y));
+  const float zoom = fitted_zoom(width, height);
   if (zoom != state_->zoom) forget_pictures();
   state_->zoom = zoom;
   state_->corner = {std::floor((width - kScreenSize.x * zoom) / 2), std::floor((height - kScreenSize.y * zoom) / 2)};
@@ -392,23 +402,19 @@ void Canvas::draw(const PictureKey& key, const std::function<Image()>& make, con
   state_->issue(copy);
 }
 
-void Canvas::prepare(const std::vector<PictureOrder>& orders) {
-  std::vector<const PictureOrder*> missing;
-  std::unordered_set<std::string_view> seen;
-  for (const PictureOrder& order : orders) {
-    const std::string& key = order.key.bytes();
-    if (!state_->textures.contains(key) && seen.insert(key).second) missing.push_back(&order);
-  }
-  if (missing.size() < 2) return;
-  // The longest first, so that no thread is left with a long one at the end.
-  std::ranges::stable_sort(missing, std::greater(), &PictureOrder::cost);
+namespace {
 
-  std::vector<std::optional<Packed>> made(missing.size());
+// Makes the pictures side by side, the longest first, so that no thread is left with a long one at the end. What fails
+// is left out.
+std::vector<std::optional<Packed>> make_side_by_side(std::vector<const PictureOrder*>& orders) {
+  if (orders.empty()) return {};
+  std::ranges::stable_sort(orders, std::greater(), &PictureOrder::cost);
+  std::vector<std::optional<Packed>> made(orders.size());
   std::atomic<size_t> next = 0;
   const auto work = [&] {
-    for (size_t index; (index = next++) < missing.size();) {
+    for (size_t index; (index = next++) < orders.size();) {
       try {
-        made[index] = pack(missing[index]->make());
+        made[index] = pack(orders[index]->make());
       } catch (...) {
         continue;  // drawing it tries again, where the failure is reported with its node
       }
@@ -416,13 +422,58 @@ void Canvas::prepare(const std::vector<PictureOrder>& orders) {
   };
   {
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    std::vector<std::jthread> helpers(std::min<size_t>({missing.size(), cores, kMostHelpers}) - 1);
+    std::vector<std::jthread> helpers(std::min<size_t>({orders.size(), cores, kMostHelpers}) - 1);
     for (std::jthread& helper : helpers) helper = std::jthread(work);
     work();
+  }  // the helpers have finished
+  return made;
+}
+
+std::vector<const PictureOrder*> distinct(const std::vector<PictureOrder>& orders,
+                                          const std::unordered_map<std::string, Texture>& kept = {}) {
+  std::vector<const PictureOrder*> missing;
+  std::unordered_set<std::string_view> seen;
+  for (const PictureOrder& order : orders) {
+    const std::string& key = order.key.bytes();
+    if (!kept.contains(key) && seen.insert(key).second) missing.push_back(&order);
   }
+  return missing;
+}
+
+}  // namespace
+
+struct MadePictures {
+  float zoom = 1;
+  std::vector<std::pair<std::string, Packed>> pictures;
+};
+
+std::shared_ptr<MadePictures> make_pictures(const std::vector<PictureOrder>& orders, float zoom) {
+  std::vector<const PictureOrder*> wanted = distinct(orders);
+  std::vector<std::optional<Packed>> made = make_side_by_side(wanted);
+  auto pictures = std::make_shared<MadePictures>(MadePictures{zoom, {}});
+  for (size_t index = 0; index < wanted.size(); ++index) {
+    if (made[index]) pictures->pictures.emplace_back(wanted[index]->key.bytes(), std::move(*made[index]));
+  }
+  return pictures;
+}
+
+void Canvas::prepare(const std::vector<PictureOrder>& orders) {
+  std::vector<const PictureOrder*> missing = distinct(orders, state_->textures);
+  if (missing.size() < 2) return;
+  std::vector<std::optional<Packed>> made = make_side_by_side(missing);
   for (size_t index = 0; index < missing.size(); ++index) {
     if (made[index]) state_->keep(missing[index]->key.bytes(), *made[index]);
     made[index].reset();
+  }
+}
+
+void Canvas::keep(MadePictures& made) {
+  if (made.zoom != state_->fitted_zoom()) return;
+  if (made.zoom != state_->zoom) forget_pictures();
+  state_->zoom = made.zoom;
+  for (auto& [key, packed] : made.pictures) {
+    if (!state_->textures.contains(key)) state_->keep(key, packed);
+    packed.image = {};
   }
 }
 

@@ -17,9 +17,12 @@ constexpr Plate kScrollBar{.top = {138, 148, 204, 200}, .bottom = {138, 148, 204
 int pixels(float units, float density) { return std::max(1, static_cast<int>(std::lround(units * density))); }
 
 // What is shown much enlarged is rasterised larger; what only bounces is not.
+float density_of(const DisplayItem& item, float zoom) {
+  return zoom * std::clamp(std::ceil(item.transform.y_axis.length() - 0.4f), 1.f, 3.f);
+}
+
 Placement placement_of(const Canvas& canvas, const DisplayItem& item, Color tint) {
-  const float enlarged = std::clamp(std::ceil(item.transform.y_axis.length() - 0.4f), 1.f, 3.f);
-  return {item.transform, canvas.zoom() * enlarged, multiply(item.tint, tint), item.glow, item.filled};
+  return {item.transform, density_of(item, canvas.zoom()), multiply(item.tint, tint), item.glow, item.filled};
 }
 
 // Rough costs of making a picture, in microseconds a pixel or a byte of drawing, so that the longest are begun first.
@@ -111,13 +114,16 @@ bool drawn(const DisplayItem& item) {
   return item.tint.a != 0 && !item.node->components().empty() && item.bounds.overlaps(item.clip);
 }
 
-// The panels, pictures and texts that this frame draws, which a newly opened window may have many of.
-std::vector<PictureOrder> orders_of(const Canvas& canvas, const DisplayList& list) {
+// The panels, pictures and texts that this frame draws, which a newly opened window may have many of; without
+// `everything`, only the small ones.
+std::vector<PictureOrder> orders_of(const DisplayList& list, float zoom, bool everything = false) {
   std::vector<PictureOrder> orders;
   for (const DisplayItem& item : list) {
     if (!drawn(item)) continue;
-    const float density = placement_of(canvas, item, {}).density;
-    const auto small = [&](Vec2 size) { return size.x * size.y * density * density <= kMostPreparedPixels; };
+    const float density = density_of(item, zoom);
+    const auto small = [&](Vec2 size) {
+      return everything || size.x * size.y * density * density <= kMostPreparedPixels;
+    };
     if (const auto* panel = item.node->try_get<Panel>(); panel && panel->plate().visible() && small(item.node->size()))
       orders.push_back(plate_order(panel->plate(), item.node->size(), density));
     if (const auto* picture = item.node->try_get<Picture>(); picture && picture->sprite && small(picture->drawn_size()))
@@ -151,7 +157,7 @@ void paint_scene(Canvas& canvas) {
   const DisplayList list = build_display_list();
   take_redraw_request();
   canvas.begin(camera_background());
-  canvas.prepare(orders_of(canvas, list));
+  canvas.prepare(orders_of(list, canvas.zoom()));
   bool in_layer = false;
   Rect layer;
   for (const DisplayItem& item : list) {
@@ -175,5 +181,7 @@ void paint_scene(Canvas& canvas) {
   }
   canvas.end_layer();
 }
+
+std::vector<PictureOrder> pictures_of_scene(float zoom) { return orders_of(build_display_list(), zoom, true); }
 
 }  // namespace engine
