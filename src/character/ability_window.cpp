@@ -53,7 +53,7 @@ void open_ability_window() {
 void open_points_window() {
   show_unspent_points();
   STATUS_AL_SET();
-  magsSet(batch_mode::label(PL_SMAG_C));
+  show_status_batch(PL_SMAG_C);
 }
 
 struct StatusBtnScript : Component {
@@ -68,7 +68,7 @@ void SKBTN_CLICK() {
   ENDATK = NOW_STATUS_GET(Stat::kAttack);
   SKILL_VALUE_SET();
   MENUWNDSCALER(ability_panel::kSkills);
-  magsSetS(batch_mode::label(PL_SKMAG_C));
+  show_skill_batch(PL_SKMAG_C);
 }
 
 struct AchieveBtnScript : Component {
@@ -137,6 +137,25 @@ void SET_PARAMETER_SCRIPT::STATUS_AL_SET() {
 void SET_PARAMETER_SCRIPT::SKILL_VALUE_SET() {
   write(ability_panel::kSkills, skill_labels());
   show_unspent_points();
+}
+
+namespace {
+
+// The switch says what a tap on it gives: the next batch size.
+void show_batch_switch(NodeRef button, int mode) {
+  button->set_text(fmt::format("Use {}", batch_mode::label(batch_mode::next(mode))));
+}
+
+}  // namespace
+
+void show_status_batch(int mode) {
+  SET_PARAMETER_SCRIPT::magsSet(batch_mode::label(mode));
+  show_batch_switch(STATUSSETWND->find("StatusBatchBTN"), mode);
+}
+
+void show_skill_batch(int mode) {
+  SET_PARAMETER_SCRIPT::magsSetS(batch_mode::label(mode));
+  show_batch_switch(panel(ability_panel::kSkills)->find("SkillBatchBTN"), mode);
 }
 
 void SET_PARAMETER_SCRIPT::magsSet(std::string_view s) {

@@ -36,5 +36,9 @@ void magsSetS(std::string_view s);
 
 }  // namespace SET_PARAMETER_SCRIPT
 
+// Labels the batch buttons for this batch mode, and the switch beside them.
+void show_status_batch(int mode);
+void show_skill_batch(int mode);
+
 // Writes the unspent Ability Points and Skill Points wherever they are shown.
 void show_unspent_points();

@@ -52,6 +52,7 @@ class ExpFixedText : public Component {
     GSD::EXP_TR->set_scale({-1, 1});
     GSD::REMAIN_VALUE->set_text("");
     GSD::REMAIN_PERCENT->set_text("Max Level.");
+    find_node("RemainCaption")->show(false);
   }
 
   void show_progress() {
@@ -61,6 +62,7 @@ class ExpFixedText : public Component {
     const float explbuff = parse_float(share.fixed(2)).value_or(0);
     GSD::EXP_TR->set_scale({-explbuff, 1});
     GSD::REMAIN_VALUE->set_text((next_level_cost() - PL_EXP).fixed(0));
+    find_node("RemainCaption")->show();
     GSD::REMAIN_PERCENT->set_text((share * 100).fixed(2) + "％ until Level up.");
   }
 

@@ -60,11 +60,10 @@ struct SkillLvUpScript : Component {
   }
 };
 
-// Tells the label of the new size.
-std::string_view advance_batch(int& mode) {
+int advance_batch(int& mode) {
   mode = batch_mode::next(mode);
   PL_SML_SAVE();
-  return batch_mode::label(mode);
+  return mode;
 }
 
 const auto kStatusButton = component<StatusLvUpScript>("StatusLvUpScript")
@@ -76,7 +75,7 @@ const auto kSkillButton = component<SkillLvUpScript>("SkillLvUpScript")
                               .field("SKILL_NO", &SkillLvUpScript::SKILL_NO)
                               .field("Count", &SkillLvUpScript::Count)
                               .handler("SkillLvUp", &SkillLvUpScript::SkillLvUp);
-const bool kStatusBatch = handler("sMagChange::ChangeFunc", [] { magsSet(advance_batch(PL_SMAG_C)); });
-const bool kSkillBatch = handler("sMagChange::ChangeSkillFunc", [] { magsSetS(advance_batch(PL_SKMAG_C)); });
+const bool kStatusBatch = handler("sMagChange::ChangeFunc", [] { show_status_batch(advance_batch(PL_SMAG_C)); });
+const bool kSkillBatch = handler("sMagChange::ChangeSkillFunc", [] { show_skill_batch(advance_batch(PL_SKMAG_C)); });
 
 }  // namespace

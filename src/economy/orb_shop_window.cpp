@@ -89,6 +89,7 @@ struct ShopBuyScript : OfferButton {
     show_goods_preview(window, ITEMID);
     window->child("ITEM")->set_text(purchase_text(SBUFF_C));
     show_price(window->child("VALUE"), "Orb cost: " + grouped(ITEMVALUE), can_pay(offer()));
+    window->child("OKBTN")->set_selected(!can_pay(offer()));
   }
 
   void TabChange() {

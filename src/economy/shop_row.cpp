@@ -19,8 +19,6 @@
 namespace {
 
 constexpr float kNoPriceAlpha = 0.35f;
-// A sold-out button still answers why, so it stays tappable, but it no longer looks like an offer.
-constexpr float kSoldOutAlpha = 0.55f;
 
 struct Service {
   std::string_view id;
@@ -95,7 +93,7 @@ class ShopRow : public Component {
     } else {
       const NodeRef button = node().child("BuyBTN");
       if (is_sold_out(offer)) button->set_text(goods == item::kMerchantsMight ? "Purchased" : "Sold out");
-      button->set_alpha(is_sold_out(offer) ? kSoldOutAlpha : 1);
+      button->set_selected(is_sold_out(offer));
     }
   }
 

@@ -136,9 +136,12 @@ void EQCOL_SELECT_ITEM_CONTENT_INSTANTIATE(const std::string& item_id) {
 }
 
 void ITEMDONATE_ITEMSELECT(Component&) {
-  open_audibly("EQCOLSELECTWND");
+  const NodeRef window = open_audibly("EQCOLSELECTWND");
   EQCOL_SELECT_ITEM_CONTENT_INSTANTIATE(EQCOL_ITEMNO_GL);
   EQCOL_SELECTITEM_INVNO = kNoRow;
+  // With nothing in the list there is nothing to give, so the gold button does not invite a tap.
+  window->child("DonateBTN")
+      ->set_enabled(!window->child("EQCOL_SPANEL/ScrollView/Viewport/Content")->children().empty());
 }
 
 void KIZOU_ITEM_TAP(eqcolScript& row) {

@@ -70,7 +70,7 @@ class ItemSellScript : public Component {
     style_name(node().find("itemnamelabel"), rank);
     for (const char* name : {"MinusBTN", "PlusBTN"}) node().find(name)->set_enabled(INVCOUNT_GL > 1);
     node().find("Advice")->set_text(INVCOUNT_GL > 1
-                                        ? fmt::format("You have {}. Tap − at 1 to sell them all.", INVCOUNT_GL)
+                                        ? fmt::format("You have {0}. Tapping − at 1 picks all {0}.", INVCOUNT_GL)
                                         : "A sale cannot be undone.");
     show_yield(piece ? std::optional(EQ_SELL_VALUE(*piece)) : std::nullopt);
     choose_count(1);

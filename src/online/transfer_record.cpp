@@ -202,7 +202,7 @@ std::vector<std::string> collection_entries(std::string_view text) {
 
 bool is_equipment(const std::string& id) {
   const ITEM_C* row = GSD::ITEMDIC.find(id);
-  return row && row->ITEM_ELEM == inv_kind::kEquipment;
+  return row && row->is_equipment();
 }
 
 std::string random_digits(int low, int high) {

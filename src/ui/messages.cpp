@@ -29,6 +29,22 @@ void write_message(NodeRef window, NodeRef message, std::string_view text) {
   if (contains(text, "\n■")) message->get<Label>().align = Align::kStart;
 }
 
+// Makes a window with a scrolled message as short as the message, down to `shortest` for the scroll; a longer one
+// keeps the markup's height and scrolls. What stands above and below the scroll closes in with the edges.
+void fit_scrolled_message(NodeRef window, NodeRef scroll, NodeRef message, float shortest) {
+  const float needed = wrap_text(message->text(), message->get<Label>().size, message->size().x).extent.y;
+  const float spare = scroll->size().y - std::max(needed, shortest);
+  if (spare <= 0) return;
+  for (const NodeRef child : window->children()) {
+    if (child == scroll) continue;
+    const float towards_centre = child->position().y > scroll->position().y ? -spare / 2 : spare / 2;
+    child->set_position(child->position() + Vec2{0, towards_centre});
+  }
+  window->set_size(window->size() - Vec2{0, spare});
+  scroll->set_size(scroll->size() - Vec2{0, spare});
+  scroll->child("Viewport")->set_size(scroll->size());
+}
+
 NodeRef open_info(std::string_view name, int guard) {
   const NodeRef window = WNDOPEN_BY_NAME(name);
   if (guard == 0) window->traits = {.blocks = true};
@@ -76,7 +92,11 @@ void IWindowShow(std::string_view message, int guard) { show_info("INFOWND", mes
 void IWindowShow2(std::string_view message, int guard) { show_info("INFOWND2", message, guard); }
 
 void UPInfoWND(std::string_view message, int guard) {
-  open_info("UPINFOWND", guard)->child("ScrollView/Viewport/Content/iDetail")->set_text(message);
+  constexpr float kShortest = 120;
+  const NodeRef window = open_info("UPINFOWND", guard);
+  const NodeRef text = window->child("ScrollView/Viewport/Content/iDetail");
+  text->set_text(message);
+  fit_scrolled_message(window, window->child("ScrollView"), text, kShortest);
 }
 
 void ETC_WINDOWSHOW(std::string_view message) {
@@ -89,8 +109,16 @@ void KINSHI_W() { WNDOPEN_BY_NAME("KINSHIWND"); }
 
 void POP_F_MESSAGE(std::string_view message, int kind) {
   if (PLAYER_C::KEIRYOU != 0 && PLAYER_C::SET_OP3 != 1) return;
+  const float height = kind == 1 ? kLowerLabel : 0;
+  // A label still on its spot would be drawn through by the new one ("Boss!" over "Boss appears!" when a boss falls
+  // at once), so the new one replaces it.
+  std::vector<NodeRef> earlier;
+  for (Node* child : GSD::TIPSOBJECT->live_children()) {
+    if (child->name() == "LABELWND" && child->position().y == height) earlier.emplace_back(*child);
+  }
+  for (const NodeRef label : earlier) label->destroy();
   const NodeRef label = instantiate("LABELWND", GSD::TIPSOBJECT);
-  label->set_position({0, kind == 1 ? kLowerLabel : 0});
+  label->set_position({0, height});
   label->child("LTEXT")->set_text(message);
   OBJBND(label);
 }

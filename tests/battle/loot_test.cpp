@@ -49,6 +49,15 @@ class Looting : public GameTest {
   }
 };
 
+// This hero fells the boss within a second of its coming, while "Boss appears!" is still on its spot.
+TEST_F(Looting, TheBossKillMessageReplacesTheArrivalMessage) {
+  start(before_the_boss());
+  tap({"STAGEBTN", "STAGE_1", "StageGoBTN"});
+  wait_until([&] { return says("Boss appears!"); }, 10, 0.05);
+  wait_until([&] { return says("Boss!\n"); }, 5, 0.05);
+  EXPECT_FALSE(says("Boss appears!"));
+}
+
 TEST_F(Looting, ABossKillIsPaidShownAndSavedAtOnce) {
   start(before_the_boss().gold(0).flag(13, 0));
   enter_stage_one();

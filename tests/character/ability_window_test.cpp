@@ -13,6 +13,7 @@ TEST_F(AbilityWindow, ExperienceBecomesLevelsAndTheFirstBringsATip) {
   EXPECT_TRUE(says("Level up! Allocate Ability Points"));
   EXPECT_EQ(text("REMAIN_VALUE"), "328");
   EXPECT_EQ(text("REMAIN_PERCENT"), "20.00％ until Level up.");
+  EXPECT_TRUE(shows("RemainCaption"));
   EXPECT_EQ(saved().level(), 7);
 
   tap({"INFOWND/OKBTN", "AbilityBTN"});
@@ -29,6 +30,7 @@ TEST_F(AbilityWindow, TheBarSaysMaxLevelAtTheCap) {
     wait(0.3);
     EXPECT_EQ(text("REMAIN_PERCENT"), "Max Level.");
     EXPECT_EQ(text("REMAIN_VALUE"), "");
+    EXPECT_FALSE(shows("RemainCaption"));
     EXPECT_EQ(saved().level(), 9999);
   }
 }
@@ -44,8 +46,11 @@ TEST_F(AbilityWindow, TheExperienceBoostCountsDownOnItsBadge) {
 
 TEST_F(AbilityWindow, ABatchSpendsTheAbilityPointsThereAre) {
   start(PreparedSave().points(31, 0));
-  tap({"AbilityBTN", "PointsBTN", "VITLabel/StatusPlusBTN", "StatusBatchBTN"});
+  tap({"AbilityBTN", "PointsBTN"});
+  EXPECT_EQ(text("StatusBatchBTN/Text"), "Use x100");
+  tap({"VITLabel/StatusPlusBTN", "StatusBatchBTN"});
   EXPECT_EQ(text("LUKLabel/StatusPlusBTN2/Text"), "x100");
+  EXPECT_EQ(text("StatusBatchBTN/Text"), "Use x1000");
   tap("STRLabel/StatusPlusBTN2");
   EXPECT_TRUE(says("No enough Ability Points."));
   EXPECT_EQ(text("STRV_AL"), "31");
@@ -58,6 +63,10 @@ TEST_F(AbilityWindow, ABatchSpendsTheAbilityPointsThereAre) {
   restart();
   tap({"AbilityBTN", "PointsBTN"});
   EXPECT_EQ(text("LUKLabel/StatusPlusBTN2/Text"), "x100");
+  EXPECT_EQ(text("StatusBatchBTN/Text"), "Use x1000");
+  tap({"STATUSSETWND/CloseBTN", "SkillTAB", "SkillBatchBTN", "SkillBatchBTN"});
+  EXPECT_EQ(text("ACSKILL04/lvupbtn2/Text"), "x1000");
+  EXPECT_EQ(text("SkillBatchBTN/Text"), "Use x10");
 }
 
 TEST_F(AbilityWindow, SkillsCostTheirRankAndStopAtTheirCap) {

@@ -16,6 +16,7 @@
 #include "core/save_codecs.h"
 #include "core/store_test_base.h"
 #include "engine/base/text.h"
+#include "equipment/collection.h"
 #include "items/inventory.h"
 #include "support/prepared_save.h"
 #include "world/renovation_state.h"
@@ -81,9 +82,9 @@ class SaveFamilies : public StoreTestBase {
   static void load_everything() {
     XPlayerPrefs::unload();
     build_stage_tables();
-    for (const auto load :
-         {PET_INVLOAD, FLG_LOAD, ARTIFACT_LOAD, PL_LOAD, PL_DATA::PLAYER_BS_LOAD, PLAYER_SLV_C::SLV_LOAD,
-          SC::ShortCutLoad, INVITEM_SAVE::INVLOAD, GSD::STAGE_LOAD, PL_NAMELOAD, SLATE_LOAD, PL_LOAD10000, PL_DLOAD}) {
+    for (const auto load : {PET_INVLOAD, FLG_LOAD, ARTIFACT_LOAD, PL_LOAD, PL_DATA::PLAYER_BS_LOAD,
+                            PLAYER_SLV_C::SLV_LOAD, SC::ShortCutLoad, INVITEM_SAVE::INVLOAD, GSD::STAGE_LOAD,
+                            PL_NAMELOAD, SLATE_LOAD, PL_LOAD10000, PL_DLOAD, EQCOL_SAVE_C::EQCOL_LOAD}) {
       load();
     }
   }
@@ -96,6 +97,7 @@ class SaveFamilies : public StoreTestBase {
   static void save_everything() {
     const SaveBatch batch;
     for (const Family& family : kFamilies) family.save();
+    EQCOL_SAVE_C::EQCOL_SAVE();  // stored with the next save of any family
   }
 
   std::vector<std::string> keys_in_file() const {

@@ -227,6 +227,9 @@ TEST_F(PickerWindows, AnItemIsDonatedOnce) {
   EXPECT_EQ(text("KIZOU_V"), "Donated:1");
   tap("DonateBTN");
   EXPECT_NE(text("EQD_ITEM0/ItemName"), "Bronze Sword");
+  tap("EQCOLDNATEWND/DonateBTN");  // no kind picked since the start: an empty list, nothing to give
+  EXPECT_TRUE(shows("EmptyNote"));
+  EXPECT_FALSE(can_tap("EQCOLSELECTWND/DonateBTN"));
   EXPECT_EQ(saved_weapons().at(0), sword(1));
   EXPECT_THAT(saved_weapons(), SizeIs(2));
   EXPECT_EQ(saved().orbs(), 2);

@@ -139,8 +139,9 @@ TEST_F(ItemWindow, ShowsTheWornSetAndAPiecesDetails) {
   expect_clean("worn-piece");
 }
 
+// With gold a digit longer than the maxed save's, as a few tickets bring.
 TEST_F(ItemWindow, EverythingFitsInAMaxedGame) {
-  start(maxed_game());
+  start(maxed_game().gold(*Decimal::parse(std::string(26, '9'))));
   tap({"ItemsBTN", "CITEM60"});
   expect_clean("maxed-supply");
   tap({"OITEMBTN", "OITEM30"});

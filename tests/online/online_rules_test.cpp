@@ -196,7 +196,7 @@ struct RecordText {
   std::string map = "XXXXXXY0,1Y1,2X3,0XYY";
   std::string bags = "0050,0,3,1,10,0,0,0,0,1,0,0,0,0;,0,0;:::::";
   std::string slates = "1,2,3,4,5,0;2,3,1,1,1,0";
-  std::string collection = "0050";
+  std::string collection = "0050,0061";  // the Lizard Ax is a weapon of its own kind, and can be donated too
   std::string collection_flags = "";
   std::optional<std::string> mirror_rolls;
 
@@ -254,7 +254,7 @@ TEST_F(TransferRecordTest, AppliesEveryPartOfARecord) {
   EXPECT_EQ(GSD::ROKUTEN_LIST[1], 1);
   EXPECT_EQ(GSD::RENO_LIST_GL2[0], 3);
   EXPECT_THAT(GSD::SLATE_INV_GL, ElementsAre(SLATE_C{1, 2, 3, 4, 5, 1, 0}, SLATE_C{2, 3, 1, 1, 1, 1, 0}));
-  EXPECT_THAT(GSD::EQCOLDIC, ElementsAre("0050"));
+  EXPECT_THAT(GSD::EQCOLDIC, ElementsAre("0050", "0061"));
   EXPECT_EQ(GSD::EQCOL_FLGLIST, std::vector<int>(25));
   EXPECT_THAT(GSD::FLG_MANAGE_GL.MIRROR_LIST, ElementsAre(7, 8));
 }

@@ -6,7 +6,9 @@
 #include "character/base_stats.h"
 #include "character/level_limit.h"
 #include "character/skill_levels.h"
+#include "core/save_codecs.h"
 #include "economy/price_table.h"
+#include "equipment/collection.h"
 #include "equipment/effect_table.h"
 #include "items/item_ids.h"
 #include "items/item_table.h"
@@ -136,6 +138,10 @@ void fill_lists(PreparedSave& save) {
   for (int n = 0; n < GSD::SLATE_MAX; ++n) {
     save.slate({n % GSD::SLATE_ELEM_COUNTER, 7 * n % GSD::SLATE_ELEM_COUNTER, 10, 9999, 999, n % 2, 0});
   }
+
+  // Every kind of equipment donated; the milestones stay unclaimed, so their rewards can still be taken.
+  const auto equipment = item_ids([](const ITEM_C& row) { return row.ITEM_ELEM == inv_kind::kEquipment; });
+  save.set_raw("GQDGLL", EncryptScript::EncStr(EQCOL_SAVE_C::EQCOLLIST_CREATE(equipment)));
 }
 
 }  // namespace

@@ -54,15 +54,7 @@ const Reasons kNotYetReached = {
 
 // Problems that the tour found in windows of other folders, to be mended there. The tour lets these pass, by path and
 // kind, and says when it did not meet one. Nothing may join this list: mend the window instead.
-const Reasons kToMend = {
-    {"MAIN_CANVAS/FIELD_GUI/MOBHP_VAR_GROUP/MOBNAME: text too small", "a long monster name"},
-    {"MAIN_CANVAS/ITEMWND/PANELGROUP/INVGROUPS/NOURYOKU: text too small", "a maxed piece's stat line"},
-    {"MAIN_CANVAS/MTreeWindow/Currencies/Mat06/Text: text too small", "a ten-digit currency"},
-    {"MAIN_CANVAS/PETWND/Currencies/Mat06/Text: text too small", "a ten-digit currency"},
-    {"MAIN_CANVAS/TRADEWND1/Currencies/Mat06/Text: text too small", "a ten-digit currency"},
-    {"MAIN_CANVAS/TRADEWND2/MaterialGroups/Mat06/Text: text too small", "a ten-digit currency"},
-    {"MAIN_CANVAS/TopPanel/MAINMAT/MMat06/Text: text too small", "a ten-digit currency"},
-};
+const Reasons kToMend = {};
 
 // "text too small (16)" is known as "text too small".
 std::string kind_of_problem(const std::string& finding) {

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_ttf.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
@@ -19,6 +20,7 @@ constexpr std::array kFontFiles = {"/usr/share/fonts/opentype/mplus/Mplus1-Bold.
 constexpr int kMeasuringSize = 256;
 constexpr float kSmallestSize = 8;
 constexpr size_t kMostGlyphs = 4000;
+constexpr size_t kSecondFace = 1;
 
 // One face of each font, at one size at a time. Texts are drawn on several threads at once, but each face takes
 // megabytes, so the threads share them and take turns.
@@ -30,6 +32,8 @@ class Faces {
       if (TTF_WasInit() || TTF_Init() == 0) font = TTF_OpenFont(kFontFiles[index], size);
       if (!font) throw std::runtime_error(fmt::format("cannot open the font {}", kFontFiles[index]));
       TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+      // The second face has no bold of its own; made bold, it stands beside the first.
+      if (index == kSecondFace) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     } else if (sizes_[index] != size) {
       TTF_SetFontSize(font, size);
     }
@@ -68,10 +72,18 @@ struct Metrics {
   bool known = false;
 };
 
+// The first typeface lacks many simplified Chinese ideographs. A text that needs one of them takes all its ideographs
+// from the second, so that a name is not set in two faces that look different; those characters carry this mark.
+constexpr char32_t kFromSecondFace = 0x40000000;
+
+char32_t unmarked(char32_t character) { return character & ~kFromSecondFace; }
+
 Metrics measure(char32_t character) {
   FaceLease faces;
   Metrics found;
-  for (size_t index = 0; index < kFontFiles.size() && !found.known; ++index) {
+  const size_t first = character & kFromSecondFace ? kSecondFace : 0;
+  character = unmarked(character);
+  for (size_t index = first; index < kFontFiles.size() && !found.known; ++index) {
     found.known = TTF_GlyphIsProvided32(faces.face(index, kMeasuringSize), character);
     if (found.known) found.face = index;
   }
@@ -99,7 +111,20 @@ float width_of(std::u32string_view text, float size) {
   return width * size;
 }
 
-bool is_ideograph(char32_t character) { return character >= 0x3000 && character <= 0x9fff; }
+bool is_ideograph(char32_t character) {
+  character = unmarked(character);
+  return character >= 0x3000 && character <= 0x9fff;
+}
+
+std::u32string characters_of(std::string_view text) {
+  std::u32string characters = decode_utf8(text);
+  const auto from_second = [](char32_t c) { return is_ideograph(c) && metrics(c).face == kSecondFace; };
+  if (std::ranges::none_of(characters, from_second)) return characters;
+  for (char32_t& character : characters) {
+    if (is_ideograph(character) && metrics(character | kFromSecondFace).known) character |= kFromSecondFace;
+  }
+  return characters;
+}
 
 // How many characters go on this line; `broke_word` is raised when that has to be in mid-word.
 size_t line_length(std::u32string_view text, float room, bool& broke_word) {
@@ -153,10 +178,10 @@ Glyph render(char32_t character, int pixel_size) {
   const size_t face = metrics(character).face;
   FaceLease faces;
   TTF_Font* font = faces.face(face, pixel_size);
-  SDL_Surface* surface = TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255});
+  SDL_Surface* surface = TTF_RenderGlyph32_Blended(font, unmarked(character), {255, 255, 255, 255});
   if (!surface) return {};
   int min_x = 0, max_y = 0;
-  TTF_GlyphMetrics32(font, character, &min_x, nullptr, nullptr, &max_y, nullptr);
+  TTF_GlyphMetrics32(font, unmarked(character), &min_x, nullptr, nullptr, &max_y, nullptr);
   Glyph made{Mask(surface->w, surface->h), std::min(min_x, 0), std::max(TTF_FontAscent(font), max_y)};
   for (int y = 0; y < surface->h; ++y) {
     const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const char*>(surface->pixels) + y * surface->pitch);
@@ -216,10 +241,10 @@ Mask widened(const Mask& mask, float radius) {
 
 }  // namespace
 
-TextBlock wrap_text(std::string_view text, float size, float width) { return wrap(decode_utf8(text), size, width); }
+TextBlock wrap_text(std::string_view text, float size, float width) { return wrap(characters_of(text), size, width); }
 
 TextBlock fit_text(std::string_view text, float size, Vec2 box) {
-  const std::u32string characters = decode_utf8(text);
+  const std::u32string characters = characters_of(text);
   for (;; size -= 1) {
     TextBlock block = wrap(characters, size, box.x);
     // The blank space above the first line and below the last may stick out.
@@ -230,7 +255,7 @@ TextBlock fit_text(std::string_view text, float size, Vec2 box) {
   }
 }
 
-bool font_has(char32_t character) { return character == '\n' || metrics(character).known; }
+bool font_has(char32_t character) { return character == '\n' || metrics(unmarked(character)).known; }
 
 Image draw_text(const TextBlock& block, Align align, const TextInk& ink, float zoom) {
   const float size = block.size * zoom;

@@ -63,7 +63,7 @@ void read_place(Attributes& attributes, Box& box) {
 
 void read_node(Attributes& attributes, Box& box) {
   for (const char* own :
-       {"name", "scale", "rotation", "alpha", "active", "order", "blocks", "modal", "transient", "tint"}) {
+       {"name", "scale", "rotation", "alpha", "active", "order", "blocks", "modal", "transient", "stacked", "tint"}) {
     box.is_node |= attributes.has(own);
   }
   Blueprint& node = box.node;
@@ -78,6 +78,7 @@ void read_node(Attributes& attributes, Box& box) {
                  .modal = attributes.flag("modal"),
                  .dims = attributes.flag("dims"),
                  .transient = attributes.flag("transient"),
+                 .stacked = attributes.flag("stacked"),
                  .meter = attributes.flag("meter"),
                  .survives = attributes.flag("survives")};
 }

@@ -236,7 +236,7 @@ void Node::show(bool shown) {
 }
 
 void Node::raise() {
-  if (traits.modal) change(raised_at_, ++tree.raise_counter);
+  if (traits.modal || traits.stacked) change(raised_at_, ++tree.raise_counter);
 }
 
 void Node::set_scale(Vec2 scale) {

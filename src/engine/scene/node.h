@@ -25,6 +25,7 @@ struct NodeTraits {
   bool modal = false;      // swallows every touch meant for what lies behind it; the last one shown is on top
   bool dims = false;       // darkens the screen behind it
   bool transient = false;  // an effect that passes over other things, so the audit lets it overlap them
+  bool stacked = false;    // drawn among the modal nodes: above those shown before it, below those shown after
   bool meter = false;      // the fill of a bar: the size of its x scale is the share that is filled
   bool survives = false;   // a root that is kept when another scene is loaded
 };
@@ -69,7 +70,7 @@ class Node {
   void hide() { show(false); }
   bool shown() const { return scale_.x != 0 && scale_.y != 0; }
 
-  // Puts a modal node on top of its modal siblings, as showing or activating it does.
+  // Puts a modal or stacked node on top of its modal siblings, as showing or activating it does.
   void raise();
   uint64_t raised_at() const { return raised_at_; }
 
