@@ -155,6 +155,9 @@ void run_in_window(const std::string& title, const std::string& icon_art,
   // later ones of that size from memory that it keeps, so the game holds more than it shows; with a fixed threshold
   // they go back to the system when freed.
   mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+  // Each thread that makes pictures would otherwise get a heap of its own, which keeps what it once held; four shared
+  // ones cost the eight helpers little waiting.
+  mallopt(M_ARENA_MAX, 4);
   {
     DesktopWindow window;
     // The first picture goes up before anything that can wait. Opening the window keeps the display busy for a while,
