@@ -1,5 +1,7 @@
 // What happens once, before the first frame of the game's scene: tables, the save, the scene's bindings, and what the
 // player has gained while away.
+#include "core/start_up.h"
+
 #include "battle/battle_state.h"
 #include "battle/field_scene.h"
 #include "character/artifact_levels.h"
@@ -72,6 +74,8 @@ void build_tables() {
   STAGE_Static::MOBGET();
 }
 
+}  // namespace
+
 void load_player() {
   PLAYER_C::PET_INVLOAD();
   PLAYER_C::FLG_LOAD();
@@ -92,6 +96,8 @@ void load_player() {
   GSD::FLG_MANAGE_GL.ALL_LIST_RECREATE(rng());
   GSD::GET_EQOP_STATUS(0);
 }
+
+namespace {
 
 // Every window is active until the last step, so that the names in it can be looked up.
 void bind_scene() {

@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "sdk/app_state.h"
 #include "sdk/core_utils.h"
+#include "sdk/framework_utils.h"
 #include "sdk/game_events.h"
 #include "sdk/platform_side.h"
 

@@ -1,11 +1,8 @@
-// The application's focus and pause as the SDK sees them, the SDK's own pause of the whole game, and its JSON helpers.
+// The application's focus and pause as the SDK sees them, and the SDK's own pause of the whole game.
 #pragma once
 
 #include <functional>
-#include <nlohmann/json.hpp>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -69,16 +66,3 @@ class SoundPauseComponents : public Component, public IGameEventReceiver {
  private:
   void set_pitch(float pitch) const;
 };
-
-namespace FrameworkUtils {
-
-std::string JsonSerialize(const nlohmann::json& inputClass, bool isIntend);
-// Byte-order marks at either end are ignored. Nothing for the JSON null; a text that is not JSON throws.
-std::optional<nlohmann::json> JsonDeserialize(std::string_view json);
-// The same through Base64; these never throw, and answer "" or nothing instead.
-std::string JsonSerializeWithBase64(const nlohmann::json& inputClass);
-std::optional<nlohmann::json> JsonDeserializeWithBase64(std::string_view b);
-// Made once and then kept in the preference store.
-std::string GetRandomUserId();
-
-}  // namespace FrameworkUtils

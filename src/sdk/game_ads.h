@@ -5,7 +5,7 @@
 #include <string>
 
 #include "sdk/ad_manager.h"
-#include "sdk/promotion_panel.h"
+#include "sdk/ad_service.h"
 #include "sdk/singleton.h"
 
 class GameAdManager : public SingletonMono<GameAdManager> {

@@ -55,22 +55,22 @@ void PubADSDK::ReportCustomEvent(const std::string& eventId, const std::optional
   call("reportCustomEvent", {eventId, text});
 }
 
-void PubADSDK::ShowInterstitialAd(AdAction success, AdAction fail) {
+void PubADSDK::show_ad(const std::string& method, AdAction success, AdAction fail) {
   successAction = std::move(success);
   failAction = std::move(fail);
-  call("showInterstitialAd");
+  call(method);
+}
+
+void PubADSDK::ShowInterstitialAd(AdAction success, AdAction fail) {
+  show_ad("showInterstitialAd", std::move(success), std::move(fail));
 }
 
 void PubADSDK::ShowInterstitialAdWithTimeInterval(AdAction success, AdAction fail) {
-  successAction = std::move(success);
-  failAction = std::move(fail);
-  call("showInterstitialAdWithTimeInterval");
+  show_ad("showInterstitialAdWithTimeInterval", std::move(success), std::move(fail));
 }
 
 void PubADSDK::ShowVideoAd(AdAction success, AdAction fail) {
-  successAction = std::move(success);
-  failAction = std::move(fail);
-  call("showVideoAd");
+  show_ad("showVideoAd", std::move(success), std::move(fail));
 }
 
 void PubADSDK::ShowTestPanel() { call("showTestPanel"); }

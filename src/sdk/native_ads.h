@@ -43,6 +43,8 @@ class PubADSDK final : public Component, public JavaMessageReceiver {
 
  private:
   void call(const std::string& method, std::vector<JavaValue> args = {});
+  // Keeps the two callbacks for the ad side's answer, then asks it for the ad.
+  void show_ad(const std::string& method, AdAction success, AdAction fail);
 
   static inline PubADSDK* s_instance = nullptr;
   bool m_bInitialized = false;

@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <set>
+
 #include "engine/platform/files.h"
 #include "monkey/apart.h"
+#include "monkey/rounds.h"
 #include "monkey/save_rules.h"
 #include "support/prepared_save.h"
 #include "support/temp_dir.h"
 
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 TEST(MonkeySaveRules, NameEachCountBelowZeroAndASaveThatDoesNotLoad) {
@@ -55,6 +59,29 @@ TEST(MonkeyApart, TellsAFindingFromACrashAndKeepsTheLog) {
   EXPECT_EQ(crash.kind, Outcome::Kind::kCrashed);
   EXPECT_THAT(crash.report, HasSubstr("signal 9"));
   EXPECT_THAT(crash.report, HasSubstr("last words"));
+}
+
+// Every part gets a share of the round and a seed of its own, and the first finding ends the round.
+TEST(MonkeyParts, ShareTheRoundOutAndStopAtTheFirstFinding) {
+  const RoundOptions options{.folder = "unused", .seed = 7};
+  std::vector<int64_t> counts;
+  std::set<uint64_t> seeds;
+  const auto clean = [&](uint64_t seed, int64_t count) {
+    counts.push_back(count);
+    seeds.insert(seed);
+    return Outcome{};
+  };
+  EXPECT_EQ(run_in_parts(options, "test", "steps", 7, 3, clean), 7);
+  EXPECT_THAT(counts, ElementsAre(3, 3, 1));
+  EXPECT_EQ(seeds.size(), 3u);
+
+  counts.clear();
+  const auto finds_in_the_second = [&](uint64_t, int64_t count) {
+    counts.push_back(count);
+    return counts.size() == 2 ? Outcome{Outcome::Kind::kFinding, "found"} : Outcome{};
+  };
+  EXPECT_EQ(run_in_parts(options, "test", "steps", 7, 3, finds_in_the_second), std::nullopt);
+  EXPECT_THAT(counts, ElementsAre(3, 3));
 }
 
 }  // namespace

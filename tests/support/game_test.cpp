@@ -94,6 +94,16 @@ bool GameTest::shows(const std::string& path) {
   });
 }
 
+GameTest::DrawnText GameTest::drawn(const std::string& path) {
+  const json screen = json::parse(command("screen"));
+  for (auto label = screen["texts"].rbegin(); label != screen["texts"].rend(); ++label) {
+    if (!("/" + (*label)["path"].get<std::string>()).ends_with("/" + path)) continue;
+    const json& area = (*label)["area"];
+    return {area[0], area[1], area[2], area[3], (*label)["size"]};
+  }
+  throw std::runtime_error("no label " + path + " is drawn");
+}
+
 std::vector<GameTest::ScreenButton> GameTest::buttons() {
   const json screen = json::parse(command("screen"));
   std::vector<ScreenButton> found;

@@ -22,6 +22,10 @@ class GameTest : public testing::Test {
     std::vector<std::string> handlers;
     std::map<std::string, std::string> fields;
   };
+  // Where a label's lines stand on the screen (y up), and the size that they are drawn at.
+  struct DrawnText {
+    float left = 0, bottom = 0, right = 0, top = 0, size = 0;
+  };
 
   // For the next start. The server and its certificate are taken from settings().
   int seed = 1;
@@ -57,6 +61,8 @@ class GameTest : public testing::Test {
   bool says(const std::string& part);
   // Whether a label at or below this path is drawn.
   bool shows(const std::string& path);
+  // The topmost drawn label at this path; throws if there is none.
+  DrawnText drawn(const std::string& path);
   std::vector<ScreenButton> buttons();
   bool can_tap(const std::string& path);
 

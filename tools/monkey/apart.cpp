@@ -76,3 +76,8 @@ Outcome run_apart(const std::function<std::string()>& body, const std::filesyste
                           : fmt::format("exited with status {}", WEXITSTATUS(status));
   return {Outcome::Kind::kCrashed, fmt::format("the game {}; the end of its log:\n{}", how, last_lines(log, 40))};
 }
+
+void print_outcome(const Outcome& outcome) {
+  fmt::print("  {}\n", outcome.kind == Outcome::Kind::kCrashed ? "a crash" : "a fault");
+  fmt::print("  {}\n", outcome.report);
+}

@@ -19,3 +19,6 @@ Outcome run_apart(const std::function<std::string()>& body, const std::filesyste
 
 // The last lines of a text file, for a report.
 std::string last_lines(const std::filesystem::path& file, int count);
+
+// The kind of a finding and its report, as a round prints them.
+void print_outcome(const Outcome& outcome);

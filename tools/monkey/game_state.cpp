@@ -1,34 +1,13 @@
 #include "monkey/game_state.h"
 
-#include "character/base_stats.h"
-#include "character/bonus_rules.h"
-#include "character/clear_record.h"
 #include "core/save_families.h"
-#include "engine/base/random.h"
-#include "equipment/collection.h"
-#include "equipment/mirror_rolls.h"
+#include "core/start_up.h"
 
-// What the game's start does with a save, from the tables on.
+// What the game's start does with a save, from the tables on, and the two families that the game reads later.
 void load_everything() {
-  PLAYER_C::PET_INVLOAD();
-  PLAYER_C::FLG_LOAD();
-  PLAYER_C::ARTIFACT_LOAD();
-  PLAYER_C::PL_LOAD();
-  GSD::BASE_STATUS_SET();
-  PL_DATA::PLAYER_BS_LOAD();
-  PLAYER_SLV_C::SLV_LOAD();
-  SC::ShortCutLoad();
-  INVITEM_SAVE::INVLOAD();
-  PLAYER_C::PL_NAMELOAD();
-  PLAYER_C::SLATE_LOAD();
-  PLAYER_C::PL_LOAD10000();
-  PLAYER_C::PL_DLOAD();
-  EQCOL_SAVE_C::EQCOL_LOAD();
-  CLEAR_C::LOAD();
-  GSD::FLG_MANAGE_GL.LOAD();
-  GSD::FLG_MANAGE_GL.ALL_LIST_RECREATE(rng());
+  load_player();
   GSD::STAGE_LOAD();
-  GSD::GET_EQOP_STATUS(0);
+  PLAYER_C::PL_DLOAD();
 }
 
 // Everything the game keeps, as one write.

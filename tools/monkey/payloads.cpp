@@ -8,20 +8,14 @@
 #include <nlohmann/json.hpp>
 #include <random>
 
-#include "character/base_stats.h"
-#include "character/bonus_rules.h"
-#include "character/clear_record.h"
 #include "core/player_hero.h"
 #include "core/save_families.h"
 #include "core/save_key_table.h"
 #include "core/save_model.h"
 #include "driver/driver.h"
 #include "engine/base/log.h"
-#include "engine/base/random.h"
 #include "engine/base/text.h"
 #include "engine/platform/files.h"
-#include "equipment/collection.h"
-#include "equipment/mirror_rolls.h"
 #include "monkey/apart.h"
 #include "monkey/finger.h"
 #include "monkey/game_state.h"
@@ -136,35 +130,30 @@ std::string read_damaged_saves(const fs::path& folder, uint64_t seed, int64_t pa
 }  // namespace
 
 bool payload_round(const RoundOptions& options, int64_t payloads) {
-  int64_t done = 0;
   fs::remove(options.folder / "let-through");
-  for (uint64_t part = 0; done < payloads; ++part) {
-    const int64_t count = std::min<int64_t>(kPayloadsPerProcess, payloads - done);
-    const uint64_t seed = seed_of_part(options.seed, part);
-    fs::remove_all(starts_folder(options.folder));
-    Outcome outcome =
-        run_apart([&] { return read_damaged_saves(options.folder, seed, count); }, options.folder / "fuzz-log");
-    fs::path failed = options.folder / "fuzz-game";
-    std::error_code none_made;
-    for (const auto& start : fs::directory_iterator(starts_folder(options.folder), none_made)) {
-      if (!outcome.ok()) break;
-      outcome = run_apart([&] { return start_and_play(start.path(), seed); }, options.folder / "start-log");
-      failed = start.path();
-    }
-    if (!outcome.ok()) {
-      const fs::path kept = options.folder / "failed-payload";
-      copy_folder(failed, kept);
-      fmt::print("payloads: FOUND after {} payloads, in part {} of seed {}\n", done, part, options.seed);
-      fmt::print("  {}\n  {}\n", outcome.kind == Outcome::Kind::kCrashed ? "a crash" : "a fault", outcome.report);
-      fmt::print("  the save being read is kept in {}; a start on it: monkey --replay {} --touches 20\n", kept.string(),
-                 kept.string());
-      return false;
-    }
-    done += count;
-    if ((part + 1) % 10 == 0) fmt::print("payloads: {} read\n", done);
-    std::fflush(stdout);
+  fs::path failed;  // the data directory of the part that found something
+  const std::optional<int64_t> done =
+      run_in_parts(options, "payloads", "payloads", payloads, kPayloadsPerProcess, [&](uint64_t seed, int64_t count) {
+        fs::remove_all(starts_folder(options.folder));
+        Outcome outcome =
+            run_apart([&] { return read_damaged_saves(options.folder, seed, count); }, options.folder / "fuzz-log");
+        failed = options.folder / "fuzz-game";
+        std::error_code none_made;
+        for (const auto& start : fs::directory_iterator(starts_folder(options.folder), none_made)) {
+          if (!outcome.ok()) break;
+          outcome = run_apart([&] { return start_and_play(start.path(), seed); }, options.folder / "start-log");
+          failed = start.path();
+        }
+        return outcome;
+      });
+  if (!done) {
+    const fs::path kept = options.folder / "failed-payload";
+    copy_folder(failed, kept);
+    fmt::print("  the save being read is kept in {}; a start on it: monkey --replay {} --touches 20\n", kept.string(),
+               kept.string());
+    return false;
   }
-  fmt::print("payloads: {} damaged saves read, nothing found\n", done);
+  fmt::print("payloads: {} damaged saves read, nothing found\n", *done);
   std::map<std::string, int> counts;
   std::ifstream let_through(options.folder / "let-through");
   for (std::string line; std::getline(let_through, line);) ++counts[line];

@@ -100,26 +100,14 @@ std::string read_damaged_replies(const fs::path& folder, uint64_t seed, int64_t 
 }  // namespace
 
 bool reader_round(const RoundOptions& options, int64_t replies) {
-  int64_t done = 0;
   fs::remove(options.folder / "records-applied");
-  for (uint64_t part = 0; done < replies; ++part) {
-    const int64_t count = std::min<int64_t>(kRepliesPerProcess, replies - done);
-    const uint64_t seed = seed_of_part(options.seed, part);
-    const Outcome outcome =
-        run_apart([&] { return read_damaged_replies(options.folder, seed, count); }, options.folder / "readers-log");
-    if (!outcome.ok()) {
-      fmt::print("readers: FOUND after {} replies, in part {} of seed {}\n", done, part, options.seed);
-      fmt::print("  {}\n  {}\n", outcome.kind == Outcome::Kind::kCrashed ? "a crash" : "a fault", outcome.report);
-      return false;
-    }
-    done += count;
-    if ((part + 1) % 10 == 0) fmt::print("readers: {} read\n", done);
-    std::fflush(stdout);
-  }
-  int64_t applied = 0;
-  std::ifstream counts(options.folder / "records-applied");
-  for (int64_t count = 0; counts >> count;) applied += count;
-  fmt::print("readers: {} damaged server replies read, {} transfer records among them applied, nothing found\n", done,
-             applied);
+  const std::optional<int64_t> done =
+      run_in_parts(options, "readers", "replies", replies, kRepliesPerProcess, [&](uint64_t seed, int64_t count) {
+        return run_apart([&] { return read_damaged_replies(options.folder, seed, count); },
+                         options.folder / "readers-log");
+      });
+  if (!done) return false;
+  fmt::print("readers: {} damaged server replies read, {} transfer records among them applied, nothing found\n", *done,
+             sum_of_counts(options.folder / "records-applied"));
   return true;
 }

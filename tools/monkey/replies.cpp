@@ -74,31 +74,25 @@ std::string play_against(const fs::path& data_dir, uint64_t seed, int64_t touche
 bool reply_round(const RoundOptions& options, int64_t touches) {
   const fs::path game = options.folder / "reply-game", served = options.folder / "replies-served";
   fs::remove(served);
-  int64_t done = 0;
-  for (uint64_t life = 0; done < touches; ++life) {
-    const uint64_t seed = seed_of_part(options.seed, life);
-    const std::string kind = kSaveKinds[seed % kSaveKinds.size()];
-    fs::remove_all(game);
-    prepared(kind).write(game);
-    const int64_t count = std::min(kTouchesPerLife, touches - done);
-    const Outcome outcome = run_apart(
-        [&] {
-          std::atomic<int64_t> replies = 0;
-          return play_against(game, seed, count, options.folder / "reply-steps", replies);
-        },
-        options.folder / "reply-log");
-    if (!outcome.ok()) {
-      fmt::print("replies: FOUND in life {} of seed {}, from the {} save\n", life, options.seed, kind);
-      fmt::print("  {}\n  {}\n", outcome.kind == Outcome::Kind::kCrashed ? "a crash" : "a fault", outcome.report);
-      fmt::print("  the last steps:\n{}", last_lines(options.folder / "reply-steps", 12));
-      return false;
-    }
-    done += count;
+  std::string kind;  // of the save that the last life started from
+  const std::optional<int64_t> done =
+      run_in_parts(options, "replies", "touches", touches, kTouchesPerLife, [&](uint64_t seed, int64_t count) {
+        kind = kSaveKinds[seed % kSaveKinds.size()];
+        fs::remove_all(game);
+        prepared(kind).write(game);
+        return run_apart(
+            [&] {
+              std::atomic<int64_t> replies = 0;
+              return play_against(game, seed, count, options.folder / "reply-steps", replies);
+            },
+            options.folder / "reply-log");
+      });
+  if (!done) {
+    fmt::print("  it started from the {} save\n  the last steps:\n{}", kind,
+               last_lines(options.folder / "reply-steps", 12));
+    return false;
   }
-  int64_t replies = 0;
-  std::ifstream counts(served);
-  for (int64_t count = 0; counts >> count;) replies += count;
-  fmt::print("replies: {} touches against a server that answered {} requests at random, nothing found\n", done,
-             replies);
+  fmt::print("replies: {} touches against a server that answered {} requests at random, nothing found\n", *done,
+             sum_of_counts(served));
   return true;
 }

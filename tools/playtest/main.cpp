@@ -31,8 +31,13 @@ std::string label_of(NodeRef node) {
 void describe_screen(Json& answer) {
   const Screen screen;
   answer["texts"] = answer["buttons"] = Json::array();
-  for (const NodeRef label : screen.labels())
-    answer["texts"].push_back({{"path", label->path()}, {"text", label->text()}});
+  for (const NodeRef label : screen.labels()) {
+    const Rect area = screen.text_area(label);
+    answer["texts"].push_back({{"path", label->path()},
+                               {"text", label->text()},
+                               {"area", {area.left, area.bottom, area.right, area.top}},
+                               {"size", label->get<Label>().block().size}});
+  }
   for (const NodeRef button : screen.buttons()) {
     const Button::Wiring& wiring = *button->get<Button>().wiring;
     std::vector<std::string> handlers;

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "engine/base/log.h"
+#include "engine/base/saturate.h"
 #include "engine/platform/paths.h"
 
 inline namespace engine {
@@ -26,7 +27,8 @@ std::filesystem::path clip_file(const std::string& clip, const char* extension) 
   return generated_dir() / "sound" / (clip + extension);
 }
 
-int level(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f); }
+// A volume comes from the save, so it may be anything: out of range it is held at silence or full.
+int level(float volume) { return std::clamp(saturate<int>(volume * MIX_MAX_VOLUME + 0.5f), 0, MIX_MAX_VOLUME); }
 
 template <class Action>
 void for_channels_of(const void* owner, Action action) {

@@ -62,6 +62,11 @@ std::vector<NodeRef> Screen::labels() const {
   return found;
 }
 
+Rect Screen::text_area(NodeRef label) const {
+  const auto item = std::ranges::find(list_, &*label, &DisplayItem::node);
+  return item == list_.end() ? Rect() : item->transform.bounds(label->get<Label>().text_rect());
+}
+
 std::optional<Screen::Reach> Screen::reach(const DisplayItem& item) const {
   const float offset = item.scroller ? item.scroller->offset_showing(*item.node) : 0;
   const float further = item.scroller ? (offset - item.scroller->offset()) * item.transform.y_axis.y : 0;

@@ -23,6 +23,8 @@ class Screen {
 
   // Labels with text that are drawn or lie in a drawn list, from back to front.
   std::vector<NodeRef> labels() const;
+  // Where the lines of one of those labels stand on the screen.
+  Rect text_area(NodeRef label) const;
   // Enabled and uncovered, if need be after scrolling.
   std::vector<NodeRef> buttons() const;
   // The topmost drawn node whose path ends in `tail`.
