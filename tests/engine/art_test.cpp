@@ -72,6 +72,20 @@ TEST(Art, PartsTakeThePaletteAndPlaceOfTheirUser) {
   }
 }
 
+// Six decimals, rounded half to even, as the drawings have always been written: other digits would move their edges.
+TEST(Art, PlacesAreWrittenWithSixDecimals) {
+  Catalogue catalogue;
+  catalogue.add(parse_xml(R"(<catalogue><art id="a" size="1 1">
+      <rect box="0 0 1 1" at="0.0078125 0.0234375, -0.0000004 9999999827968, 2.5 -3"/>
+    </art></catalogue>)",
+                          "test.xml"));
+  const std::string& svg = catalogue.artwork("a").svg;
+  for (const char* place : {"translate(0.007812 0.023438)", "translate(-0.000000 9999999827968.000000)",
+                            "translate(2.500000 -3.000000) scale(1.000000 1.000000) rotate(0.000000)"}) {
+    EXPECT_THAT(svg, HasSubstr(place));
+  }
+}
+
 TEST(Art, MistakesAreReportedWithFileAndLine) {
   const std::pair<std::string, std::string> cases[] = {
       {R"(<art id="a" shape="nothing" palette="#ffffff"/>)", "test.xml:2: unknown shape 'nothing'"},

@@ -303,6 +303,28 @@ TEST_F(Scene, AKeptBarShowsEveryChangeOnIt) {
   }
 }
 
+// The first frame's pictures are made while the window opens, for the zoom that it is expected to have. Whether or not
+// the window has that zoom, the frame must look as if they had been made as it was drawn.
+TEST_F(Scene, PicturesMadeBeforeTheCanvasDrawAsIfMadeThen) {
+  make(R"(
+    <column width="600" height="700" fill="#203040 #102030" radius="20" padding="20" gap="10">
+      <label size="40" height="60">Made early</label>
+      <picture shape="cog" palette="silver" size="200"/>
+      <button name="Go" width="300" height="90" fill="#e0a040" radius="12" on-tap="Probe::tapped">Go</button>
+    </column>)");
+  run();
+  Canvas fresh(320, 568);
+  paint_scene(fresh);
+  const Image expected = fresh.read_pixels();
+  for (const float zoom : {0.5f, 1.f}) {
+    const std::shared_ptr<MadePictures> made = make_pictures(pictures_of_scene(zoom), zoom);
+    Canvas canvas(320, 568);
+    canvas.keep(*made);
+    paint_scene(canvas);
+    EXPECT_EQ(canvas.read_pixels(), expected) << "made for a zoom of " << zoom;
+  }
+}
+
 // The canvas keeps a run of drawing only if that cannot change the screen: nothing of it may be cut off at the edge
 // of its first picture.
 TEST(Canvas, NeverCutsOffWhatAKeptRunDrawsBeyondItsFirstPicture) {
@@ -326,6 +348,34 @@ TEST(Canvas, NeverCutsOffWhatAKeptRunDrawsBeyondItsFirstPicture) {
   Canvas plain(640, 1136), layered(640, 1136);
   const Image expected = draw(plain, false);
   for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(draw(layered, true), expected) << "frame " << frame;
+}
+
+// A picture is copied without its clear border, which must leave every pixel as it was, mirrored or cut short too.
+TEST(Canvas, APictureLandsWhereItDidWithoutItsClearBorder) {
+  constexpr Color kClear{0, 0, 0, 0}, kBlack{0, 0, 0, 255}, kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255},
+      kBlue{0, 0, 255, 255};
+  const Image strip{6, 1, {kClear, kClear, kRed, kGreen, kBlue, kClear}};
+  struct Case {
+    float x_scale, filled;
+    std::array<Color, 6> expected;  // pixels 100 to 105 of row 100
+  };
+  const Case cases[] = {{1, 1, {kBlack, kBlack, kRed, kGreen, kBlue, kBlack}},
+                        {-1, 1, {kBlack, kBlue, kGreen, kRed, kBlack, kBlack}},
+                        {1, 0.5f, {kBlack, kBlack, kRed, kBlack, kBlack, kBlack}},
+                        {-1, 0.5f, {kRed, kBlack, kBlack, kBlack, kBlack, kBlack}}};
+  for (const Case& each : cases) {
+    Canvas canvas(640, 1136);
+    canvas.begin(kBlack);
+    // Centred so that the strip covers pixels 100 to 105 of row 100.
+    canvas.draw(PictureKey('x'), [&] { return strip; },
+                {.transform = Transform::of({103, kScreenSize.y - 100.5f}, {each.x_scale, 1}), .filled = each.filled});
+    const Image drawn = canvas.read_pixels();
+    for (int x = 98; x < 108; ++x) {
+      const Color expected = x >= 100 && x < 106 ? each.expected[x - 100] : kBlack;
+      EXPECT_EQ(drawn.pixels[100 * 640 + x], expected)
+          << "scale " << each.x_scale << ", filled " << each.filled << ", pixel " << x;
+    }
+  }
 }
 
 }  // namespace

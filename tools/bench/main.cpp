@@ -79,7 +79,9 @@ void print_other_figures() {
 }  // namespace
 
 int main(int argc, char** argv) try {
-  set_log_level(LogLevel::kWarning);
+  // Only what went wrong: the game's warnings, such as the desktop ad stand-in saying that it stands in, are the tests'
+  // business and would bury the figures.
+  set_log_level(LogLevel::kError);
   if (argc == 3 && kMeasurements.contains(argv[1])) {
     kMeasurements.at(argv[1])(argv[2]);
     return 0;

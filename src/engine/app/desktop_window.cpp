@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include <chrono>
+#include <future>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -27,7 +28,7 @@ constexpr int kMinimisedFrameRate = 10;
 
 class DesktopWindow {
  public:
-  explicit DesktopWindow(const std::string& title) {
+  DesktopWindow() {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("cannot open the display");
     // Without a display SDL falls back to drawing into nothing, which nobody wants unless they asked for it.
     const std::string driver = SDL_GetCurrentVideoDriver();
@@ -37,8 +38,15 @@ class DesktopWindow {
     SDL_Rect desktop{0, 0, 1920, 1080};
     SDL_GetDisplayUsableBounds(0, &desktop);
     const Vec2 size = kScreenSize * std::min(1.f, desktop.h * 0.92f / kScreenSize.y);
-    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   static_cast<int>(size.x), static_cast<int>(size.y),
+    width_ = static_cast<int>(size.x);
+    height_ = static_cast<int>(size.y);
+  }
+
+  // As the window will be when it opens, unless the window system has other ideas.
+  float expected_zoom() const { return fitted_zoom(width_, height_); }
+
+  void open(const std::string& title) {
+    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_, height_,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) fail("cannot open a window");
     SDL_SetWindowMinimumSize(window_.get(), 240, 426);
@@ -46,6 +54,8 @@ class DesktopWindow {
     if (!renderer_) fail("cannot draw in the window");
     canvas_ = std::make_unique<Canvas>(renderer_.get());
   }
+
+  void keep(MadePictures& made) { canvas_->keep(made); }
 
   void set_icon(Image image) {
     SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height, 32,
@@ -122,6 +132,7 @@ class DesktopWindow {
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
   std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer_{nullptr, SDL_DestroyRenderer};
   std::unique_ptr<Canvas> canvas_;
+  int width_ = 0, height_ = 0;
   bool minimised_ = false;
 };
 
@@ -144,10 +155,19 @@ void run_in_window(const std::string& title, const std::string& icon_art,
   // later ones of that size from memory that it keeps, so the game holds more than it shows; with a fixed threshold
   // they go back to the system when freed.
   mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+  // Each thread that makes pictures would otherwise get a heap of its own, which keeps what it once held; four shared
+  // ones cost the eight helpers little waiting.
+  mallopt(M_ARENA_MAX, 4);
   {
-    DesktopWindow window(title);
-    // The first picture goes up before anything that can wait.
+    DesktopWindow window;
+    // The first picture goes up before anything that can wait. Opening the window keeps the display busy for a while,
+    // in which the pictures of the first frame are made.
     run_frame(0);
+    const float zoom = window.expected_zoom();
+    auto made = std::async(std::launch::async,
+                           [orders = pictures_of_scene(zoom), zoom] { return make_pictures(orders, zoom); });
+    window.open(title);
+    window.keep(*made.get());
     window.draw_if_changed();
     if (on_first_picture) on_first_picture();
     window.set_icon(Sprite::named(icon_art).rasterise(64, 64));

@@ -4,9 +4,57 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <map>
 #include <random>
 
 #include "engine/art/catalogue.h"
+
+inline namespace engine {
+namespace {
+
+// A number of the drawing with six decimals. It comes out as fmt's "{:f}" writes a float, since both write the exact
+// digits rounded half to even, but this is much the quicker, and a window with many pictures writes many thousands.
+struct Fixed {
+  float value;
+};
+
+void append(std::string& text, Fixed number) {
+  // Exact, since a float has 24 bits and a million needs 14 more beside a power of two.
+  const double millionths = static_cast<double>(number.value) * 1e6;
+  char digits[64];  // enough for the largest float
+  if (!(std::abs(millionths) < 9e18)) {
+    const double value = number.value;
+    text.append(digits, std::to_chars(digits, std::end(digits), value, std::chars_format::fixed, 6).ptr);
+    return;
+  }
+  const auto whole = static_cast<int64_t>(std::nearbyint(millionths));
+  uint64_t left = whole < 0 ? -static_cast<uint64_t>(whole) : static_cast<uint64_t>(whole);
+  char* const end = std::end(digits);
+  char* at = end;
+  for (int place = 0; place < 6; ++place, left /= 10) *--at = static_cast<char>('0' + left % 10);
+  *--at = '.';
+  do {
+    *--at = static_cast<char>('0' + left % 10);
+  } while ((left /= 10) > 0);
+  if (std::signbit(number.value)) *--at = '-';
+  text.append(at, end);
+}
+
+}  // namespace
+}  // namespace engine
+
+template <>
+struct fmt::formatter<engine::Fixed> {
+  constexpr auto parse(format_parse_context& context) { return context.begin(); }
+
+  template <class Context>
+  auto format(engine::Fixed number, Context& context) const {
+    std::string digits;
+    engine::append(digits, number);
+    return std::copy(digits.begin(), digits.end(), context.out());
+  }
+};
 
 inline namespace engine {
 namespace {
@@ -91,6 +139,9 @@ std::vector<Place> scattered_places(const XmlElement& layer) {
   const std::vector<float> area = numbers(layer, "scatter", 5);
   const float x = area[0], y = area[1], width = area[2], height = area[3], count = area[4];
   const std::string& text = required(layer, "scatter");
+  // Many pictures share a part, and seeding the source takes longer than all else here.
+  thread_local std::map<std::string, std::vector<Place>, std::less<>> made;
+  if (const auto found = made.find(text); found != made.end()) return found->second;
   std::seed_seq seed(text.begin(), text.end());
   std::mt19937 source(seed);
   const auto share = [&] { return static_cast<float>(source() % 1000) / 1000; };
@@ -100,7 +151,7 @@ std::vector<Place> scattered_places(const XmlElement& layer) {
     places.push_back({x + width * (i + share()) / count, y + height * share(), 0.5f + share() / 2});
   }
   std::ranges::stable_sort(places, {}, &Place::y);
-  return places;
+  return made.emplace(text, std::move(places)).first->second;
 }
 
 std::vector<Place> places_of(const XmlElement& layer) {
@@ -114,8 +165,9 @@ std::string gradient_stops(const Palette& palette) {
   std::string stops;
   for (size_t i = 0; i < palette.size(); ++i) {
     const Color color = palette[i];
-    stops += fmt::format(R"(<stop offset="{:f}" stop-color="#{:02x}{:02x}{:02x}" stop-opacity="{:f}"/>)",
-                         i / std::max(palette.size() - 1.f, 1.f), color.r, color.g, color.b, color.a / 255.f);
+    stops +=
+        fmt::format(R"(<stop offset="{}" stop-color="#{:02x}{:02x}{:02x}" stop-opacity="{}"/>)",
+                    Fixed{i / std::max(palette.size() - 1.f, 1.f)}, color.r, color.g, color.b, Fixed{color.a / 255.f});
   }
   return stops;
 }
@@ -170,8 +222,20 @@ class Painter {
       const float scale = number(layer, "scale", 1), angle = number(layer, "rotate", 0);
       const float mirror = flipped(layer) ? -1 : 1;
       for (const Place& place : places_of(layer)) {
-        svg += fmt::format(R"svg(<g transform="translate({:f} {:f}) scale({:f} {:f}) rotate({:f})">{}</g>)svg", place.x,
-                           place.y, place.scale * scale * mirror, std::abs(place.scale) * scale, angle, figure);
+        // Written out by hand, as this is where most of a large drawing is written.
+        svg += R"svg(<g transform="translate()svg";
+        append(svg, Fixed{place.x});
+        svg += ' ';
+        append(svg, Fixed{place.y});
+        svg += ") scale(";
+        append(svg, Fixed{place.scale * scale * mirror});
+        svg += ' ';
+        append(svg, Fixed{std::abs(place.scale) * scale});
+        svg += ") rotate(";
+        append(svg, Fixed{angle});
+        svg += R"svg()">)svg";
+        svg += figure;
+        svg += "</g>";
       }
     }
     return svg;
@@ -204,7 +268,7 @@ class Painter {
   // Stands on its place, as a prop does.
   std::string icon(const XmlElement& layer, const Style& style) {
     allow_only(layer, {"shape"}, kLayerAttributes);
-    return fmt::format(R"svg(<g transform="scale({:f}) translate({} {})">{}</g>)svg", kIconSide / kShapeSide,
+    return fmt::format(R"svg(<g transform="scale({}) translate({} {})">{}</g>)svg", Fixed{kIconSide / kShapeSide},
                        -kShapeSide / 2, -kShapeSide, shape(layer, style, kShapeSide / kIconSide));
   }
 
@@ -241,8 +305,8 @@ class Painter {
     style.palette.push_back(rim);
     const std::string paint =
         gradient("radialGradient", R"(gradientUnits="userSpaceOnUse" cx="0" cy="0" r="100")", style.palette);
-    return fmt::format(R"svg(<circle transform="scale({:f} {:f})" r="100" fill="{}" opacity="{:f}"/>)svg",
-                       radii[0] / 100, radii[1] / 100, paint, style.alpha);
+    return fmt::format(R"svg(<circle transform="scale({} {})" r="100" fill="{}" opacity="{}"/>)svg",
+                       Fixed{radii[0] / 100}, Fixed{radii[1] / 100}, paint, Fixed{style.alpha});
   }
 
   std::string path(const XmlElement& layer, const Style& style) {
@@ -259,8 +323,8 @@ class Painter {
 
   static std::string stroked(std::string_view figure, std::string_view color, float width, float alpha) {
     return fmt::format(
-        R"(<{} fill="none" stroke="{}" stroke-width="{:f}" stroke-linejoin="round" stroke-linecap="round" opacity="{:f}"/>)",
-        figure, color, width, alpha);
+        R"(<{} fill="none" stroke="{}" stroke-width="{}" stroke-linejoin="round" stroke-linecap="round" opacity="{}"/>)",
+        figure, color, Fixed{width}, Fixed{alpha});
   }
 
   // The outline goes underneath, so that only its outer half shows.
@@ -270,8 +334,8 @@ class Painter {
     const std::string paint = flat ? hex(style.palette[0])
                                    : gradient("linearGradient", R"(x1="0%" y1="0%" x2="0%" y2="100%")", style.palette);
     return (outline > 0 ? stroked(figure, kOutlineColor, outline, style.alpha) : "") +
-           fmt::format(R"(<{} fill="{}" opacity="{:f}"/>)", figure, paint,
-                       style.alpha * (flat ? style.palette[0].a / 255.f : 1));
+           fmt::format(R"(<{} fill="{}" opacity="{}"/>)", figure, paint,
+                       Fixed{style.alpha * (flat ? style.palette[0].a / 255.f : 1)});
   }
 
   std::string gradient(std::string_view tag, std::string_view geometry, const Palette& palette) {

@@ -18,50 +18,7 @@ namespace {
 constexpr size_t kPixelsKeptPerScreenPixel = 5;
 constexpr size_t kMostPictures = 900;
 
-// Pictures made side by side are the small ones: a large one is drawn in bands on threads of its own, and many large
-// ones at once would hold much memory.
-constexpr int kMostPreparedPixels = 256 * 256;
 constexpr unsigned kMostHelpers = 8;
-
-struct Texture {
-  SDL_Texture* handle = nullptr;
-  int width = 0, height = 0;
-  bool opaque = false;
-  uint64_t used_in = 0;
-  uint64_t serial = 0;  // never the same for two uploads
-
-  size_t pixels() const { return static_cast<size_t>(width) * height; }
-};
-
-// A picture made, with its pixels already in the renderer's order.
-struct Packed {
-  Image image;
-  bool opaque = false;  // nothing behind it shows through
-};
-
-Packed pack(Image image) {
-  uint8_t least_alpha = 255;
-  for (Color& pixel : image.pixels) {
-    const uint32_t word = uint32_t{pixel.a} << 24 | pixel.r << 16 | pixel.g << 8 | pixel.b;
-    least_alpha &= pixel.a;
-    std::memcpy(static_cast<void*>(&pixel), &word, sizeof word);
-  }
-  return {std::move(image), least_alpha == 255};
-}
-
-Texture upload(SDL_Renderer* renderer, const Packed& packed) {
-  const Image& image = packed.image;
-  Texture texture{
-      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height),
-      image.width, image.height, packed.opaque};
-  if (!texture.handle) return {};
-  static uint64_t uploads = 0;
-  texture.serial = ++uploads;
-  SDL_UpdateTexture(texture.handle, nullptr, image.pixels.data(), image.width * 4);
-  return texture;
-}
-
-int nearest(float value) { return static_cast<int>(std::lround(std::clamp(value, -1e6f, 1e6f))); }
 
 // A rectangle of pixels.
 struct Box {
@@ -81,6 +38,64 @@ struct Box {
   Box moved(int dx, int dy) const { return {x + dx, y + dy, w, h}; }
   SDL_Rect sdl() const { return {x, y, w, h}; }
 };
+
+struct Texture {
+  SDL_Texture* handle = nullptr;
+  int width = 0, height = 0;
+  bool opaque = false;
+  Box visible;  // the pixels that are not wholly transparent
+  uint64_t used_in = 0;
+  uint64_t serial = 0;  // never the same for two uploads
+
+  size_t pixels() const { return static_cast<size_t>(width) * height; }
+};
+
+// A picture made, with its pixels already in the renderer's order.
+struct Packed {
+  Image image;
+  bool opaque = false;  // nothing behind it shows through
+  Box visible;
+};
+
+Packed pack(Image image) {
+  uint8_t least_alpha = 255;
+  int left = image.width, right = 0, top = image.height, bottom = 0;
+  for (int y = 0; y < image.height; ++y) {
+    Color* row = &image.pixels[static_cast<size_t>(y) * image.width];
+    uint8_t most_alpha = 0;
+    for (int x = 0; x < image.width; ++x) {
+      Color& pixel = row[x];
+      least_alpha &= pixel.a;
+      most_alpha |= pixel.a;
+      const uint32_t word = uint32_t{pixel.a} << 24 | pixel.r << 16 | pixel.g << 8 | pixel.b;
+      std::memcpy(static_cast<void*>(&pixel), &word, sizeof word);
+    }
+    if (most_alpha == 0) continue;
+    top = std::min(top, y);
+    bottom = y + 1;
+    // Packing leaves alpha where it was.
+    int first = 0, last = image.width - 1;
+    while (first < left && row[first].a == 0) ++first;
+    while (last >= right && row[last].a == 0) --last;
+    left = std::min(left, first);
+    right = std::max(right, last + 1);
+  }
+  return {std::move(image), least_alpha == 255, {left, top, right - left, bottom - top}};
+}
+
+Texture upload(SDL_Renderer* renderer, const Packed& packed) {
+  const Image& image = packed.image;
+  Texture texture{
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height),
+      image.width, image.height, packed.opaque, packed.visible};
+  if (!texture.handle) return {};
+  static uint64_t uploads = 0;
+  texture.serial = ++uploads;
+  SDL_UpdateTexture(texture.handle, nullptr, image.pixels.data(), image.width * 4);
+  return texture;
+}
+
+int nearest(float value) { return static_cast<int>(std::lround(std::clamp(value, -1e6f, 1e6f))); }
 
 // One copy of a picture, or with no texture one filled rectangle, as the renderer is asked for it.
 struct Command {
@@ -132,6 +147,10 @@ std::optional<Box> layer_area(const std::vector<Command>& commands) {
 
 }  // namespace
 
+float fitted_zoom(int width, int height) {
+  return std::max(0.05f, std::min(width / kScreenSize.x, height / kScreenSize.y));
+}
+
 struct Canvas::State {
   SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;
@@ -146,6 +165,12 @@ struct Canvas::State {
   uint32_t format = SDL_PIXELFORMAT_ARGB8888;
   std::optional<std::vector<Command>> recording;  // the open layer's commands
   std::map<std::tuple<int, int, int, int>, Layer> layers;
+
+  float fitted_zoom() const {
+    int width = 1, height = 1;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    return engine::fitted_zoom(width, height);
+  }
 
   Vec2 to_pixels(Vec2 point) const { return corner + Vec2{point.x, kScreenSize.y - point.y} * zoom; }
 
@@ -285,7 +310,7 @@ void Canvas::forget_pictures() {
 void Canvas::begin(Color background) {
   int width = 1, height = 1;
   SDL_GetRendererOutputSize(state_->renderer, &width, &height);
-  const float zoom = std::max(0.05f, std::min(width / kScreenSize.x, height / kScreenSize.y));
+  const float zoom = fitted_zoom(width, height);
   if (zoom != state_->zoom) forget_pictures();
   state_->zoom = zoom;
   state_->corner = {std::floor((width - kScreenSize.x * zoom) / 2), std::floor((height - kScreenSize.y * zoom) / 2)};
@@ -345,9 +370,19 @@ void Canvas::draw(const PictureKey& key, const std::function<Image()>& make, con
                   texture.height * transform.y_axis.length() * stretch};
   const Vec2 corner = state_->to_pixels(transform.origin) - size / 2;
   const double degrees = std::atan2(transform.y_axis.x, transform.y_axis.y) * 180 / std::numbers::pi;
-  const Box from{0, 0, nearest(texture.width * placement.filled), texture.height};
-  const Box to{nearest(corner.x), nearest(corner.y), nearest(size.x * placement.filled), nearest(size.y)};
+  Box from{0, 0, nearest(texture.width * placement.filled), texture.height};
+  Box to{nearest(corner.x), nearest(corner.y), nearest(size.x * placement.filled), nearest(size.y)};
   if (!texture.handle || from.w <= 0 || to.w <= 0 || to.h <= 0) return;
+  const bool smooth = !(from.w == to.w && from.h == to.h && degrees == 0);
+  // Copied pixel for pixel, a wholly transparent border changes nothing, yet costs a renderer without a graphics card
+  // as much as the rest.
+  if (!smooth) {
+    const Box visible = from.intersection(texture.visible);
+    if (visible.empty()) return;
+    to = {mirrored ? to.x + from.right() - visible.right() : to.x + visible.x - from.x, to.y + visible.y - from.y,
+          visible.w, visible.h};
+    from = visible;
+  }
 
   const bool solid = texture.opaque && placement.tint.a == 255 && degrees == 0;
   Command copy{.texture = texture.handle,
@@ -357,7 +392,7 @@ void Canvas::draw(const PictureKey& key, const std::function<Image()>& make, con
                .clip = state_->clip_pixels,
                .degrees = degrees,
                .mirrored = mirrored,
-               .smooth = !(from.w == to.w && from.h == to.h && degrees == 0),
+               .smooth = smooth,
                .blend = solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND,
                .tint = placement.tint};
   state_->issue(copy);
@@ -367,27 +402,19 @@ void Canvas::draw(const PictureKey& key, const std::function<Image()>& make, con
   state_->issue(copy);
 }
 
-void Canvas::prepare(const std::vector<PictureOrder>& orders) {
-  std::vector<const PictureOrder*> missing;
-  std::unordered_set<std::string_view> seen;
-  for (const PictureOrder& order : orders) {
-    const std::string& key = order.key.bytes();
-    if (int64_t{order.width} * order.height <= kMostPreparedPixels && !state_->textures.contains(key) &&
-        seen.insert(key).second) {
-      missing.push_back(&order);
-    }
-  }
-  if (missing.size() < 2) return;
-  // The largest first, so that no thread is left with a long one at the end.
-  std::ranges::stable_sort(missing, std::greater(),
-                           [](const PictureOrder* order) { return order->width * order->height; });
+namespace {
 
-  std::vector<std::optional<Packed>> made(missing.size());
+// Makes the pictures side by side, the longest first, so that no thread is left with a long one at the end. What fails
+// is left out.
+std::vector<std::optional<Packed>> make_side_by_side(std::vector<const PictureOrder*>& orders) {
+  if (orders.empty()) return {};
+  std::ranges::stable_sort(orders, std::greater(), &PictureOrder::cost);
+  std::vector<std::optional<Packed>> made(orders.size());
   std::atomic<size_t> next = 0;
   const auto work = [&] {
-    for (size_t index; (index = next++) < missing.size();) {
+    for (size_t index; (index = next++) < orders.size();) {
       try {
-        made[index] = pack(missing[index]->make());
+        made[index] = pack(orders[index]->make());
       } catch (...) {
         continue;  // drawing it tries again, where the failure is reported with its node
       }
@@ -395,12 +422,58 @@ void Canvas::prepare(const std::vector<PictureOrder>& orders) {
   };
   {
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    std::vector<std::jthread> helpers(std::min<size_t>({missing.size(), cores, kMostHelpers}) - 1);
+    std::vector<std::jthread> helpers(std::min<size_t>({orders.size(), cores, kMostHelpers}) - 1);
     for (std::jthread& helper : helpers) helper = std::jthread(work);
     work();
+  }  // the helpers have finished
+  return made;
+}
+
+std::vector<const PictureOrder*> distinct(const std::vector<PictureOrder>& orders,
+                                          const std::unordered_map<std::string, Texture>& kept = {}) {
+  std::vector<const PictureOrder*> missing;
+  std::unordered_set<std::string_view> seen;
+  for (const PictureOrder& order : orders) {
+    const std::string& key = order.key.bytes();
+    if (!kept.contains(key) && seen.insert(key).second) missing.push_back(&order);
   }
+  return missing;
+}
+
+}  // namespace
+
+struct MadePictures {
+  float zoom = 1;
+  std::vector<std::pair<std::string, Packed>> pictures;
+};
+
+std::shared_ptr<MadePictures> make_pictures(const std::vector<PictureOrder>& orders, float zoom) {
+  std::vector<const PictureOrder*> wanted = distinct(orders);
+  std::vector<std::optional<Packed>> made = make_side_by_side(wanted);
+  auto pictures = std::make_shared<MadePictures>(MadePictures{zoom, {}});
+  for (size_t index = 0; index < wanted.size(); ++index) {
+    if (made[index]) pictures->pictures.emplace_back(wanted[index]->key.bytes(), std::move(*made[index]));
+  }
+  return pictures;
+}
+
+void Canvas::prepare(const std::vector<PictureOrder>& orders) {
+  std::vector<const PictureOrder*> missing = distinct(orders, state_->textures);
+  if (missing.size() < 2) return;
+  std::vector<std::optional<Packed>> made = make_side_by_side(missing);
   for (size_t index = 0; index < missing.size(); ++index) {
     if (made[index]) state_->keep(missing[index]->key.bytes(), *made[index]);
+    made[index].reset();
+  }
+}
+
+void Canvas::keep(MadePictures& made) {
+  if (made.zoom != state_->fitted_zoom()) return;
+  if (made.zoom != state_->zoom) forget_pictures();
+  state_->zoom = made.zoom;
+  for (auto& [key, packed] : made.pictures) {
+    if (!state_->textures.contains(key)) state_->keep(key, packed);
+    packed.image = {};
   }
 }
 

@@ -40,7 +40,7 @@ class PictureKey {
 // How to make a picture that may not be made yet. `make` must be safe to run on another thread.
 struct PictureOrder {
   PictureKey key;
-  int width = 0, height = 0;
+  double cost = 0;  // a guess at how long `make` takes, to begin the longest first
   std::function<Image()> make;
 };
 
@@ -52,6 +52,13 @@ struct Placement {
   float glow = 0;    // how much brighter, from 0 to 1
   float filled = 1;  // only this share is drawn, from the left
 };
+
+// Pixels a screen unit on a surface of this size.
+float fitted_zoom(int width, int height);
+
+// Pictures made before there is a canvas to keep them, such as those of the first frame while the window opens.
+struct MadePictures;
+std::shared_ptr<MadePictures> make_pictures(const std::vector<PictureOrder>& orders, float zoom);
 
 class Canvas {
  public:
@@ -73,6 +80,8 @@ class Canvas {
   // Makes those of the pictures that are not kept yet side by side on several threads, so that drawing them finds
   // them made. Whatever fails here is left for `draw` to make, and to report.
   void prepare(const std::vector<PictureOrder>& orders);
+  // Keeps what was made for the zoom that this surface has; anything else is dropped.
+  void keep(MadePictures& made);
   // What is drawn between these may be kept as one picture, and copied in one piece in later frames for as long as
   // the same is drawn. That happens only where it cannot change what the screen shows: the first thing drawn must be
   // an opaque, unturned picture, and nothing may fall outside it. Layers do not nest.

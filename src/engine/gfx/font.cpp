@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -20,21 +22,49 @@ constexpr float kSmallestSize = 8;
 constexpr size_t kMostGlyphs = 4000;
 constexpr size_t kSecondFace = 1;
 
-TTF_Font* face(size_t index, int size) {
-  static std::array<TTF_Font*, kFontFiles.size()> faces{};
-  static std::array<int, kFontFiles.size()> sizes{};
-  if (!faces[index]) {
-    if (TTF_WasInit() || TTF_Init() == 0) faces[index] = TTF_OpenFont(kFontFiles[index], size);
-    if (!faces[index]) throw std::runtime_error(fmt::format("cannot open the font {}", kFontFiles[index]));
-    TTF_SetFontHinting(faces[index], TTF_HINTING_LIGHT);
-    // The second face has no bold of its own; made bold, it stands beside the first.
-    if (index == kSecondFace) TTF_SetFontStyle(faces[index], TTF_STYLE_BOLD);
-  } else if (sizes[index] != size) {
-    TTF_SetFontSize(faces[index], size);
+// One face of each font, at one size at a time. Texts are drawn on several threads at once, but each face takes
+// megabytes, so the threads share them and take turns.
+class Faces {
+ public:
+  TTF_Font* at(size_t index, int size) {
+    TTF_Font*& font = fonts_[index];
+    if (!font) {
+      if (TTF_WasInit() || TTF_Init() == 0) font = TTF_OpenFont(kFontFiles[index], size);
+      if (!font) throw std::runtime_error(fmt::format("cannot open the font {}", kFontFiles[index]));
+      TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+      // The second face has no bold of its own; made bold, it stands beside the first.
+      if (index == kSecondFace) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    } else if (sizes_[index] != size) {
+      TTF_SetFontSize(font, size);
+    }
+    sizes_[index] = size;
+    return font;
   }
-  sizes[index] = size;
-  return faces[index];
-}
+
+ private:
+  std::array<TTF_Font*, kFontFiles.size()> fonts_{};
+  std::array<int, kFontFiles.size()> sizes_{};
+};
+
+// The faces, for this thread alone as long as this lives.
+class FaceLease {
+ public:
+  FaceLease() : lock_(mutex()) {}
+
+  TTF_Font* face(size_t index, int size) { return faces().at(index, size); }
+
+ private:
+  static std::mutex& mutex() {
+    static std::mutex faces_in_use;
+    return faces_in_use;
+  }
+  static Faces& faces() {
+    static Faces shared;
+    return shared;
+  }
+
+  std::unique_lock<std::mutex> lock_;
+};
 
 struct Metrics {
   size_t face = 0;
@@ -48,21 +78,31 @@ constexpr char32_t kFromSecondFace = 0x40000000;
 
 char32_t unmarked(char32_t character) { return character & ~kFromSecondFace; }
 
-const Metrics& metrics(char32_t character) {
-  static std::unordered_map<char32_t, Metrics> cache;
-  const auto [entry, is_new] = cache.try_emplace(character);
-  if (!is_new) return entry->second;
-  Metrics& found = entry->second;
+Metrics measure(char32_t character) {
+  FaceLease faces;
+  Metrics found;
   const size_t first = character & kFromSecondFace ? kSecondFace : 0;
   character = unmarked(character);
   for (size_t index = first; index < kFontFiles.size() && !found.known; ++index) {
-    found.known = TTF_GlyphIsProvided32(face(index, kMeasuringSize), character);
+    found.known = TTF_GlyphIsProvided32(faces.face(index, kMeasuringSize), character);
     if (found.known) found.face = index;
   }
   int advance = 0;
-  TTF_GlyphMetrics32(face(found.face, kMeasuringSize), character, nullptr, nullptr, nullptr, nullptr, &advance);
+  TTF_GlyphMetrics32(faces.face(found.face, kMeasuringSize), character, nullptr, nullptr, nullptr, nullptr, &advance);
   found.advance = static_cast<float>(advance) / kMeasuringSize;
   return found;
+}
+
+const Metrics& metrics(char32_t character) {
+  static std::mutex mutex;
+  static std::unordered_map<char32_t, Metrics> cache;  // whose entries stay where they are as it grows
+  {
+    const std::scoped_lock lock(mutex);
+    if (const auto found = cache.find(character); found != cache.end()) return found->second;
+  }
+  const Metrics measured = measure(character);
+  const std::scoped_lock lock(mutex);
+  return cache.try_emplace(character, measured).first->second;
 }
 
 float width_of(std::u32string_view text, float size) {
@@ -134,25 +174,36 @@ struct Glyph {
   int left = 0, ascent = 0;
 };
 
-const Glyph& glyph(char32_t character, int pixel_size) {
-  static std::map<std::pair<char32_t, int>, Glyph> cache;
-  if (cache.size() > kMostGlyphs) cache.clear();
-  const auto [entry, is_new] = cache.try_emplace({character, pixel_size});
-  if (!is_new) return entry->second;
-
-  Glyph& made = entry->second;
-  TTF_Font* font = face(metrics(character).face, pixel_size);
+Glyph render(char32_t character, int pixel_size) {
+  const size_t face = metrics(character).face;
+  FaceLease faces;
+  TTF_Font* font = faces.face(face, pixel_size);
   SDL_Surface* surface = TTF_RenderGlyph32_Blended(font, unmarked(character), {255, 255, 255, 255});
-  if (!surface) return made;
+  if (!surface) return {};
   int min_x = 0, max_y = 0;
   TTF_GlyphMetrics32(font, unmarked(character), &min_x, nullptr, nullptr, &max_y, nullptr);
-  made = {Mask(surface->w, surface->h), std::min(min_x, 0), std::max(TTF_FontAscent(font), max_y)};
+  Glyph made{Mask(surface->w, surface->h), std::min(min_x, 0), std::max(TTF_FontAscent(font), max_y)};
   for (int y = 0; y < surface->h; ++y) {
     const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const char*>(surface->pixels) + y * surface->pitch);
     for (int x = 0; x < surface->w; ++x) made.mask.cover[y * surface->w + x] = row[x] >> 24;
   }
   SDL_FreeSurface(surface);
   return made;
+}
+
+// Shared, since the cache may be emptied while another thread still stamps a glyph from it.
+std::shared_ptr<const Glyph> glyph(char32_t character, int pixel_size) {
+  static std::mutex mutex;
+  static std::map<std::pair<char32_t, int>, std::shared_ptr<const Glyph>> cache;
+  const std::pair key{character, pixel_size};
+  {
+    const std::scoped_lock lock(mutex);
+    if (const auto found = cache.find(key); found != cache.end()) return found->second;
+  }
+  auto made = std::make_shared<const Glyph>(render(character, pixel_size));
+  const std::scoped_lock lock(mutex);
+  if (cache.size() > kMostGlyphs) cache.clear();
+  return cache.try_emplace(key, std::move(made)).first->second;
 }
 
 // At a fractional x, which keeps the spacing of small text even.
@@ -219,7 +270,7 @@ Image draw_text(const TextBlock& block, Align align, const TextInk& ink, float z
     float x = margin + (width - width_of(block.lines[line], size)) * static_cast<int>(align) / 2;
     const int baseline = margin + static_cast<int>(std::lround((line * kLineHeight + kBaseline) * size));
     for (const char32_t character : block.lines[line]) {
-      stamp(page, glyph(character, std::max(1, static_cast<int>(std::lround(size)))), x, baseline);
+      stamp(page, *glyph(character, std::max(1, static_cast<int>(std::lround(size)))), x, baseline);
       x += metrics(character).advance * size;
     }
   }

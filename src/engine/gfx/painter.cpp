@@ -1,5 +1,6 @@
 #include "engine/gfx/painter.h"
 
+#include "engine/art/artwork.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/lifecycle.h"
@@ -16,22 +17,48 @@ constexpr Plate kScrollBar{.top = {138, 148, 204, 200}, .bottom = {138, 148, 204
 int pixels(float units, float density) { return std::max(1, static_cast<int>(std::lround(units * density))); }
 
 // What is shown much enlarged is rasterised larger; what only bounces is not.
-Placement placement_of(const Canvas& canvas, const DisplayItem& item, Color tint) {
-  const float enlarged = std::clamp(std::ceil(item.transform.y_axis.length() - 0.4f), 1.f, 3.f);
-  return {item.transform, canvas.zoom() * enlarged, multiply(item.tint, tint), item.glow, item.filled};
+float density_of(const DisplayItem& item, float zoom) {
+  return zoom * std::clamp(std::ceil(item.transform.y_axis.length() - 0.4f), 1.f, 3.f);
 }
+
+Placement placement_of(const Canvas& canvas, const DisplayItem& item, Color tint) {
+  return {item.transform, density_of(item, canvas.zoom()), multiply(item.tint, tint), item.glow, item.filled};
+}
+
+// Rough costs of making a picture, in microseconds a pixel or a byte of drawing, so that the longest are begun first.
+constexpr double kPlateCost = 0.005, kTextCost = 0.08, kArtworkPixelCost = 0.05, kArtworkByteCost = 0.08;
+
+// Large pictures are made one after another as they are drawn, artwork in bands on threads of its own: many made at
+// once would hold much memory.
+constexpr float kMostPreparedPixels = 256 * 256;
 
 PictureOrder plate_order(const Plate& plate, Vec2 size, float density) {
   const int width = pixels(size.x, density), height = pixels(size.y, density);
-  return {PictureKey('p', plate, width, height), width, height,
+  return {PictureKey('p', plate, width, height), width * height * kPlateCost,
           [=] { return draw_plate(plate, width, height, density); }};
 }
 
 PictureOrder picture_order(const Picture& picture, float density) {
   const Vec2 size = picture.drawn_size();
   const int width = pixels(size.x, density), height = pixels(size.y, density);
-  return {PictureKey('s', picture.sprite.artwork(), width, height), width, height,
-          [sprite = picture.sprite, width, height] { return sprite.rasterise(width, height); }};
+  return {
+      PictureKey('s', picture.sprite.artwork(), width, height),
+      width * height * kArtworkPixelCost + static_cast<double>(picture.sprite.artwork()->svg.size()) * kArtworkByteCost,
+      [sprite = picture.sprite, width, height] { return sprite.rasterise(width, height); }};
+}
+
+PictureKey label_key(const Label& label, float density) {
+  const TextBlock& block = label.block();
+  return PictureKey('t', block.size, block.extent, label.align, label.ink(), density, label.text());
+}
+
+// The order holds its own copy of the text, for another thread.
+PictureOrder label_order(const Label& label, float density) {
+  const Vec2 pixels = label.block().extent * density;
+  return {label_key(label, density), pixels.x * pixels.y * kTextCost,
+          [block = label.block(), align = label.align, ink = label.ink(), density] {
+            return draw_text(block, align, ink, density);
+          }};
 }
 
 void paint_order(Canvas& canvas, const PictureOrder& order, const Placement& placement) {
@@ -62,11 +89,9 @@ void paint(Canvas& canvas, const DisplayItem& item, const Label& label) {
     placement.glow = static_cast<float>(0.35 + 0.35 * std::sin(game_time() * 5));
     request_redraw();
   }
-  const TextBlock& block = label.block();
-  const TextInk ink = label.ink();
   canvas.draw(
-      PictureKey('t', block.size, block.extent, label.align, ink, placement.density, label.text()),
-      [&] { return draw_text(block, label.align, ink, placement.density); }, placement);
+      label_key(label, placement.density),
+      [&] { return draw_text(label.block(), label.align, label.ink(), placement.density); }, placement);
 }
 
 void paint(Canvas& canvas, const DisplayItem& item, const ScrollView& scroll) {
@@ -89,16 +114,22 @@ bool drawn(const DisplayItem& item) {
   return item.tint.a != 0 && !item.node->components().empty() && item.bounds.overlaps(item.clip);
 }
 
-// The panels and pictures that this frame draws, which a newly opened window may have many of.
-std::vector<PictureOrder> orders_of(const Canvas& canvas, const DisplayList& list) {
+// The panels, pictures and texts that this frame draws, which a newly opened window may have many of; without
+// `everything`, only the small ones.
+std::vector<PictureOrder> orders_of(const DisplayList& list, float zoom, bool everything = false) {
   std::vector<PictureOrder> orders;
   for (const DisplayItem& item : list) {
     if (!drawn(item)) continue;
-    const float density = placement_of(canvas, item, {}).density;
-    if (const auto* panel = item.node->try_get<Panel>(); panel && panel->plate().visible())
+    const float density = density_of(item, zoom);
+    const auto small = [&](Vec2 size) {
+      return everything || size.x * size.y * density * density <= kMostPreparedPixels;
+    };
+    if (const auto* panel = item.node->try_get<Panel>(); panel && panel->plate().visible() && small(item.node->size()))
       orders.push_back(plate_order(panel->plate(), item.node->size(), density));
-    if (const auto* picture = item.node->try_get<Picture>(); picture && picture->sprite)
+    if (const auto* picture = item.node->try_get<Picture>(); picture && picture->sprite && small(picture->drawn_size()))
       orders.push_back(picture_order(*picture, density));
+    if (const auto* label = item.node->try_get<Label>(); label && !label->text().empty())
+      orders.push_back(label_order(*label, density));
   }
   return orders;
 }
@@ -126,7 +157,7 @@ void paint_scene(Canvas& canvas) {
   const DisplayList list = build_display_list();
   take_redraw_request();
   canvas.begin(camera_background());
-  canvas.prepare(orders_of(canvas, list));
+  canvas.prepare(orders_of(list, canvas.zoom()));
   bool in_layer = false;
   Rect layer;
   for (const DisplayItem& item : list) {
@@ -150,5 +181,7 @@ void paint_scene(Canvas& canvas) {
   }
   canvas.end_layer();
 }
+
+std::vector<PictureOrder> pictures_of_scene(float zoom) { return orders_of(build_display_list(), zoom, true); }
 
 }  // namespace engine
