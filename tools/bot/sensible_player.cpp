@@ -493,10 +493,19 @@ void SensiblePlayer::carry_pets() {
   tap_if("EQAUTOGET/EAON");
 }
 
-void SensiblePlayer::enhance_worn() {
+// Opens the forge's piece list, does `work` there and closes everything again.
+void SensiblePlayer::in_forge_list(const std::function<void()>& work) {
   if (!open("FIELDBTN/EnhanceBTN")) return;
   if (tap_if("STRONGWND1/KYOUKAOPENBTN")) {
     wait(0.3);
+    work();
+    if (can_tap("ITEMWND/CloseBTN")) tap_if("ITEMWND/CloseBTN");
+  }
+  close_windows();
+}
+
+void SensiblePlayer::enhance_worn() {
+  in_forge_list([this] {
     for (int slot = 0; slot < 6; ++slot) {
       if (!tap_if(fmt::format("EQITEMPANEL/EQ{}", slot))) continue;
       const std::vector<NodeRef> worn = buttons_ending("/EITEM1");
@@ -522,15 +531,11 @@ void SensiblePlayer::enhance_worn() {
       tap_if("STRONGWND1/KYOUKAOPENBTN");
       wait(0.3);
     }
-    if (can_tap("ITEMWND/CloseBTN")) tap_if("ITEMWND/CloseBTN");
-  }
-  close_windows();
+  });
 }
 
 void SensiblePlayer::learn_growth() {
-  if (!open("FIELDBTN/EnhanceBTN")) return;
-  if (tap_if("STRONGWND1/KYOUKAOPENBTN")) {
-    wait(0.3);
+  in_forge_list([this] {
     for (int slot = 0; slot < 6; ++slot) {
       if (!tap_if(fmt::format("EQITEMPANEL/EQ{}", slot))) continue;
       for (int row = 1; row <= 60; ++row) {
@@ -544,9 +549,7 @@ void SensiblePlayer::learn_growth() {
           growth_[piece.kind] = *value;
       }
     }
-    if (can_tap("ITEMWND/CloseBTN")) tap_if("ITEMWND/CloseBTN");
-  }
-  close_windows();
+  });
 }
 
 void SensiblePlayer::trade() {

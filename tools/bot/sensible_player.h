@@ -107,6 +107,7 @@ class SensiblePlayer {
   void sell_spares();
   void use_items();
   void carry_pets();
+  void in_forge_list(const std::function<void()>& work);
   void enhance_worn();
   // Looks at every piece in the forge, to learn how much each kind gains a level.
   void learn_growth();
