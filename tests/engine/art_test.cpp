@@ -72,17 +72,43 @@ TEST(Art, PartsTakeThePaletteAndPlaceOfTheirUser) {
   }
 }
 
-// Six decimals, rounded half to even, as the drawings have always been written: other digits would move their edges.
-TEST(Art, PlacesAreWrittenWithSixDecimals) {
+// Six decimals, rounded half to even, as the drawings have always been placed: other digits would move their edges.
+// Trailing zeros change nothing for the loader.
+TEST(Art, PlacesAreRoundedToSixDecimals) {
   Catalogue catalogue;
   catalogue.add(parse_xml(R"(<catalogue><art id="a" size="1 1">
       <rect box="0 0 1 1" at="0.0078125 0.0234375, -0.0000004 9999999827968, 2.5 -3"/>
     </art></catalogue>)",
                           "test.xml"));
   const std::string& svg = catalogue.artwork("a").svg;
-  for (const char* place : {"translate(0.007812 0.023438)", "translate(-0.000000 9999999827968.000000)",
-                            "translate(2.500000 -3.000000) scale(1.000000 1.000000) rotate(0.000000)"}) {
+  for (const char* place :
+       {"translate(0.007812 0.023438)", "translate(-0 9999999827968)", "translate(2.5 -3) scale(1 1) rotate(0)"}) {
     EXPECT_THAT(svg, HasSubstr(place));
+  }
+}
+
+// Ellipses and rounded rectangles, filled and outlined, have the very pixels that the loader gives its own <ellipse>
+// and <rect>, at a thumbnail's size as at a large one.
+TEST(Art, RoundShapesLookAsTheLoaderDrawsThem) {
+  constexpr const char* kPlace = R"svg(transform="translate(21.5 14) scale(1 1) rotate(0)")svg";
+  constexpr const char* kOutline =
+      R"svg(fill="none" stroke="#14101c" stroke-width="3.5" stroke-linejoin="round" stroke-linecap="round")svg";
+  const std::string entries = R"(<art id="a" size="43 29">
+        <ellipse radii="13.7 9.3" at="21.5 14" palette="#ff0000" outline="3.5"/>
+        <rect box="-20 -12.5 31.3 19" radius="6.1" at="21.5 14" palette="#2040e0c0" outline="3.5"/>
+        <rect box="-3 -3 30 8" radius="9" at="21.5 14" palette="#30c040"/>
+      </art>)";
+  const std::string shapes = fmt::format(
+      R"(<g {0}><ellipse rx="13.7" ry="9.3" {1}/><ellipse rx="13.7" ry="9.3" fill="#ff0000"/></g>
+         <g {0}><rect x="-20" y="-12.5" width="31.3" height="19" rx="6.1" {1}/>
+           <rect x="-20" y="-12.5" width="31.3" height="19" rx="6.1" fill="#2040e0" opacity="0.752941"/></g>
+         <g {0}><rect x="-3" y="-3" width="30" height="8" rx="9" fill="#30c040"/></g>)",
+      kPlace, kOutline);
+  for (const auto& [width, height] : {std::pair(17, 11), std::pair(301, 203)}) {
+    const Image expected = render_svg(fmt::format(
+        R"svg(<svg width="{0}" height="{1}" viewBox="0 0 {0} {1}"><g transform="scale({2:f} {3:f})">{4}</g></svg>)svg",
+        width, height, width / 43.f, height / 29.f, shapes));
+    EXPECT_EQ(draw(entries, width, height), expected) << width;
   }
 }
 

@@ -13,8 +13,9 @@
 inline namespace engine {
 namespace {
 
-// A number of the drawing with six decimals. It comes out as fmt's "{:f}" writes a float, since both write the exact
-// digits rounded half to even, but this is much the quicker, and a window with many pictures writes many thousands.
+// A number of the drawing rounded to six decimals, as fmt's "{:f}" rounds a float (both take the exact digits, rounded
+// half to even), but much the quicker, as a window with many pictures writes many thousands. Trailing zeros are left
+// out: the SVG loader reads the same number from "1.5" as from "1.500000", and reads it sooner.
 struct Fixed {
   float value;
 };
@@ -25,15 +26,20 @@ void append(std::string& text, Fixed number) {
   char digits[64];  // enough for the largest float
   if (!(std::abs(millionths) < 9e18)) {
     const double value = number.value;
-    text.append(digits, std::to_chars(digits, std::end(digits), value, std::chars_format::fixed, 6).ptr);
+    std::string_view written(digits, std::to_chars(digits, std::end(digits), value, std::chars_format::fixed, 6).ptr);
+    written = written.substr(0, written.find_last_not_of('0') + 1);
+    if (written.ends_with('.')) written.remove_suffix(1);
+    text.append(written);
     return;
   }
   const auto whole = static_cast<int64_t>(std::nearbyint(millionths));
   uint64_t left = whole < 0 ? -static_cast<uint64_t>(whole) : static_cast<uint64_t>(whole);
   char* const end = std::end(digits);
   char* at = end;
-  for (int place = 0; place < 6; ++place, left /= 10) *--at = static_cast<char>('0' + left % 10);
-  *--at = '.';
+  int places = 6;
+  for (; places > 0 && left % 10 == 0; --places) left /= 10;
+  for (int place = 0; place < places; ++place, left /= 10) *--at = static_cast<char>('0' + left % 10);
+  if (places > 0) *--at = '.';
   do {
     *--at = static_cast<char>('0' + left % 10);
   } while ((left /= 10) > 0);
@@ -172,6 +178,56 @@ std::string gradient_stops(const Palette& palette) {
   return stops;
 }
 
+// Ellipses and rounded rectangles are written as the very curves that the SVG loader would make of them, but left
+// open: the loader closes a shape with a line back to its start, here a line of no length, which it splits as finely
+// as it can, at a cost of many whole shapes. A fill closes itself, and an outline whose ends meet is joined there all
+// the same, so the pixels do not change.
+constexpr float kQuarterHandle = 0.5522847493f;  // of a cubic curve that follows a quarter circle, as the loader has it
+
+// Written so that the loader reads back the very same float.
+void append_exact(std::string& text, float number) {
+  char digits[32];
+  text.append(digits, std::to_chars(digits, std::end(digits), number).ptr);
+}
+
+std::string open_path(std::initializer_list<std::pair<char, std::initializer_list<float>>> commands) {
+  std::string d = R"(path d=")";
+  for (const auto& [command, numbers] : commands) {
+    d += command;
+    for (const float number : numbers) {
+      append_exact(d, number);
+      d += ' ';
+    }
+  }
+  d.back() = '"';
+  return d;
+}
+
+std::string ellipse_path(float rx, float ry) {
+  const float kx = rx * kQuarterHandle, ky = ry * kQuarterHandle;
+  return open_path({{'M', {rx, 0}},
+                    {'C', {rx, ky, kx, ry, 0, ry}},
+                    {'C', {-kx, ry, -rx, ky, -rx, 0}},
+                    {'C', {-rx, -ky, -kx, -ry, 0, -ry}},
+                    {'C', {kx, -ry, rx, -ky, rx, 0}}});
+}
+
+// `box` is x, y, width and height; width, height and `radius` are positive.
+std::string rounded_rect_path(const std::vector<float>& box, float radius) {
+  const float x = box[0], y = box[1], w = box[2], h = box[3];
+  const float rx = std::min(radius, w / 2), ry = std::min(radius, h / 2);
+  const float hx = rx * (1 - kQuarterHandle), hy = ry * (1 - kQuarterHandle);
+  return open_path({{'M', {x + rx, y}},
+                    {'L', {x + w - rx, y}},
+                    {'C', {x + w - hx, y, x + w, y + hy, x + w, y + ry}},
+                    {'L', {x + w, y + h - ry}},
+                    {'C', {x + w, y + h - hy, x + w - hx, y + h, x + w - rx, y + h}},
+                    {'L', {x + rx, y + h}},
+                    {'C', {x + hx, y + h, x, y + h - hy, x, y + h - ry}},
+                    {'L', {x, y + ry}},
+                    {'C', {x, y + hy, x + hx, y, x + rx, y}}});
+}
+
 // What a layer hands down to the layers inside it.
 struct Style {
   Palette palette = {Color{}};
@@ -283,14 +339,17 @@ class Painter {
   std::string rect(const XmlElement& layer, const Style& style) {
     allow_only(layer, {"box", "radius"}, kLayerAttributes);
     const std::vector<float> box = numbers(layer, "box", 4);
-    return filled(fmt::format(R"(rect x="{}" y="{}" width="{}" height="{}" rx="{}")", box[0], box[1], box[2], box[3],
-                              number(layer, "radius", 0)),
-                  style);
+    const float radius = number(layer, "radius", 0);
+    if (radius > 0 && box[2] > 0 && box[3] > 0) return filled(rounded_rect_path(box, radius), style);
+    return filled(
+        fmt::format(R"(rect x="{}" y="{}" width="{}" height="{}" rx="{}")", box[0], box[1], box[2], box[3], radius),
+        style);
   }
 
   std::string ellipse(const XmlElement& layer, const Style& style) {
     allow_only(layer, {"radii"}, kLayerAttributes);
     const std::vector<float> radii = numbers(layer, "radii", 2);
+    if (radii[0] > 0 && radii[1] > 0) return filled(ellipse_path(radii[0], radii[1]), style);
     return filled(fmt::format(R"(ellipse rx="{}" ry="{}")", radii[0], radii[1]), style);
   }
 
@@ -305,7 +364,7 @@ class Painter {
     style.palette.push_back(rim);
     const std::string paint =
         gradient("radialGradient", R"(gradientUnits="userSpaceOnUse" cx="0" cy="0" r="100")", style.palette);
-    return fmt::format(R"svg(<circle transform="scale({} {})" r="100" fill="{}" opacity="{}"/>)svg",
+    return fmt::format(R"svg(<{} transform="scale({} {})" fill="{}" opacity="{}"/>)svg", ellipse_path(100, 100),
                        Fixed{radii[0] / 100}, Fixed{radii[1] / 100}, paint, Fixed{style.alpha});
   }
 
