@@ -102,6 +102,9 @@ struct Command {
   SDL_Texture* texture = nullptr;
   uint64_t serial = 0;
   Box from, to, clip;
+  // A smooth copy may leave out a wholly transparent border: of `from`, only `part` is copied, to where it falls in
+  // `to`.
+  Box part;
   double degrees = 0;
   bool mirrored = false;
   bool smooth = false;
@@ -165,6 +168,10 @@ struct Canvas::State {
   uint32_t format = SDL_PIXELFORMAT_ARGB8888;
   std::optional<std::vector<Command>> recording;  // the open layer's commands
   std::map<std::tuple<int, int, int, int>, Layer> layers;
+  // A renderer that draws with a graphics card, or as one does, spends as much on a transparent border as on the rest
+  // of a picture, and gives a part of a smooth copy the very pixels that the whole would give it, give or take one
+  // level of a colour. The software renderer places a part on whole pixels, so it copies pictures whole.
+  bool trims_smooth_copies = false;
 
   float fitted_zoom() const {
     int width = 1, height = 1;
@@ -204,13 +211,24 @@ struct Canvas::State {
       SDL_RenderFillRect(renderer, &to);
       return;
     }
-    const SDL_Rect from = command.from.sdl();
+    const SDL_Rect from = command.part.sdl();
     SDL_SetTextureScaleMode(command.texture, command.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     SDL_SetTextureBlendMode(command.texture, command.blend);
     SDL_SetTextureColorMod(command.texture, command.tint.r, command.tint.g, command.tint.b);
     SDL_SetTextureAlphaMod(command.texture, command.tint.a);
-    SDL_RenderCopyEx(renderer, command.texture, &from, &to, command.degrees, nullptr,
-                     command.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    const SDL_RendererFlip flip = command.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+    if (command.part == command.from) {
+      SDL_RenderCopyEx(renderer, command.texture, &from, &to, command.degrees, nullptr, flip);
+      return;
+    }
+    // The part's place in `to`, mirrored if the copy is, turned about the centre of `to`.
+    const Box& whole = command.from;
+    const float scale_x = static_cast<float>(to.w) / whole.w, scale_y = static_cast<float>(to.h) / whole.h;
+    const int left = command.mirrored ? whole.right() - command.part.right() : command.part.x - whole.x;
+    const SDL_FRect place{to.x + left * scale_x, to.y + (command.part.y - whole.y) * scale_y, command.part.w * scale_x,
+                          command.part.h * scale_y};
+    const SDL_FPoint centre{to.x + to.w / 2.f - place.x, to.y + to.h / 2.f - place.y};
+    SDL_RenderCopyExF(renderer, command.texture, &from, &place, command.degrees, &centre, flip);
   }
 
   void perform_all(const std::vector<Command>& commands) {
@@ -248,6 +266,7 @@ struct Canvas::State {
              .from = {0, 0, area->w, area->h},
              .to = *area,
              .clip = *area,
+             .part = {0, 0, area->w, area->h},
              .tint = {255, 255, 255, 255}},
             0, 0);
   }
@@ -284,7 +303,10 @@ struct Canvas::State {
   }
 };
 
-Canvas::Canvas(SDL_Renderer* renderer) : state_(new State{.renderer = renderer}) {}
+Canvas::Canvas(SDL_Renderer* renderer) : state_(new State{.renderer = renderer}) {
+  SDL_RendererInfo info{};
+  state_->trims_smooth_copies = SDL_GetRendererInfo(renderer, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 Canvas::Canvas(int width, int height) : state_(new State) {
   state_->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
@@ -384,12 +406,20 @@ void Canvas::draw(const PictureKey& key, const std::function<Image()>& make, con
     from = visible;
   }
 
+  // A smoothly scaled or turned copy blends each pixel from its neighbours, so one transparent pixel more is kept.
+  Box part = from;
+  if (smooth && state_->trims_smooth_copies) {
+    const Box& visible = texture.visible;
+    part = from.intersection({visible.x - 1, visible.y - 1, visible.w + 2, visible.h + 2});
+    if (part.empty()) return;
+  }
   const bool solid = texture.opaque && placement.tint.a == 255 && degrees == 0;
   Command copy{.texture = texture.handle,
                .serial = texture.serial,
                .from = from,
                .to = to,
                .clip = state_->clip_pixels,
+               .part = part,
                .degrees = degrees,
                .mirrored = mirrored,
                .smooth = smooth,

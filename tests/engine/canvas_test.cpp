@@ -1,0 +1,93 @@
+#include "engine/gfx/canvas.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+
+#include "support/child_process.h"
+
+namespace {
+
+constexpr Color kBackground{20, 24, 40};
+
+// Wholly transparent around a patch of many colours, so that a copy placed a little wrong shows.
+Image patch_with_border() {
+  Image image = filled_image(40, 30, {0, 0, 0, 0});
+  for (int y = 4; y < 21; ++y) {
+    for (int x = 6; x < 29; ++x) {
+      image.pixels[y * 40 + x] = {static_cast<uint8_t>(x * 9), static_cast<uint8_t>(y * 12), 150,
+                                  static_cast<uint8_t>(120 + x * 4)};
+    }
+  }
+  return image;
+}
+
+// What the renderer shows for the whole picture copied by hand to `to`, as the canvas places it.
+Image copied_whole(SDL_Renderer* renderer, const Image& image, const SDL_Rect& to, double degrees, bool mirrored) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(image.pixels.data()), image.width,
+                                                            image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer, kBackground.r, kBackground.g, kBackground.b, 255);
+  SDL_RenderClear(renderer);
+  SDL_RenderCopyEx(renderer, texture, nullptr, &to, degrees, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  Image shown{640, 1136, std::vector<Color>(640 * 1136)};
+  SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shown.pixels.data(), 640 * 4);
+  SDL_DestroyTexture(texture);
+  SDL_FreeSurface(surface);
+  return shown;
+}
+
+// A window's renderer leaves out the transparent border of a picture that it scales or turns, which must not move
+// or blur what is left: the screen is as if the whole picture had been copied.
+TEST(Canvas, AScaledOrTurnedCopyInAWindowLooksAsTheWholePictureWould) {
+  ChildProcess display({"Xvfb", "-displayfd", "1", "-screen", "0", "640x1240x24", "-nolisten", "tcp"});
+  setenv("DISPLAY", (":" + display.read_line().value()).c_str(), true);
+  setenv("SDL_VIDEODRIVER", "x11", true);
+  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  SDL_Window* window = SDL_CreateWindow("Canvas", 0, 0, 640, 1136, 0);
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+  ASSERT_TRUE(renderer) << SDL_GetError();
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer, &info);
+  if (info.flags & SDL_RENDERER_SOFTWARE) GTEST_SKIP() << "the software renderer copies pictures whole";
+
+  const Image image = patch_with_border();
+  struct Case {
+    Transform transform;
+    SDL_Rect to;  // by hand: the picture's centre on the screen, less half its size, the screen's y running down
+  };
+  const Case cases[] = {{Transform::of({320, 568}, {1.5f, 1.5f}), {290, 546, 60, 45}},
+                        {Transform::of({320, 568}, {-2, 2}, 30), {280, 538, 80, 60}},
+                        {Transform::of({100, 936}, {2.5f, 1}, -75), {50, 185, 100, 30}}};
+  for (const Case& each : cases) {
+    Image drawn;
+    {
+      Canvas canvas(renderer);
+      canvas.begin(kBackground);
+      canvas.draw(PictureKey('x', 1), [&] { return image; }, {.transform = each.transform});
+      drawn = canvas.read_pixels();
+    }
+    const Transform& turn = each.transform;
+    const double degrees = std::atan2(turn.y_axis.x, turn.y_axis.y) * 180 / std::numbers::pi;
+    const Image expected = copied_whole(renderer, image, each.to, degrees, turn.determinant() < 0);
+    ASSERT_EQ(drawn.pixels.size(), expected.pixels.size());
+    int shown = 0, worst = 0;
+    for (size_t i = 0; i < drawn.pixels.size(); ++i) {
+      const Color a = drawn.pixels[i], b = expected.pixels[i];
+      shown += b != Color{kBackground.r, kBackground.g, kBackground.b, 255};
+      worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+    EXPECT_GT(shown, 300) << each.to.x;
+    EXPECT_LE(worst, 1) << each.to.x;
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+  SDL_Quit();
+}
+
+}  // namespace
