@@ -47,7 +47,7 @@ TEST(Art, ALargePictureIsTheSameInBandsAsInOnePiece) {
   const Image banded = title.rasterise(kWidth, kHeight);
   const Image whole = render_svg(fmt::format(
       R"svg(<svg width="{0}" height="{1}" viewBox="0 0 {0} {1}"><g transform="scale({2:f} {3:f})">{4}</g></svg>)svg",
-      kWidth, kHeight, kWidth / title.width, kHeight / title.height, title.svg));
+      kWidth, kHeight, kWidth / title.width, kHeight / title.height, title.svg()));
   ASSERT_EQ(banded.pixels.size(), whole.pixels.size());
   const auto visibly_different = [](Color a, Color b) {
     return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)}) > 8;
@@ -80,7 +80,7 @@ TEST(Art, PlacesAreRoundedToSixDecimals) {
       <rect box="0 0 1 1" at="0.0078125 0.0234375, -0.0000004 9999999827968, 2.5 -3"/>
     </art></catalogue>)",
                           "test.xml"));
-  const std::string& svg = catalogue.artwork("a").svg;
+  const std::string& svg = catalogue.artwork("a").svg();
   for (const char* place :
        {"translate(0.007812 0.023438)", "translate(-0 9999999827968)", "translate(2.5 -3) scale(1 1) rotate(0)"}) {
     EXPECT_THAT(svg, HasSubstr(place));

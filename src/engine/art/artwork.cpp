@@ -23,15 +23,29 @@ int band_count(int width, int height) {
 
 }  // namespace
 
+Artwork::Artwork(float width, float height, std::function<std::string()> draw, bool layered)
+    : width(width), height(height), layered(layered), draw_(std::move(draw)) {}
+
+Artwork::Artwork(Image image)
+    : width(static_cast<float>(image.width)), height(static_cast<float>(image.height)), bitmap(std::move(image)) {}
+
+const std::string& Artwork::svg() const {
+  std::call_once(drawn_, [this] {
+    if (draw_) svg_ = draw_();
+  });
+  return svg_;
+}
+
 // Rows `top` to `top + rows` of the whole picture.
 Image Artwork::rasterise_band(int pixel_width, int pixel_height, int top, int rows) const {
   return render_svg(fmt::format(
       R"svg(<svg width="{0}" height="{5}" viewBox="0 {6} {0} {5}"><g transform="scale({2:f} {3:f})">{4}</g></svg>)svg",
-      pixel_width, pixel_height, pixel_width / width, pixel_height / height, svg, rows, top));
+      pixel_width, pixel_height, pixel_width / width, pixel_height / height, svg(), rows, top));
 }
 
 Image Artwork::rasterise(int pixel_width, int pixel_height) const {
   if (!bitmap.pixels.empty()) return stretch(bitmap, pixel_width, pixel_height);
+  svg();  // before the bands, which would each wait for it
   const int bands = band_count(pixel_width, pixel_height);
   if (bands == 1) return rasterise_band(pixel_width, pixel_height, 0, pixel_height);
 

@@ -1,6 +1,8 @@
 // What stands behind a Sprite: a drawing in SVG, or a bitmap.
 #pragma once
 
+#include <functional>
+#include <mutex>
 #include <string>
 
 #include "engine/art/image.h"
@@ -8,15 +10,26 @@
 inline namespace engine {
 
 struct Artwork {
+  // A drawing that `draw` writes when it is first needed, which may be on any thread.
+  Artwork(float width, float height, std::function<std::string()> draw, bool layered);
+  explicit Artwork(Image bitmap);
+
   float width = 1;  // The canvas, in the drawing's own units.
   float height = 1;
-  std::string svg;  // The elements of the drawing, without a root.
-  Image bitmap;     // Used instead, if it has pixels.
+  bool layered = false;  // a pile of layers, which takes longer to draw than a single shape
+  Image bitmap;          // Used instead, if it has pixels.
+
+  // The elements of the drawing, without a root. Throws what `draw` throws, and tries again next time.
+  const std::string& svg() const;
 
   Image rasterise(int pixel_width, int pixel_height) const;
 
  private:
   Image rasterise_band(int pixel_width, int pixel_height, int top, int rows) const;
+
+  std::function<std::string()> draw_;
+  mutable std::once_flag drawn_;
+  mutable std::string svg_;
 };
 
 }  // namespace engine

@@ -112,7 +112,13 @@ const Artwork& Catalogue::artwork(std::string_view id) {
   if (const auto drawn = drawn_entries_.find(id); drawn != drawn_entries_.end()) return drawn->second;
   const XmlElement* element = entry(id);
   if (!element) throw std::runtime_error(fmt::format("unknown picture '{}'", id));
-  return drawn_entries_.emplace(id, draw_entry(*element, *this)).first->second;
+  // The drawing is written where it is first rasterised, which may be on a thread that makes pictures side by side.
+  const auto [width, height] = entry_size(*element);
+  return drawn_entries_
+      .try_emplace(
+          std::string(id), width, height, [element, this] { return draw_entry(*element, *this); },
+          element->find("size") != nullptr)
+      .first->second;
 }
 
 const Artwork& Catalogue::artwork(std::string_view shape, std::string_view palette_text) {
@@ -122,7 +128,11 @@ const Artwork& Catalogue::artwork(std::string_view shape, std::string_view palet
   if (!palette(palette_text)) throw std::runtime_error(fmt::format("unknown palette '{}'", palette_text));
   const XmlElement element{.tag = "art",
                            .attributes = {{"shape", std::string(shape)}, {"palette", std::string(palette_text)}}};
-  return drawn_shapes_.emplace(key, draw_entry(element, *this)).first->second;
+  const auto [width, height] = entry_size(element);
+  return drawn_shapes_
+      .try_emplace(
+          key, width, height, [element, this] { return draw_entry(element, *this); }, false)
+      .first->second;
 }
 
 }  // namespace engine

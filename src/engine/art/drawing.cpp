@@ -240,22 +240,20 @@ class Painter {
  public:
   explicit Painter(const Catalogue& catalogue) : catalogue_(catalogue) {}
 
-  Artwork single_shape(const XmlElement& entry) {
+  std::string single_shape(const XmlElement& entry) {
     allow_only(entry, {"id", "shape", "palette", "flip"});
     if (!entry.children.empty()) entry.fail("an entry is a shape or has layers, not both");
     required(entry, "palette");
     const std::string body =
         fmt::format(R"svg(<g transform="translate({0} {0}) scale({1} 1) translate({2} {2})">{3}</g>)svg",
                     kShapeCanvas / 2, flipped(entry) ? -1 : 1, -kShapeSide / 2, shape(entry, styled(entry, {})));
-    return {kShapeCanvas, kShapeCanvas, gradients_ + body};
+    return gradients_ + body;
   }
 
-  Artwork layered(const XmlElement& entry) {
+  std::string layered(const XmlElement& entry) {
     allow_only(entry, {"id", "size"});
-    const std::vector<float> size = numbers(entry, "size", 2);
-    if (size[0] <= 0 || size[1] <= 0) entry.fail("'size' must be positive");
     const std::string body = layers(entry, {});
-    return {size[0], size[1], gradients_ + body};
+    return gradients_ + body;
   }
 
  private:
@@ -410,7 +408,14 @@ class Painter {
 
 }  // namespace
 
-Artwork draw_entry(const XmlElement& entry, const Catalogue& catalogue) {
+std::pair<float, float> entry_size(const XmlElement& entry) {
+  if (!entry.find("size")) return {kShapeCanvas, kShapeCanvas};
+  const std::vector<float> size = numbers(entry, "size", 2);
+  if (size[0] <= 0 || size[1] <= 0) entry.fail("'size' must be positive");
+  return {size[0], size[1]};
+}
+
+std::string draw_entry(const XmlElement& entry, const Catalogue& catalogue) {
   Painter painter(catalogue);
   return entry.find("size") ? painter.layered(entry) : painter.single_shape(entry);
 }

@@ -1,14 +1,19 @@
 // Turns an entry of the art catalogue, a single shape or a pile of layers, into one SVG drawing.
 #pragma once
 
-#include "engine/art/artwork.h"
+#include <string>
+#include <utility>
+
 #include "engine/base/xml.h"
 
 inline namespace engine {
 
 class Catalogue;
 
-// Throws std::runtime_error with the file and line of a mistake.
-Artwork draw_entry(const XmlElement& entry, const Catalogue& catalogue);
+// Its canvas, in its own units: width and height.
+std::pair<float, float> entry_size(const XmlElement& entry);
+
+// The elements of its drawing. Both throw std::runtime_error with the file and line of a mistake.
+std::string draw_entry(const XmlElement& entry, const Catalogue& catalogue);
 
 }  // namespace engine

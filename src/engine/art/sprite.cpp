@@ -20,9 +20,7 @@ Sprite Sprite::from_image(Image image) {
   if (image.pixels.empty()) return {};
   const auto found = std::ranges::find(kept, image, &Artwork::bitmap);
   if (found != kept.end()) return Sprite(&*found);
-  return Sprite(&kept.emplace_back(Artwork{.width = static_cast<float>(image.width),
-                                           .height = static_cast<float>(image.height),
-                                           .bitmap = std::move(image)}));
+  return Sprite(&kept.emplace_back(std::move(image)));
 }
 
 float Sprite::aspect() const { return artwork_ ? artwork_->width / artwork_->height : 1; }

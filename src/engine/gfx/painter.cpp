@@ -25,8 +25,10 @@ Placement placement_of(const Canvas& canvas, const DisplayItem& item, Color tint
   return {item.transform, density_of(item, canvas.zoom()), multiply(item.tint, tint), item.glow, item.filled};
 }
 
-// Rough costs of making a picture, in microseconds a pixel or a byte of drawing, so that the longest are begun first.
-constexpr double kPlateCost = 0.005, kTextCost = 0.08, kArtworkPixelCost = 0.05, kArtworkByteCost = 0.08;
+// Rough costs of making a picture, in microseconds a pixel, or for the drawing of a shape or a pile of layers, so that
+// the longest are begun first.
+constexpr double kPlateCost = 0.005, kTextCost = 0.08, kArtworkPixelCost = 0.05;
+constexpr double kShapeDrawingCost = 400, kLayeredDrawingCost = 3000;
 
 // Large pictures are made one after another as they are drawn, artwork in bands on threads of its own: many made at
 // once would hold much memory.
@@ -41,10 +43,10 @@ PictureOrder plate_order(const Plate& plate, Vec2 size, float density) {
 PictureOrder picture_order(const Picture& picture, float density) {
   const Vec2 size = picture.drawn_size();
   const int width = pixels(size.x, density), height = pixels(size.y, density);
-  return {
-      PictureKey('s', picture.sprite.artwork(), width, height),
-      width * height * kArtworkPixelCost + static_cast<double>(picture.sprite.artwork()->svg.size()) * kArtworkByteCost,
-      [sprite = picture.sprite, width, height] { return sprite.rasterise(width, height); }};
+  return {PictureKey('s', picture.sprite.artwork(), width, height),
+          width * height * kArtworkPixelCost +
+              (picture.sprite.artwork()->layered ? kLayeredDrawingCost : kShapeDrawingCost),
+          [sprite = picture.sprite, width, height] { return sprite.rasterise(width, height); }};
 }
 
 PictureKey label_key(const Label& label, float density) {
