@@ -31,7 +31,8 @@ constexpr double kPlateCost = 0.005, kTextCost = 0.08, kArtworkPixelCost = 0.05;
 constexpr double kShapeDrawingCost = 400, kLayeredDrawingCost = 3000;
 
 // Large pictures are made one after another as they are drawn, artwork in bands on threads of its own: many made at
-// once would hold much memory.
+// once would hold much memory. A window has a large panel or two, which are quick to make, so they are made beside
+// the rest.
 constexpr float kMostPreparedPixels = 256 * 256;
 
 PictureOrder plate_order(const Plate& plate, Vec2 size, float density) {
@@ -117,7 +118,7 @@ bool drawn(const DisplayItem& item) {
 }
 
 // The panels, pictures and texts that this frame draws, which a newly opened window may have many of; without
-// `everything`, only the small ones.
+// `everything`, only the small pictures.
 std::vector<PictureOrder> orders_of(const DisplayList& list, float zoom, bool everything = false) {
   std::vector<PictureOrder> orders;
   for (const DisplayItem& item : list) {
@@ -126,7 +127,7 @@ std::vector<PictureOrder> orders_of(const DisplayList& list, float zoom, bool ev
     const auto small = [&](Vec2 size) {
       return everything || size.x * size.y * density * density <= kMostPreparedPixels;
     };
-    if (const auto* panel = item.node->try_get<Panel>(); panel && panel->plate().visible() && small(item.node->size()))
+    if (const auto* panel = item.node->try_get<Panel>(); panel && panel->plate().visible())
       orders.push_back(plate_order(panel->plate(), item.node->size(), density));
     if (const auto* picture = item.node->try_get<Picture>(); picture && picture->sprite && small(picture->drawn_size()))
       orders.push_back(picture_order(*picture, density));
