@@ -677,6 +677,7 @@ void SensiblePlayer::play(const PlayLimits& limits) {
       go_home();
       tend_tree();
       trade();
+      shop_for_orbs();
       learn_growth();
       equip_best();
       enhance_worn();

@@ -112,6 +112,8 @@ class SensiblePlayer {
   // Looks at every piece in the forge, to learn how much each kind gains a level.
   void learn_growth();
   void trade();
+  // Takes the orb shop's free orbs and buys its lasting boosts, the strongest first.
+  void shop_for_orbs();
   // Harvests the material tree and raises its level with a quarter of the Orvane Gems.
   void tend_tree();
   // The path of the list row that shows this name.
