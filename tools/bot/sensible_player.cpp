@@ -32,6 +32,8 @@ constexpr double kBlowsTakenTolerated = 0.5;
 constexpr int kCloth = 2, kStone = 4, kGems = 6;
 constexpr int kStoneForGrowthGem = 20;   // in the exchange's material trade
 constexpr int kGrowthGemsWanted = 1000;  // more than a visit's enhancing can use
+constexpr int kGemsKept = 100;           // Orvane Gems never spent on material chests
+constexpr int kChestsAtOnce = 100;       // material chests bought in one visit, as many as the bag opens at once
 
 // The handlers of buttons that only close a tip, a message or a reward once it has been read.
 constexpr std::array kReadAndClose = {"IwindowCloseScript::CLOSEWND", "infoScript::INFOCLOSE", "WindowOKScript::OKWND",
@@ -576,6 +578,13 @@ void SensiblePlayer::trade() {
       for (int seed = 0; seed < 5 && tap_if(row_of("Ability Seed") + "/BuyBTN"); ++seed) dismiss_messages();
       const int64_t gems = growth_gems_ < kGrowthGemsWanted ? counter(kGems) : 0;
       for (int64_t spent = 0; spent + 20 <= gems * 3 / 4 && tap_if("LTRITEM0/BuyBTN10"); spent += 20)
+        dismiss_messages();
+      // Material chests with half of the gems that are left, the other half kept for the tree: a chest holds hundreds
+      // of one material, the scarce grass, wood and cloth as often as the rest.
+      const std::string chest = row_of("Incredible Chest [Material]");
+      const int64_t price = parse_long(read(chest + "/MATERIAL/IMG01/Count").value_or("")).value_or(0);
+      const int64_t chests = price > 0 ? (counter(kGems) - kGemsKept) / 2 / price : 0;
+      for (int64_t bought = 0; bought < std::min<int64_t>(chests, kChestsAtOnce) && tap_if(chest + "/BuyBTN"); ++bought)
         dismiss_messages();
     }
     // The sets take their price from each of the six materials: a pet from the lottery and the badges that raise
