@@ -690,6 +690,7 @@ void SensiblePlayer::play(const PlayLimits& limits) {
       learn_growth();
       equip_best();
       enhance_worn();
+      visit_paying_areas();
       enter_best_stage();
       next_town = now() + kTownUpkeep;
       if (stuck) last_progress_ = now();  // give the new gear its own half hour

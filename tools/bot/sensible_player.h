@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -114,6 +115,8 @@ class SensiblePlayer {
   void trade();
   // Takes the orb shop's free orbs and buys its lasting boosts, the strongest first.
   void shop_for_orbs();
+  // Goes once to each area whose first clear pays Orvane Gems, when the hero is strong enough for it.
+  void visit_paying_areas();
   // Harvests the material tree and raises its level with a quarter of the Orvane Gems.
   void tend_tree();
   // The path of the list row that shows this name.
@@ -129,6 +132,8 @@ class SensiblePlayer {
   std::vector<Milestone> milestones_;
   std::map<std::string, double, std::less<>> growth_;  // stat gained a level, by kind of piece
   double started_ = 0;
+  std::set<std::string, std::less<>> areas_paid_;             // by their buttons in the stage window
+  std::map<std::string, double, std::less<>> area_retry_at_;  // of an area that the hero could not clear
 
   int highest_stage_ = 0;  // entered so far in this generation
   int cleared_ = 0;        // the highest stage ever cleared
