@@ -10,10 +10,11 @@
 namespace {
 
 // Each boost is bought up to its limit before the next is looked at; the orbs are saved for the first one missing.
-// Damage first: a second blow to every strike, two more times the chase attack, a shorter interval; then what makes a
+// Damage first: twice more chase attack, a second blow to every strike, a shorter interval; then what makes a
 // stage shorter (experience, a nearer boss, faster monsters) and a place for one more pet.
 constexpr std::array kBoosts = {"Destruction Sword", "Demon Sword", "Oath Sword", "Angel's Watch",
                                 "Contact Maker",     "World Sword", "Pet Place"};
+constexpr int kScrollsKept = 3;  // Protection Scrolls held for the forge's rank-up
 // Once every boost is bought: points that outlast retirement.
 constexpr std::array kSeeds = {"Ability Seed", "Skill Seed"};
 
@@ -43,6 +44,13 @@ void SensiblePlayer::shop_for_orbs() {
       dismiss_messages();
       return bought;
     };
+    // A Protection Scroll for every Matter Gem the forge holds, a few at most: no rank-up is tried without one.
+    const std::string scroll = row_of("Protection Scroll");
+    const int64_t scroll_price = parse_long(read(scroll + "/MATERIAL/IMG01/Count").value_or("")).value_or(INT64_MAX);
+    for (int64_t wanted = std::min<int64_t>(matter_gems_, kScrollsKept) - protection_scrolls_;
+         wanted > 0 && orbs() >= scroll_price && buy(scroll); --wanted) {
+      ++protection_scrolls_;
+    }
     bool saving = false;
     for (const char* boost : kBoosts) {
       const std::string row = row_of(boost);

@@ -32,8 +32,9 @@ constexpr double kBlowsTakenTolerated = 0.5;
 constexpr int kCloth = 2, kStone = 4, kGems = 6;
 constexpr int kStoneForGrowthGem = 20;   // in the exchange's material trade
 constexpr int kGrowthGemsWanted = 1000;  // more than a visit's enhancing can use
-constexpr int kGemsKept = 100;           // Orvane Gems never spent on material chests
-constexpr int kChestsAtOnce = 100;       // material chests bought in one visit, as many as the bag opens at once
+constexpr int kExchangeLevels = 13;
+constexpr int kGemsKept = 100;      // Orvane Gems never spent on material chests
+constexpr int kChestsAtOnce = 100;  // material chests bought in one visit, as many as the bag opens at once
 
 // The handlers of buttons that only close a tip, a message or a reward once it has been read.
 constexpr std::array kReadAndClose = {"IwindowCloseScript::CLOSEWND", "infoScript::INFOCLOSE", "WindowOKScript::OKWND",
@@ -41,6 +42,13 @@ constexpr std::array kReadAndClose = {"IwindowCloseScript::CLOSEWND", "infoScrip
 
 // What a player opens or uses as soon as he has it: chests, seeds, badges and records. Potions and pet food wait.
 constexpr std::array kUseAtOnce = {"Chest", "Seed", "Badge", "Record"};
+
+bool has_handler(NodeRef button, std::string_view name) {
+  const Button::Wiring& wiring = *button->get<Button>().wiring;
+  return std::ranges::any_of(wiring.handlers, [&](const Button::Handler& h) { return h.name == name; });
+}
+
+}  // namespace
 
 // The number after `prefix` in `text`, if there is one.
 std::optional<int64_t> number_after(std::string_view text, std::string_view prefix) {
@@ -57,13 +65,6 @@ std::optional<int64_t> number_after(std::string_view text, std::string_view pref
   if (digits.empty()) return std::nullopt;
   return parse_long(digits);
 }
-
-bool has_handler(NodeRef button, std::string_view name) {
-  const Button::Wiring& wiring = *button->get<Button>().wiring;
-  return std::ranges::any_of(wiring.handlers, [&](const Button::Handler& h) { return h.name == name; });
-}
-
-}  // namespace
 
 std::optional<std::string> SensiblePlayer::read(std::string_view path) const {
   const NodeRef node = Screen().find(path);
@@ -556,10 +557,10 @@ void SensiblePlayer::learn_growth() {
 
 void SensiblePlayer::trade() {
   if (!open("FIELDBTN/ExchangeBTN")) return;
-  // More goods on sale, paid in cloth that is not needed for retiring.
-  const int64_t price = parse_long(read("KRANKUPBTN/traderankupvalue").value_or("")).value_or(0);
-  if (price > 0 && counter(kCloth) >= price + kMaterialsKept) {
-    tap_if("TRADEWND1/KRANKUPBTN");
+  // More goods on sale, paid in cloth that is not needed for retiring: as many levels as the cloth pays for.
+  for (int level = 0; level < kExchangeLevels; ++level) {
+    const int64_t price = parse_long(read("KRANKUPBTN/traderankupvalue").value_or("")).value_or(0);
+    if (price <= 0 || counter(kCloth) < price + kMaterialsKept || !tap_if("TRADEWND1/KRANKUPBTN")) break;
     dismiss_messages();
   }
   if (open("TRADEWND1/TradeBTN")) {
@@ -576,9 +577,25 @@ void SensiblePlayer::trade() {
     // they run short: early on they are what enhancing lacks first.
     if (open("TRADEPANEL/Tab1")) {
       for (int seed = 0; seed < 5 && tap_if(row_of("Ability Seed") + "/BuyBTN"); ++seed) dismiss_messages();
-      const int64_t gems = growth_gems_ < kGrowthGemsWanted ? counter(kGems) : 0;
-      for (int64_t spent = 0; spent + 20 <= gems * 3 / 4 && tap_if("LTRITEM0/BuyBTN10"); spent += 20)
+      // The row says how many are owned: a windfall of gems buys no more than enhancing can use.
+      const int64_t owned = number_after(read("LTRITEM0/Status").value_or(""), "Own ").value_or(growth_gems_);
+      const int64_t gems = counter(kGems);
+      for (int64_t spent = 0, bought = 0;
+           spent + 20 <= gems * 3 / 4 && owned + bought < kGrowthGemsWanted && tap_if("LTRITEM0/BuyBTN10");
+           spent += 20, bought += 10)
         dismiss_messages();
+      // Gems and scrolls for the forge, a stock at a time, while the exchange sells them: enchanting a slot takes a few
+      // tries, and a rank-up is never tried without a Protection Scroll.
+      for (const auto& [name, wanted] :
+           {std::pair{"Enchant Gem", 60}, std::pair{"Recast Gem", 30}, std::pair{"Matter Gem", 3},
+            std::pair{"Protection Scroll", 3}, std::pair{"Bless Scroll", 20}}) {
+        const std::string row = row_of(name);
+        const int64_t price = parse_long(read(row + "/MATERIAL/IMG01/Count").value_or("")).value_or(0);
+        const int64_t own = number_after(read(row + "/Status").value_or(""), "Own ").value_or(0);
+        const int64_t afford = price > 0 ? (counter(kGems) - kGemsKept) / price : 0;
+        for (int64_t bought = 0; bought < std::min(wanted - own, afford) && tap_if(row + "/BuyBTN"); ++bought)
+          dismiss_messages();
+      }
       // Material chests with half of the gems that are left, the other half kept for the tree: a chest holds hundreds
       // of one material, the scarce grass, wood and cloth as often as the rest.
       const std::string chest = row_of("Incredible Chest [Material]");
@@ -689,6 +706,7 @@ void SensiblePlayer::play(const PlayLimits& limits) {
       shop_for_orbs();
       learn_growth();
       equip_best();
+      refine_worn();
       enhance_worn();
       visit_paying_areas();
       enter_best_stage();

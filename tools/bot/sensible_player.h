@@ -16,6 +16,9 @@
 
 #include "driver/driver.h"
 
+// The number after `prefix` in `text`, if there is one: number_after("Lv.12", "Lv.") is 12.
+std::optional<int64_t> number_after(std::string_view text, std::string_view prefix);
+
 struct Milestone {
   double seconds;  // of game time since the new game began
   std::string what;
@@ -113,6 +116,14 @@ class SensiblePlayer {
   // Looks at every piece in the forge, to learn how much each kind gains a level.
   void learn_growth();
   void trade();
+  // Gives the worn pieces effects that count in a fight, by enchanting and recasting.
+  void refine_worn();
+  // Ranks up the worn piece of this slot, only ever with a Protection Scroll put in.
+  void rank_up_worn(int slot);
+  // Enchants or recasts effect slot 1 to 3 of the piece in the forge; false if that could not be done.
+  bool refine_slot(int slot);
+  // A count that the screen shows alone in its label.
+  int64_t stock(std::string_view path) const;
   // Takes the orb shop's free orbs and buys its lasting boosts, the strongest first.
   void shop_for_orbs();
   // Goes once to each area whose first clear pays Orvane Gems, when the hero is strong enough for it.
@@ -139,9 +150,10 @@ class SensiblePlayer {
   int cleared_ = 0;        // the highest stage ever cleared
   int generation_ = 1;
   int best_level_ = 0;
-  int64_t own_attack_ = 0;    // as the status panel last showed it
-  int64_t growth_gems_ = 0;   // as the forge last showed them
-  int64_t debt_ = INT64_MAX;  // the least seen so far
+  int64_t own_attack_ = 0;                            // as the status panel last showed it
+  int64_t growth_gems_ = 0;                           // as the forge last showed them
+  int64_t matter_gems_ = 0, protection_scrolls_ = 0;  // as the forge's rank-up last showed them
+  int64_t debt_ = INT64_MAX;                          // the least seen so far
   bool saw_boss_ = false, solvent_ = false, retirement_possible_ = false, finished_ = false;
   double last_progress_ = 0;          // when a new stage was last reached
   int deaths_ = 0, deaths_then_ = 0;  // in all, and at the last stage cleared
