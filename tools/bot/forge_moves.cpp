@@ -32,7 +32,6 @@ constexpr int kRecastsPerEffect = 5;
 constexpr int kRankUpsAtOnce = 3;  // of one piece in one visit, Common to Epic
 constexpr int kBlessScrollsAtOnce = 10;
 constexpr int kSoulCell = 5;  // of the top bar's counters
-constexpr int kSoulKept = 200;
 
 // "Effect2: Extra Damage +45％" without its "Effect2: ".
 std::string_view effect_of(std::string_view line) {
@@ -70,11 +69,7 @@ bool SensiblePlayer::refine_slot(int slot) {
 void SensiblePlayer::refine_worn() {
   if (!open("FIELDBTN/ForgeBTN")) return;
   // Each forge level opens one more craft, recasting first; it is paid in soul, which is seldom short.
-  const int64_t price = stock("RRANKUPBTN/renseirankupvalue");
-  if (price > 0 && counter(kSoulCell) >= price + kSoulKept) {
-    tap_if("RENSEIWND1/RRANKUPBTN");
-    dismiss_messages();
-  }
+  raise_shop_level("RRANKUPBTN", "renseirankupvalue", kSoulCell);
   // Enchanting and then recasting, each in its own tab of the forge.
   for (const bool recast : {false, true}) {
     if (!tap_if(recast ? "RENSEIOPENBTN2" : "RENSEIOPENBTN1")) continue;

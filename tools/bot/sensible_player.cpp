@@ -29,12 +29,12 @@ constexpr double kMissesTolerated = 0.15;
 // And who is hit by more than this share of the monsters' blows puts them into dodging.
 constexpr double kBlowsTakenTolerated = 0.5;
 // Cells of the top bar's counters, after the six materials.
-constexpr int kCloth = 2, kStone = 4, kGems = 6;
+constexpr int kWood = 1, kCloth = 2, kStone = 4, kGems = 6;
 constexpr int kStoneForGrowthGem = 20;   // in the exchange's material trade
 constexpr int kGrowthGemsWanted = 1000;  // more than a visit's enhancing can use
-constexpr int kExchangeLevels = 13;
-constexpr int kGemsKept = 100;      // Orvane Gems never spent on material chests
-constexpr int kChestsAtOnce = 100;  // material chests bought in one visit, as many as the bag opens at once
+constexpr int kShopLevels = 25;          // the most that any shop in the town has
+constexpr int kGemsKept = 100;           // Orvane Gems never spent on material chests
+constexpr int kChestsAtOnce = 100;       // material chests bought in one visit, as many as the bag opens at once
 
 // The handlers of buttons that only close a tip, a message or a reward once it has been read.
 constexpr std::array kReadAndClose = {"IwindowCloseScript::CLOSEWND", "infoScript::INFOCLOSE", "WindowOKScript::OKWND",
@@ -496,9 +496,20 @@ void SensiblePlayer::carry_pets() {
   tap_if("EQAUTOGET/EAON");
 }
 
+void SensiblePlayer::raise_shop_level(std::string_view button, std::string_view cost, int material) {
+  for (int level = 0; level < kShopLevels; ++level) {
+    // The highest level shows a cost of -1.
+    const int64_t price = parse_long(read(fmt::format("{}/{}", button, cost)).value_or("")).value_or(0);
+    if (price <= 0 || counter(material) < price + kMaterialsKept || !tap_if(button)) break;
+    dismiss_messages();
+  }
+}
+
 // Opens the forge's piece list, does `work` there and closes everything again.
 void SensiblePlayer::in_forge_list(const std::function<void()>& work) {
   if (!open("FIELDBTN/EnhanceBTN")) return;
+  // Each level of the smithy makes every try likelier to succeed, so fewer Growth Gems and less material are lost.
+  raise_shop_level("SRANKUPBTN", "kyoukarankupvalue", kWood);
   if (tap_if("STRONGWND1/KYOUKAOPENBTN")) {
     wait(0.3);
     work();
@@ -557,12 +568,8 @@ void SensiblePlayer::learn_growth() {
 
 void SensiblePlayer::trade() {
   if (!open("FIELDBTN/ExchangeBTN")) return;
-  // More goods on sale, paid in cloth that is not needed for retiring: as many levels as the cloth pays for.
-  for (int level = 0; level < kExchangeLevels; ++level) {
-    const int64_t price = parse_long(read("KRANKUPBTN/traderankupvalue").value_or("")).value_or(0);
-    if (price <= 0 || counter(kCloth) < price + kMaterialsKept || !tap_if("TRADEWND1/KRANKUPBTN")) break;
-    dismiss_messages();
-  }
+  // More goods on sale, paid in cloth.
+  raise_shop_level("KRANKUPBTN", "traderankupvalue", kCloth);
   if (open("TRADEWND1/TradeBTN")) {
     // Growth Gems for stone, which piles up faster than the armor can use it: most of what is spare, while the gems
     // run short.
