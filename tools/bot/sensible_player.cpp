@@ -474,13 +474,7 @@ void SensiblePlayer::sell_spares() {
 
 void SensiblePlayer::carry_pets() {
   if (!open("BottomPanel/PetsBTN")) return;
-  for (int pet = 0; pet < 10; ++pet) {
-    const std::vector<NodeRef> free = buttons_ending("/PetSelect");
-    if (free.empty()) break;
-    game_.tap(free.front());
-    dismiss_messages();
-    if (buttons_ending("/PetSelect").size() >= free.size()) break;  // carrying as many as allowed
-  }
+  choose_pets();
   // Feeding the carried ones, a few meals a visit.
   for (int meal = 0; meal < 6; ++meal) {
     bool fed = false;

@@ -111,6 +111,8 @@ class SensiblePlayer {
   void sell_spares();
   void use_items();
   void carry_pets();
+  // In the pet window: carries the pets whose effects count most in a fight, as many as may be carried.
+  void choose_pets();
   // Raises the level of the shop whose window is open, as far as its material pays beyond what retiring needs.
   void raise_shop_level(std::string_view button, std::string_view cost, int material);
   void in_forge_list(const std::function<void()>& work);
