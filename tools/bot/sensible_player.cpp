@@ -35,6 +35,7 @@ constexpr int kGrowthGemsWanted = 1000;  // more than a visit's enhancing can us
 constexpr int kShopLevels = 25;          // the most that any shop in the town has
 constexpr int kSmithyShare = 10;         // a level of the smithy costs at most a tenth of the wood
 constexpr int kGemsKept = 100;           // Orvane Gems never spent on material chests
+constexpr int kLotteriesAtOnce = 5;      // pets drawn in one visit
 constexpr int kChestsAtOnce = 100;       // material chests bought in one visit, as many as the bag opens at once
 
 // The handlers of buttons that only close a tip, a message or a reward once it has been read.
@@ -607,16 +608,20 @@ void SensiblePlayer::trade() {
       for (int64_t bought = 0; bought < std::min<int64_t>(chests, kChestsAtOnce) && tap_if(chest + "/BuyBTN"); ++bought)
         dismiss_messages();
     }
-    // The sets take their price from each of the six materials: a pet from the lottery and the badges that raise
-    // experience and gold, as long as what is left still pays for retiring.
+    // The sets take their price from each of the six materials: pets from the lottery, a few at a time since the
+    // best of many are carried, and the badges that raise experience and gold, as long as what is left still pays
+    // for retiring.
     if (open("TRADEPANEL/Tab2")) {
-      for (const char* set : {"Pet Lottery", "EXP Badge", "Gold Badge"}) {
+      for (const auto& [set, most] :
+           {std::pair{"Pet Lottery", kLotteriesAtOnce}, std::pair{"EXP Badge", 1}, std::pair{"Gold Badge", 1}}) {
         const std::string row = row_of(set);
         const int64_t price = parse_long(read(row + "/MATERIAL/ItemValueCount").value_or("")).value_or(INT64_MAX / 2);
-        if (fewest_materials() < price + kRetirementMaterial || !tap_if(row + "/BuyBTN")) continue;
-        wait(0.5);
-        if (set == std::string_view("Pet Lottery")) take_new_pet();
-        dismiss_messages();
+        for (int bought = 0; bought < most; ++bought) {
+          if (fewest_materials() < price + kRetirementMaterial || !tap_if(row + "/BuyBTN")) break;
+          wait(0.5);
+          if (set == std::string_view("Pet Lottery")) take_new_pet();
+          dismiss_messages();
+        }
       }
     }
   }
