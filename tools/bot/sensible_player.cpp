@@ -29,9 +29,14 @@ constexpr double kMissesTolerated = 0.15;
 // And who is hit by more than this share of the monsters' blows puts them into dodging.
 constexpr double kBlowsTakenTolerated = 0.5;
 // Cells of the top bar's counters, after the six materials.
-constexpr int kCloth = 2, kStone = 4, kGems = 6;
+constexpr int kWood = 1, kCloth = 2, kStone = 4, kGems = 6;
 constexpr int kStoneForGrowthGem = 20;   // in the exchange's material trade
 constexpr int kGrowthGemsWanted = 1000;  // more than a visit's enhancing can use
+constexpr int kShopLevels = 25;          // the most that any shop in the town has
+constexpr int kSmithyShare = 10;         // a level of the smithy costs at most a tenth of the wood
+constexpr int kGemsKept = 100;           // Orvane Gems never spent on material chests
+constexpr int kLotteriesAtOnce = 5;      // pets drawn in one visit
+constexpr int kChestsAtOnce = 100;       // material chests bought in one visit, as many as the bag opens at once
 
 // The handlers of buttons that only close a tip, a message or a reward once it has been read.
 constexpr std::array kReadAndClose = {"IwindowCloseScript::CLOSEWND", "infoScript::INFOCLOSE", "WindowOKScript::OKWND",
@@ -39,6 +44,13 @@ constexpr std::array kReadAndClose = {"IwindowCloseScript::CLOSEWND", "infoScrip
 
 // What a player opens or uses as soon as he has it: chests, seeds, badges and records. Potions and pet food wait.
 constexpr std::array kUseAtOnce = {"Chest", "Seed", "Badge", "Record"};
+
+bool has_handler(NodeRef button, std::string_view name) {
+  const Button::Wiring& wiring = *button->get<Button>().wiring;
+  return std::ranges::any_of(wiring.handlers, [&](const Button::Handler& h) { return h.name == name; });
+}
+
+}  // namespace
 
 // The number after `prefix` in `text`, if there is one.
 std::optional<int64_t> number_after(std::string_view text, std::string_view prefix) {
@@ -55,13 +67,6 @@ std::optional<int64_t> number_after(std::string_view text, std::string_view pref
   if (digits.empty()) return std::nullopt;
   return parse_long(digits);
 }
-
-bool has_handler(NodeRef button, std::string_view name) {
-  const Button::Wiring& wiring = *button->get<Button>().wiring;
-  return std::ranges::any_of(wiring.handlers, [&](const Button::Handler& h) { return h.name == name; });
-}
-
-}  // namespace
 
 std::optional<std::string> SensiblePlayer::read(std::string_view path) const {
   const NodeRef node = Screen().find(path);
@@ -471,13 +476,7 @@ void SensiblePlayer::sell_spares() {
 
 void SensiblePlayer::carry_pets() {
   if (!open("BottomPanel/PetsBTN")) return;
-  for (int pet = 0; pet < 10; ++pet) {
-    const std::vector<NodeRef> free = buttons_ending("/PetSelect");
-    if (free.empty()) break;
-    game_.tap(free.front());
-    dismiss_messages();
-    if (buttons_ending("/PetSelect").size() >= free.size()) break;  // carrying as many as allowed
-  }
+  choose_pets();
   // Feeding the carried ones, a few meals a visit.
   for (int meal = 0; meal < 6; ++meal) {
     bool fed = false;
@@ -493,9 +492,21 @@ void SensiblePlayer::carry_pets() {
   tap_if("EQAUTOGET/EAON");
 }
 
+void SensiblePlayer::raise_shop_level(std::string_view button, std::string_view cost, int material, int share) {
+  for (int level = 0; level < kShopLevels; ++level) {
+    // The highest level shows a cost of -1.
+    const int64_t price = parse_long(read(fmt::format("{}/{}", button, cost)).value_or("")).value_or(0);
+    if (price <= 0 || counter(material) < price * share + kMaterialsKept || !tap_if(button)) break;
+    dismiss_messages();
+  }
+}
+
 // Opens the forge's piece list, does `work` there and closes everything again.
 void SensiblePlayer::in_forge_list(const std::function<void()>& work) {
   if (!open("FIELDBTN/EnhanceBTN")) return;
+  // Each level of the smithy makes every try likelier to succeed, so fewer Growth Gems and less material are lost;
+  // but the wood is also the helmet's, and early on the tries hardly fail.
+  raise_shop_level("SRANKUPBTN", "kyoukarankupvalue", kWood, kSmithyShare);
   if (tap_if("STRONGWND1/KYOUKAOPENBTN")) {
     wait(0.3);
     work();
@@ -554,12 +565,8 @@ void SensiblePlayer::learn_growth() {
 
 void SensiblePlayer::trade() {
   if (!open("FIELDBTN/ExchangeBTN")) return;
-  // More goods on sale, paid in cloth that is not needed for retiring.
-  const int64_t price = parse_long(read("KRANKUPBTN/traderankupvalue").value_or("")).value_or(0);
-  if (price > 0 && counter(kCloth) >= price + kMaterialsKept) {
-    tap_if("TRADEWND1/KRANKUPBTN");
-    dismiss_messages();
-  }
+  // More goods on sale, paid in cloth.
+  raise_shop_level("KRANKUPBTN", "traderankupvalue", kCloth);
   if (open("TRADEWND1/TradeBTN")) {
     // Growth Gems for stone, which piles up faster than the armor can use it: most of what is spare, while the gems
     // run short.
@@ -574,20 +581,47 @@ void SensiblePlayer::trade() {
     // they run short: early on they are what enhancing lacks first.
     if (open("TRADEPANEL/Tab1")) {
       for (int seed = 0; seed < 5 && tap_if(row_of("Ability Seed") + "/BuyBTN"); ++seed) dismiss_messages();
-      const int64_t gems = growth_gems_ < kGrowthGemsWanted ? counter(kGems) : 0;
-      for (int64_t spent = 0; spent + 20 <= gems * 3 / 4 && tap_if("LTRITEM0/BuyBTN10"); spent += 20)
+      // The row says how many are owned: a windfall of gems buys no more than enhancing can use.
+      const int64_t owned = number_after(read("LTRITEM0/Status").value_or(""), "Own ").value_or(growth_gems_);
+      const int64_t gems = counter(kGems);
+      for (int64_t spent = 0, bought = 0;
+           spent + 20 <= gems * 3 / 4 && owned + bought < kGrowthGemsWanted && tap_if("LTRITEM0/BuyBTN10");
+           spent += 20, bought += 10)
+        dismiss_messages();
+      // Gems and scrolls for the forge, a stock at a time, while the exchange sells them: enchanting a slot takes a few
+      // tries, and a rank-up is never tried without a Protection Scroll.
+      for (const auto& [name, wanted] :
+           {std::pair{"Enchant Gem", 60}, std::pair{"Recast Gem", 30}, std::pair{"Matter Gem", 3},
+            std::pair{"Protection Scroll", 3}, std::pair{"Bless Scroll", 20}}) {
+        const std::string row = row_of(name);
+        const int64_t price = parse_long(read(row + "/MATERIAL/IMG01/Count").value_or("")).value_or(0);
+        const int64_t own = number_after(read(row + "/Status").value_or(""), "Own ").value_or(0);
+        const int64_t afford = price > 0 ? (counter(kGems) - kGemsKept) / price : 0;
+        for (int64_t bought = 0; bought < std::min(wanted - own, afford) && tap_if(row + "/BuyBTN"); ++bought)
+          dismiss_messages();
+      }
+      // Material chests with half of the gems that are left, the other half kept for the tree: a chest holds hundreds
+      // of one material, the scarce grass, wood and cloth as often as the rest.
+      const std::string chest = row_of("Incredible Chest [Material]");
+      const int64_t price = parse_long(read(chest + "/MATERIAL/IMG01/Count").value_or("")).value_or(0);
+      const int64_t chests = price > 0 ? (counter(kGems) - kGemsKept) / 2 / price : 0;
+      for (int64_t bought = 0; bought < std::min<int64_t>(chests, kChestsAtOnce) && tap_if(chest + "/BuyBTN"); ++bought)
         dismiss_messages();
     }
-    // The sets take their price from each of the six materials: a pet from the lottery and the badges that raise
-    // experience and gold, as long as what is left still pays for retiring.
+    // The sets take their price from each of the six materials: pets from the lottery, a few at a time since the
+    // best of many are carried, and the badges that raise experience and gold, as long as what is left still pays
+    // for retiring.
     if (open("TRADEPANEL/Tab2")) {
-      for (const char* set : {"Pet Lottery", "EXP Badge", "Gold Badge"}) {
+      for (const auto& [set, most] :
+           {std::pair{"Pet Lottery", kLotteriesAtOnce}, std::pair{"EXP Badge", 1}, std::pair{"Gold Badge", 1}}) {
         const std::string row = row_of(set);
         const int64_t price = parse_long(read(row + "/MATERIAL/ItemValueCount").value_or("")).value_or(INT64_MAX / 2);
-        if (fewest_materials() < price + kRetirementMaterial || !tap_if(row + "/BuyBTN")) continue;
-        wait(0.5);
-        if (set == std::string_view("Pet Lottery")) take_new_pet();
-        dismiss_messages();
+        for (int bought = 0; bought < most; ++bought) {
+          if (fewest_materials() < price + kRetirementMaterial || !tap_if(row + "/BuyBTN")) break;
+          wait(0.5);
+          if (set == std::string_view("Pet Lottery")) take_new_pet();
+          dismiss_messages();
+        }
       }
     }
   }
@@ -677,9 +711,12 @@ void SensiblePlayer::play(const PlayLimits& limits) {
       go_home();
       tend_tree();
       trade();
+      shop_for_orbs();
       learn_growth();
       equip_best();
+      refine_worn();
       enhance_worn();
+      visit_paying_areas();
       enter_best_stage();
       next_town = now() + kTownUpkeep;
       if (stuck) last_progress_ = now();  // give the new gear its own half hour

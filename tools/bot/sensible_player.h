@@ -9,11 +9,15 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "driver/driver.h"
+
+// The number after `prefix` in `text`, if there is one: number_after("Lv.12", "Lv.") is 12.
+std::optional<int64_t> number_after(std::string_view text, std::string_view prefix);
 
 struct Milestone {
   double seconds;  // of game time since the new game began
@@ -107,11 +111,28 @@ class SensiblePlayer {
   void sell_spares();
   void use_items();
   void carry_pets();
+  // In the pet window: carries the pets whose effects count most in a fight, as many as may be carried.
+  void choose_pets();
+  // Raises the level of the shop whose window is open, as far as its material pays beyond what retiring needs, and
+  // only while a level costs at most 1 / `share` of the material.
+  void raise_shop_level(std::string_view button, std::string_view cost, int material, int share = 1);
   void in_forge_list(const std::function<void()>& work);
   void enhance_worn();
   // Looks at every piece in the forge, to learn how much each kind gains a level.
   void learn_growth();
   void trade();
+  // Gives the worn pieces effects that count in a fight, by enchanting and recasting.
+  void refine_worn();
+  // Ranks up the worn piece of this slot, only ever with a Protection Scroll put in.
+  void rank_up_worn(int slot);
+  // Enchants or recasts effect slot 1 to 3 of the piece in the forge; false if that could not be done.
+  bool refine_slot(int slot);
+  // A count that the screen shows alone in its label.
+  int64_t stock(std::string_view path) const;
+  // Takes the orb shop's free orbs and buys its lasting boosts, the strongest first.
+  void shop_for_orbs();
+  // Goes once to each area whose first clear pays Orvane Gems, when the hero is strong enough for it.
+  void visit_paying_areas();
   // Harvests the material tree and raises its level with a quarter of the Orvane Gems.
   void tend_tree();
   // The path of the list row that shows this name.
@@ -127,14 +148,17 @@ class SensiblePlayer {
   std::vector<Milestone> milestones_;
   std::map<std::string, double, std::less<>> growth_;  // stat gained a level, by kind of piece
   double started_ = 0;
+  std::set<std::string, std::less<>> areas_paid_;             // by their buttons in the stage window
+  std::map<std::string, double, std::less<>> area_retry_at_;  // of an area that the hero could not clear
 
   int highest_stage_ = 0;  // entered so far in this generation
   int cleared_ = 0;        // the highest stage ever cleared
   int generation_ = 1;
   int best_level_ = 0;
-  int64_t own_attack_ = 0;    // as the status panel last showed it
-  int64_t growth_gems_ = 0;   // as the forge last showed them
-  int64_t debt_ = INT64_MAX;  // the least seen so far
+  int64_t own_attack_ = 0;                            // as the status panel last showed it
+  int64_t growth_gems_ = 0;                           // as the forge last showed them
+  int64_t matter_gems_ = 0, protection_scrolls_ = 0;  // as the forge's rank-up last showed them
+  int64_t debt_ = INT64_MAX;                          // the least seen so far
   bool saw_boss_ = false, solvent_ = false, retirement_possible_ = false, finished_ = false;
   double last_progress_ = 0;          // when a new stage was last reached
   int deaths_ = 0, deaths_then_ = 0;  // in all, and at the last stage cleared
