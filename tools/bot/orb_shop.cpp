@@ -10,10 +10,10 @@
 namespace {
 
 // Each boost is bought up to its limit before the next is looked at; the orbs are saved for the first one missing.
-// Damage first: twice more chase attack, a second blow to every strike, a shorter interval; then what makes a
-// stage shorter (experience, a nearer boss, faster monsters) and a place for one more pet.
-constexpr std::array kBoosts = {"Destruction Sword", "Demon Sword", "Oath Sword", "Angel's Watch",
-                                "Contact Maker",     "World Sword", "Pet Place"};
+// Damage first: twice more chase attack, a second blow to every strike, a shorter interval, a place for one more pet;
+// then what makes a stage shorter: experience, faster monsters, a nearer boss.
+constexpr std::array kBoosts = {"Destruction Sword", "Demon Sword", "Oath Sword",   "Pet Place",
+                                "Angel's Watch",     "World Sword", "Contact Maker"};
 constexpr int kScrollsKept = 3;  // Protection Scrolls held for the forge's rank-up
 // Once every boost is bought: points that outlast retirement.
 constexpr std::array kSeeds = {"Ability Seed", "Skill Seed"};

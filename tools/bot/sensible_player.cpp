@@ -33,7 +33,9 @@ constexpr int kWood = 1, kCloth = 2, kStone = 4, kGems = 6;
 constexpr int kStoneForGrowthGem = 20;   // in the exchange's material trade
 constexpr int kGrowthGemsWanted = 1000;  // more than a visit's enhancing can use
 constexpr int kShopLevels = 25;          // the most that any shop in the town has
+constexpr int kSmithyShare = 10;         // a level of the smithy costs at most a tenth of the wood
 constexpr int kGemsKept = 100;           // Orvane Gems never spent on material chests
+constexpr int kLotteriesAtOnce = 5;      // pets drawn in one visit
 constexpr int kChestsAtOnce = 100;       // material chests bought in one visit, as many as the bag opens at once
 
 // The handlers of buttons that only close a tip, a message or a reward once it has been read.
@@ -490,11 +492,11 @@ void SensiblePlayer::carry_pets() {
   tap_if("EQAUTOGET/EAON");
 }
 
-void SensiblePlayer::raise_shop_level(std::string_view button, std::string_view cost, int material) {
+void SensiblePlayer::raise_shop_level(std::string_view button, std::string_view cost, int material, int share) {
   for (int level = 0; level < kShopLevels; ++level) {
     // The highest level shows a cost of -1.
     const int64_t price = parse_long(read(fmt::format("{}/{}", button, cost)).value_or("")).value_or(0);
-    if (price <= 0 || counter(material) < price + kMaterialsKept || !tap_if(button)) break;
+    if (price <= 0 || counter(material) < price * share + kMaterialsKept || !tap_if(button)) break;
     dismiss_messages();
   }
 }
@@ -502,8 +504,9 @@ void SensiblePlayer::raise_shop_level(std::string_view button, std::string_view 
 // Opens the forge's piece list, does `work` there and closes everything again.
 void SensiblePlayer::in_forge_list(const std::function<void()>& work) {
   if (!open("FIELDBTN/EnhanceBTN")) return;
-  // Each level of the smithy makes every try likelier to succeed, so fewer Growth Gems and less material are lost.
-  raise_shop_level("SRANKUPBTN", "kyoukarankupvalue", kWood);
+  // Each level of the smithy makes every try likelier to succeed, so fewer Growth Gems and less material are lost;
+  // but the wood is also the helmet's, and early on the tries hardly fail.
+  raise_shop_level("SRANKUPBTN", "kyoukarankupvalue", kWood, kSmithyShare);
   if (tap_if("STRONGWND1/KYOUKAOPENBTN")) {
     wait(0.3);
     work();
@@ -605,16 +608,20 @@ void SensiblePlayer::trade() {
       for (int64_t bought = 0; bought < std::min<int64_t>(chests, kChestsAtOnce) && tap_if(chest + "/BuyBTN"); ++bought)
         dismiss_messages();
     }
-    // The sets take their price from each of the six materials: a pet from the lottery and the badges that raise
-    // experience and gold, as long as what is left still pays for retiring.
+    // The sets take their price from each of the six materials: pets from the lottery, a few at a time since the
+    // best of many are carried, and the badges that raise experience and gold, as long as what is left still pays
+    // for retiring.
     if (open("TRADEPANEL/Tab2")) {
-      for (const char* set : {"Pet Lottery", "EXP Badge", "Gold Badge"}) {
+      for (const auto& [set, most] :
+           {std::pair{"Pet Lottery", kLotteriesAtOnce}, std::pair{"EXP Badge", 1}, std::pair{"Gold Badge", 1}}) {
         const std::string row = row_of(set);
         const int64_t price = parse_long(read(row + "/MATERIAL/ItemValueCount").value_or("")).value_or(INT64_MAX / 2);
-        if (fewest_materials() < price + kRetirementMaterial || !tap_if(row + "/BuyBTN")) continue;
-        wait(0.5);
-        if (set == std::string_view("Pet Lottery")) take_new_pet();
-        dismiss_messages();
+        for (int bought = 0; bought < most; ++bought) {
+          if (fewest_materials() < price + kRetirementMaterial || !tap_if(row + "/BuyBTN")) break;
+          wait(0.5);
+          if (set == std::string_view("Pet Lottery")) take_new_pet();
+          dismiss_messages();
+        }
       }
     }
   }

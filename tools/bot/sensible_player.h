@@ -113,8 +113,9 @@ class SensiblePlayer {
   void carry_pets();
   // In the pet window: carries the pets whose effects count most in a fight, as many as may be carried.
   void choose_pets();
-  // Raises the level of the shop whose window is open, as far as its material pays beyond what retiring needs.
-  void raise_shop_level(std::string_view button, std::string_view cost, int material);
+  // Raises the level of the shop whose window is open, as far as its material pays beyond what retiring needs, and
+  // only while a level costs at most 1 / `share` of the material.
+  void raise_shop_level(std::string_view button, std::string_view cost, int material, int share = 1);
   void in_forge_list(const std::function<void()>& work);
   void enhance_worn();
   // Looks at every piece in the forge, to learn how much each kind gains a level.
