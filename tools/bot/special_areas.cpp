@@ -10,11 +10,11 @@ namespace {
 
 struct PayingArea {
   const char* button;  // in the stage window
-  int level;           // of the hero, as high as the area's strongest monsters
+  int level;           // of the hero, near that of the area's monsters (100 to 150, 420 to 500)
   int64_t reward;      // Orvane Gems paid by the first clear
 };
 constexpr std::array kPayingAreas = {PayingArea{"SPECIAL/SP_2", 150, 100'000},
-                                     PayingArea{"SPECIAL/SP_3", 500, 300'000}};
+                                     PayingArea{"SPECIAL/SP_3", 400, 300'000}};
 
 constexpr double kAreaVisit = 1800;       // game seconds spent on one try at most
 constexpr double kAreaRetry = 4 * 3600;   // before a failed area is tried again
