@@ -1,4 +1,4 @@
-// Which pets go along: each is weighed by the three effects that its row shows, and the best are carried.
+// The pets: which go along, each weighed by the three effects that its row shows; feeding them; taking a new one.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -79,5 +79,33 @@ void SensiblePlayer::choose_pets() {
       return;
     }
     dismiss_messages();
+  }
+}
+
+void SensiblePlayer::carry_pets() {
+  if (!open("BottomPanel/PetsBTN")) return;
+  choose_pets();
+  // Feeding the carried ones, a few meals a visit.
+  for (int meal = 0; meal < 6; ++meal) {
+    bool fed = false;
+    for (const NodeRef release : buttons_ending("/PetSelectRelease")) {
+      const std::string row = release->path().substr(0, release->path().rfind('/'));
+      if (tap_if(row + "/PetLvup")) fed = true;
+      dismiss_messages();
+    }
+    if (!fed) break;
+  }
+  // Auto-collect needs a pet, and saves the trips to the chests.
+  close_windows();
+  tap_if("EQAUTOGET/EAON");
+}
+
+void SensiblePlayer::take_new_pet() {
+  for (int round = 0; round < 4; ++round) {
+    dismiss_messages();
+    const std::vector<NodeRef> takes = buttons_ending("OKBTN");
+    if (takes.empty()) return;
+    game_.tap(takes.front());
+    wait(0.3);
   }
 }

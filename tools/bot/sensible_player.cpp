@@ -474,24 +474,6 @@ void SensiblePlayer::sell_spares() {
   dismiss_messages();
 }
 
-void SensiblePlayer::carry_pets() {
-  if (!open("BottomPanel/PetsBTN")) return;
-  choose_pets();
-  // Feeding the carried ones, a few meals a visit.
-  for (int meal = 0; meal < 6; ++meal) {
-    bool fed = false;
-    for (const NodeRef release : buttons_ending("/PetSelectRelease")) {
-      const std::string row = release->path().substr(0, release->path().rfind('/'));
-      if (tap_if(row + "/PetLvup")) fed = true;
-      dismiss_messages();
-    }
-    if (!fed) break;
-  }
-  // Auto-collect needs a pet, and saves the trips to the chests.
-  close_windows();
-  tap_if("EQAUTOGET/EAON");
-}
-
 void SensiblePlayer::raise_shop_level(std::string_view button, std::string_view cost, int material, int share) {
   for (int level = 0; level < kShopLevels; ++level) {
     // The highest level shows a cost of -1.
@@ -650,16 +632,6 @@ std::string SensiblePlayer::row_of(std::string_view name) const {
     if (label->name() == "ItemName" && label->text() == name) return label->path().substr(0, label->path().rfind('/'));
   }
   return "(none)";
-}
-
-void SensiblePlayer::take_new_pet() {
-  for (int round = 0; round < 4; ++round) {
-    dismiss_messages();
-    const std::vector<NodeRef> takes = buttons_ending("OKBTN");
-    if (takes.empty()) return;
-    game_.tap(takes.front());
-    wait(0.3);
-  }
 }
 
 int64_t SensiblePlayer::fewest_materials() const {
