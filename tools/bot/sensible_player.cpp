@@ -15,7 +15,7 @@ namespace {
 constexpr double kStep = 0.5;         // between two looks at the fight
 constexpr double kFieldUpkeep = 120;  // points, equipment and pets, done without leaving the stage
 constexpr double kTownUpkeep = 900;   // enhancement and trade, done in the town
-constexpr double kStuckAfter = 1800;  // without reaching a new stage
+constexpr double kStuckAfter = 1800;  // without reaching a new stage or a new furthest field
 constexpr int kRetirementLevel = 65;  // and 100 of each material
 constexpr int kRetirementMaterial = 100;
 // Of each material, never spent on anything but retiring.
@@ -213,6 +213,17 @@ void SensiblePlayer::watch_progress() {
   const std::string field = read("FIELD_GUI/FIELDNAME").value_or("");
   if (const auto stage = number_after(field, "STAGE"); stage && field.find('[') == std::string::npos) {
     const int reached = static_cast<int>(*stage);
+    // "STAGE30 Afterlife 512 / 1000": the fields walked toward the boss. A new furthest field short of the boss is progress too, on the
+    // long stages as much as a new stage is on the short ones; a field walked again after a fall is not.
+    if (const size_t goal = field.find(" / "); reached == highest_stage_ && goal != std::string::npos) {
+      const size_t digits = field.find_last_not_of("0123456789", goal - 1) + 1;
+      const int walked = static_cast<int>(parse_long(field.substr(digits, goal - digits)).value_or(0));
+      const int64_t boss_at = number_after(field.substr(goal), " / ").value_or(0);
+      if (walked > furthest_field_ && walked <= boss_at) {
+        furthest_field_ = walked;
+        last_progress_ = now();
+      }
+    }
     if (reached > highest_stage_) {
       if (reached - 1 > cleared_) {
         cleared_ = reached - 1;
@@ -221,6 +232,7 @@ void SensiblePlayer::watch_progress() {
         deaths_then_ = deaths_;
       }
       highest_stage_ = reached;
+      furthest_field_ = 0;
       last_progress_ = now();
     }
   }
@@ -649,7 +661,7 @@ void SensiblePlayer::retire() {
   if (!open("BottomPanel/STAGEBTN")) return;
   if (tap_if("SPECIAL/SP_1") && tap_if("GENERATIONSWND/RetireBTN") && tap_if("GEN_WND_2/GENERATION_OKBTN")) {
     ++generation_;
-    highest_stage_ = 0;
+    highest_stage_ = furthest_field_ = 0;
     last_progress_ = now();
     note(fmt::format("retired into generation {}", generation_));
   }

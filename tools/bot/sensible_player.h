@@ -152,6 +152,7 @@ class SensiblePlayer {
   std::map<std::string, double, std::less<>> area_retry_at_;  // of an area that the hero could not clear
 
   int highest_stage_ = 0;  // entered so far in this generation
+  int furthest_field_ = 0;  // walked on it
   int cleared_ = 0;        // the highest stage ever cleared
   int generation_ = 1;
   int best_level_ = 0;
@@ -160,7 +161,7 @@ class SensiblePlayer {
   int64_t matter_gems_ = 0, protection_scrolls_ = 0;  // as the forge's rank-up last showed them
   int64_t debt_ = INT64_MAX;                          // the least seen so far
   bool saw_boss_ = false, solvent_ = false, retirement_possible_ = false, finished_ = false;
-  double last_progress_ = 0;          // when a new stage was last reached
+  double last_progress_ = 0;          // when a new stage or field was last reached
   int deaths_ = 0, deaths_then_ = 0;  // in all, and at the last stage cleared
   // Since the points were last spent: the hero's blows and how many missed, the monsters' and how many he dodged.
   int blows_seen_ = 0, misses_seen_ = 0, blows_taken_ = 0, dodges_seen_ = 0, deaths_at_points_ = 0;
