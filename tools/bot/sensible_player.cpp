@@ -213,8 +213,9 @@ void SensiblePlayer::watch_progress() {
   const std::string field = read("FIELD_GUI/FIELDNAME").value_or("");
   if (const auto stage = number_after(field, "STAGE"); stage && field.find('[') == std::string::npos) {
     const int reached = static_cast<int>(*stage);
-    // "STAGE30 Afterlife 512 / 1000": the fields walked toward the boss. A new furthest field short of the boss is progress too, on the
-    // long stages as much as a new stage is on the short ones; a field walked again after a fall is not.
+    // "STAGE30 Afterlife 512 / 1000": the fields walked toward the boss. A new furthest field short of the boss is
+    // progress too, on the long stages as much as a new stage is on the short ones; a field walked again after a fall
+    // is not.
     if (const size_t goal = field.find(" / "); reached == highest_stage_ && goal != std::string::npos) {
       const size_t digits = field.find_last_not_of("0123456789", goal - 1) + 1;
       const int walked = static_cast<int>(parse_long(field.substr(digits, goal - digits)).value_or(0));
@@ -518,9 +519,11 @@ void SensiblePlayer::enhance_worn() {
       game_.tap(worn.front());
       for (int attempt = 0; attempt < 20; ++attempt) {
         const std::string before = read("GUROSUTO/MaterialStock/value").value_or("");
-        // What retiring needs is kept, and more of it near the retirement level.
+        // What retiring needs is kept, and more of it near the retirement level, after the try has been paid: a try
+        // on a piece far up costs hundreds.
         const int kept = level() >= kRetirementLevel - 10 ? kMaterialsKept : kRetirementMaterial;
-        if (parse_long(before).value_or(0) < kept) break;
+        const int64_t cost = parse_long(read("KYOUKA_NEED_VALUE").value_or("")).value_or(0);
+        if (parse_long(before).value_or(0) - cost < kept) break;
         if (!tap_if("KYOUKASPACE/KYOUKABTN")) break;
         wait(0.1);
         dismiss_messages();
@@ -659,11 +662,12 @@ bool SensiblePlayer::may_retire() const {
 void SensiblePlayer::retire() {
   go_home();
   if (!open("BottomPanel/STAGEBTN")) return;
+  const int stage = highest_stage_, was_level = level();
   if (tap_if("SPECIAL/SP_1") && tap_if("GENERATIONSWND/RetireBTN") && tap_if("GEN_WND_2/GENERATION_OKBTN")) {
     ++generation_;
     highest_stage_ = furthest_field_ = 0;
     last_progress_ = now();
-    note(fmt::format("retired into generation {}", generation_));
+    note(fmt::format("retired into generation {} (from stage {} at level {})", generation_, stage, was_level));
   }
   close_windows();
 }
@@ -688,10 +692,12 @@ void SensiblePlayer::play(const PlayLimits& limits) {
     }
     look_after_hero();
     const bool stuck = now() - last_progress_ > kStuckAfter;
+    gathering_ = stuck && !may_retire() && level() >= kRetirementLevel;
+    if (gathering_) gather_for_retirement();
     if (stuck && may_retire()) {
       retire();
       enter_best_stage();
-    } else if (now() >= next_town || stuck || highest_stage_ == kLastStage) {
+    } else if (now() >= next_town || highest_stage_ == kLastStage) {
       go_home();
       tend_tree();
       trade();
@@ -703,7 +709,6 @@ void SensiblePlayer::play(const PlayLimits& limits) {
       visit_paying_areas();
       enter_best_stage();
       next_town = now() + kTownUpkeep;
-      if (stuck) last_progress_ = now();  // give the new gear its own half hour
     }
     // A stage left by death ten fields back is still the same stage; one not yet entered opens from the town.
     if (!can_tap("BottomPanel/TOWNBTN")) enter_best_stage();

@@ -141,6 +141,10 @@ class SensiblePlayer {
   void take_new_pet();
   bool may_retire() const;
   void retire();
+  // How many of the six materials are below what retiring takes.
+  int materials_short() const;
+  // Gets in the town what retiring still lacks, at most every quarter of an hour.
+  void gather_for_retirement();
 
   Driver& game_;
   Report report_;
@@ -151,9 +155,9 @@ class SensiblePlayer {
   std::set<std::string, std::less<>> areas_paid_;             // by their buttons in the stage window
   std::map<std::string, double, std::less<>> area_retry_at_;  // of an area that the hero could not clear
 
-  int highest_stage_ = 0;  // entered so far in this generation
+  int highest_stage_ = 0;   // entered so far in this generation
   int furthest_field_ = 0;  // walked on it
-  int cleared_ = 0;        // the highest stage ever cleared
+  int cleared_ = 0;         // the highest stage ever cleared
   int generation_ = 1;
   int best_level_ = 0;
   int64_t own_attack_ = 0;                            // as the status panel last showed it
@@ -162,6 +166,8 @@ class SensiblePlayer {
   int64_t debt_ = INT64_MAX;                          // the least seen so far
   bool saw_boss_ = false, solvent_ = false, retirement_possible_ = false, finished_ = false;
   double last_progress_ = 0;          // when a new stage or field was last reached
+  double next_gathering_ = 0;         // of materials for retiring
+  bool gathering_ = false;            // stuck, and short of a material for retiring
   int deaths_ = 0, deaths_then_ = 0;  // in all, and at the last stage cleared
   // Since the points were last spent: the hero's blows and how many missed, the monsters' and how many he dodged.
   int blows_seen_ = 0, misses_seen_ = 0, blows_taken_ = 0, dodges_seen_ = 0, deaths_at_points_ = 0;
