@@ -277,6 +277,9 @@ void SensiblePlayer::fight_step() {
   revive_if_fallen();
   take_chests();
   use_skills();
+  // The boss of a stage never cleared, or of one that holds the hero up, is worth the boosts.
+  const bool boss_out = read("MOBHP_VAR_GROUP/MOBNAME").value_or("").find("Boss") != std::string::npos;
+  use_item_bar(boss_out && (highest_stage_ > cleared_ || now() - last_progress_ > kStuckAfter), gathering_);
   count_blows();
   watch_progress();
 }
@@ -476,6 +479,16 @@ void SensiblePlayer::use_items() {
     wait(0.3);
     dismiss_messages();
   }
+  if (voice_.reasons) {
+    std::string held;
+    for (int row = 1; row <= 60; ++row) {
+      const std::string name = read(fmt::format("CITEM{}/ItemName", row)).value_or("");
+      if (name.empty()) break;
+      held += fmt::format("{} {}; ", name, read(fmt::format("CITEM{}/CountValue", row)).value_or(""));
+    }
+    explain("supplies held: {}", held);
+  }
+  arrange_item_bar();
   close_windows();
 }
 

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -141,6 +142,10 @@ class SensiblePlayer {
   void take_new_pet();
   bool may_retire() const;
   void retire();
+  // Puts a fruit and the boosts held on the four item slots of the stage; in the supply tab of the item window.
+  void arrange_item_bar();
+  // Taps the fruit when HP runs low, the fight boosts in a fight that counts and the material boosts while gathering.
+  void use_item_bar(bool hard_fight, bool gathering);
   // How many of the six materials are below what retiring takes.
   int materials_short() const;
   // Gets in the town what retiring still lacks, at most every quarter of an hour.
@@ -165,10 +170,12 @@ class SensiblePlayer {
   int64_t matter_gems_ = 0, protection_scrolls_ = 0;  // as the forge's rank-up last showed them
   int64_t debt_ = INT64_MAX;                          // the least seen so far
   bool saw_boss_ = false, solvent_ = false, retirement_possible_ = false, finished_ = false;
-  double last_progress_ = 0;          // when a new stage or field was last reached
-  double next_gathering_ = 0;         // of materials for retiring
-  bool gathering_ = false;            // stuck, and short of a material for retiring
-  int deaths_ = 0, deaths_then_ = 0;  // in all, and at the last stage cleared
+  double last_progress_ = 0;             // when a new stage or field was last reached
+  double next_gathering_ = 0;            // of materials for retiring
+  bool gathering_ = false;               // stuck, and short of a material for retiring
+  std::array<std::string, 4> bar_;       // the items put on the stage's four slots
+  std::array<double, 4> boost_until_{};  // when the boost of each slot runs out
+  int deaths_ = 0, deaths_then_ = 0;     // in all, and at the last stage cleared
   // Since the points were last spent: the hero's blows and how many missed, the monsters' and how many he dodged.
   int blows_seen_ = 0, misses_seen_ = 0, blows_taken_ = 0, dodges_seen_ = 0, deaths_at_points_ = 0;
 };
