@@ -720,6 +720,7 @@ void SensiblePlayer::play(const PlayLimits& limits) {
       refine_worn();
       enhance_worn();
       visit_paying_areas();
+      use_slates();
       enter_best_stage();
       next_town = now() + kTownUpkeep;
     }

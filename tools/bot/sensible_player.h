@@ -134,6 +134,10 @@ class SensiblePlayer {
   void shop_for_orbs();
   // Goes once to each area whose first clear pays Orvane Gems, when the hero is strong enough for it.
   void visit_paying_areas();
+  // When the climb has slowed: makes slates of the fragments and glue, and runs the mazes that the hero may survive.
+  void use_slates();
+  bool make_slate();
+  std::optional<bool> run_slate_maze();
   // Harvests the material tree and raises its level with a quarter of the Orvane Gems.
   void tend_tree();
   // The path of the list row that shows this name.
@@ -159,6 +163,8 @@ class SensiblePlayer {
   double started_ = 0;
   std::set<std::string, std::less<>> areas_paid_;             // by their buttons in the stage window
   std::map<std::string, double, std::less<>> area_retry_at_;  // of an area that the hero could not clear
+  double slate_daring_ = 5;  // the strongest slate maze tried, by its level over the hero's
+  double slate_growth_ = 7;  // a slate's level, for each Slate Glue and each ten Slate Fragments squared
 
   int highest_stage_ = 0;   // entered so far in this generation
   int furthest_field_ = 0;  // walked on it
