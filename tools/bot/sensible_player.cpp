@@ -16,6 +16,8 @@ constexpr double kStep = 0.5;         // between two looks at the fight
 constexpr double kFieldUpkeep = 120;  // points, equipment and pets, done without leaving the stage
 constexpr double kTownUpkeep = 900;   // enhancement and trade, done in the town
 constexpr double kStuckAfter = 1800;  // without reaching a new stage or a new furthest field
+// A generation this many stages past where the one before it retired is strong: it is given twice as long.
+constexpr int kFarPast = 2;
 constexpr int kRetirementLevel = 65;  // and 100 of each material
 constexpr int kRetirementMaterial = 100;
 // Of each material, never spent on anything but retiring.
@@ -678,6 +680,7 @@ void SensiblePlayer::retire() {
   const int stage = highest_stage_, was_level = level();
   if (tap_if("SPECIAL/SP_1") && tap_if("GENERATIONSWND/RetireBTN") && tap_if("GEN_WND_2/GENERATION_OKBTN")) {
     ++generation_;
+    previous_best_ = highest_stage_;
     highest_stage_ = furthest_field_ = 0;
     last_progress_ = now();
     note(fmt::format("retired into generation {} (from stage {} at level {})", generation_, stage, was_level));
@@ -704,7 +707,8 @@ void SensiblePlayer::play(const PlayLimits& limits) {
       if (generation_ > 1) return;
     }
     look_after_hero();
-    const bool stuck = now() - last_progress_ > kStuckAfter;
+    const bool far_past = generation_ > 1 && highest_stage_ >= previous_best_ + kFarPast;
+    const bool stuck = now() - last_progress_ > kStuckAfter * (far_past ? 2 : 1);
     gathering_ = stuck && !may_retire() && level() >= kRetirementLevel;
     if (gathering_) gather_for_retirement();
     if (stuck && may_retire()) {
