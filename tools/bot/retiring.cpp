@@ -24,8 +24,10 @@ int SensiblePlayer::materials_short() const {
 
 void SensiblePlayer::gather_for_retirement() {
   if (now() < next_gathering_) return;
-  next_gathering_ = now() + kGatheringEvery;
   go_home();
+  // A hero who has just fallen is back on the stage once revived: the trip waits for the next look.
+  if (!can_tap("FIELDBTN/ExchangeBTN")) return;
+  next_gathering_ = now() + kGatheringEvery;
   // The tree gives every material alike; then chests of materials from the exchange, a few at a time, opened at once,
   // until each material is there: the gems come back with the retirement.
   tend_tree();
