@@ -213,8 +213,9 @@ void SensiblePlayer::watch_progress() {
   const std::string field = read("FIELD_GUI/FIELDNAME").value_or("");
   if (const auto stage = number_after(field, "STAGE"); stage && field.find('[') == std::string::npos) {
     const int reached = static_cast<int>(*stage);
-    // "STAGE30 Afterlife 512 / 1000": the fields walked toward the boss. A new furthest field short of the boss is progress too, on the
-    // long stages as much as a new stage is on the short ones; a field walked again after a fall is not.
+    // "STAGE30 Afterlife 512 / 1000": the fields walked toward the boss. A new furthest field short of the boss is
+    // progress too, on the long stages as much as a new stage is on the short ones; a field walked again after a fall
+    // is not.
     if (const size_t goal = field.find(" / "); reached == highest_stage_ && goal != std::string::npos) {
       const size_t digits = field.find_last_not_of("0123456789", goal - 1) + 1;
       const int walked = static_cast<int>(parse_long(field.substr(digits, goal - digits)).value_or(0));
