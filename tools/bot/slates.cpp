@@ -59,7 +59,7 @@ void SensiblePlayer::use_slates() {
   tap_if("OTHERBTN4/HomeBTN");
   wait(0.5);
   if (cleared + lost > 0) {
-    note(fmt::format("{} slate mazes cleared, {} lost (level {} to {})", cleared, lost, level_before, level()));
+    note(fmt::format("slate mazes: {} cleared, {} lost (level {} to {})", cleared, lost, level_before, level()));
   }
   // The new levels get their own half hour on the stage; the time in the mazes does not count against it either way.
   if (level() > level_before) {
