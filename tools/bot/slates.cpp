@@ -25,9 +25,10 @@ constexpr double kLearning = 0.3;   // how much the last slate made counts in wh
 constexpr double kMazeVisit = 600;  // game seconds in one maze at most
 constexpr double kMazeLook = 1;     // between two looks at the maze's fight
 constexpr double kEasily = 0.7;     // of his HP, the least that the hero kept in a maze that he won easily
+constexpr double kQuickly = 150;    // game seconds, the longest that such a maze took
 constexpr double kBolder = 1.5;     // after such a clear, a slate this much stronger is tried
 constexpr double kWarier = 0.8;     // after a fall, only slates this much weaker than that maze are tried
-constexpr int kPayingSlate = 500;   // a slate below this level pays hardly any experience
+constexpr int kWorthySlate = 1500;  // a slate of this level pays three levels of experience
 
 // "Raging FirmSlate Lv.1761", the level a slate shows on its list row and on its result.
 int slate_level(std::string_view title) { return static_cast<int>(number_after(title, "Slate Lv.").value_or(0)); }
@@ -36,7 +37,9 @@ int slate_level(std::string_view title) { return static_cast<int>(number_after(t
 
 void SensiblePlayer::use_slates() {
   const bool slowed = now() - last_progress_ >= kSlowedAfter || highest_stage_ == kLastStage;
-  if (!slowed || slate_daring_ * level() < 2 * kPayingSlate) return;
+  // Fragments are scarce, and each pays the more, the stronger the slate: they are kept until the hero can survive a
+  // maze that pays a few levels.
+  if (!slowed || kAimAt * slate_daring_ * level() < kWorthySlate) return;
   go_home();
   const int level_before = level();
   const double started = now();
@@ -56,7 +59,7 @@ void SensiblePlayer::use_slates() {
   tap_if("OTHERBTN4/HomeBTN");
   wait(0.5);
   if (cleared + lost > 0) {
-    note(fmt::format("{} slate mazes cleared, {} lost (level {} to {})", cleared, lost, level_before, level()));
+    note(fmt::format("slate mazes: {} cleared, {} lost (level {} to {})", cleared, lost, level_before, level()));
   }
   // The new levels get their own half hour on the stage; the time in the mazes does not count against it either way.
   if (level() > level_before) {
@@ -130,7 +133,8 @@ std::optional<bool> SensiblePlayer::run_slate_maze() {
   wait(0.5);
   bool won = false, fell = false;
   double lowest = 1;
-  for (const double until = now() + kMazeVisit; now() < until && !won && !fell;) {
+  const double entered = now();
+  for (const double until = entered + kMazeVisit; now() < until && !won && !fell;) {
     wait(kMazeLook);
     // A fall means the maze's monsters are too strong: the slate is gone either way, so the hero goes home.
     if (tap_if("DEADWND/returnbtn")) {
@@ -150,8 +154,9 @@ std::optional<bool> SensiblePlayer::run_slate_maze() {
           100 * lowest);
   const double ratio = static_cast<double>(best) / std::max(hero, 1);
   if (won) {
-    // A maze won with health to spare says that a stronger one may be tried.
-    slate_daring_ = std::max(slate_daring_, ratio * (lowest >= kEasily ? kBolder : 1.0));
+    // A maze won quickly and with health to spare says that a stronger one may be tried.
+    const bool easily = lowest >= kEasily && now() - entered <= kQuickly;
+    slate_daring_ = std::max(slate_daring_, ratio * (easily ? kBolder : 1.0));
     tap_if("SLATE_CLEAR_WND/OKBTN");
   } else {
     slate_daring_ = std::min(slate_daring_, ratio * kWarier);
