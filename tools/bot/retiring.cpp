@@ -3,14 +3,11 @@
 #include <fmt/format.h>
 
 #include "bot/sensible_player.h"
-#include "engine/base/number_format.h"
 
 namespace {
 
-constexpr int kRetirementMaterial = 100;  // of each of the six
-constexpr int kGemsCell = 6;              // of the top bar's counters
-constexpr double kGatheringEvery = 900;   // game seconds between two trips to the town for materials
-constexpr int kChestRounds = 8;           // of buying and opening chests in one trip
+constexpr double kGatheringEvery = 900;  // game seconds between two trips to the town for materials
+constexpr int kChestRounds = 8;          // of buying and opening chests in one trip
 // One chest holds 300 to 600 of one material, soul seldom: six chests bring about one of each.
 constexpr int kChestsAtOnce = 6;
 
@@ -35,18 +32,14 @@ void SensiblePlayer::gather_for_retirement() {
     if (!open("FIELDBTN/ExchangeBTN")) break;
     int64_t bought = 0;
     if (open("TRADEWND1/TradeBTN") && open("TRADEPANEL/Tab1")) {
-      const std::string chest = row_of("Incredible Chest [Material]");
-      const int64_t price = parse_long(read(chest + "/MATERIAL/IMG01/Count").value_or("")).value_or(0);
-      const int64_t affordable = price > 0 ? counter(kGemsCell) / price : 0;
-      for (; bought < std::min<int64_t>(affordable, kChestsAtOnce) && tap_if(chest + "/BuyBTN"); ++bought)
-        dismiss_messages();
-      explain("material chests: {} at {} gems, {} affordable", bought, price, affordable);
+      bought = buy_with_gems(row_of("Incredible Chest [Material]"), counter(kGems), kChestsAtOnce);
+      explain("material chests: {} bought", bought);
     }
     close_windows();
     if (bought == 0) break;
     use_items();
   }
   explain("gathering for retirement: {} materials short, fewest {}, {} Orvane Gems left", materials_short(),
-          fewest_materials(), counter(kGemsCell));
+          fewest_materials(), counter(kGems));
   enter_best_stage();
 }

@@ -19,7 +19,6 @@ constexpr double kStuckAfter = 1800;  // without reaching a new stage or a new f
 // A generation this many stages past where the one before it retired is strong: it is given twice as long.
 constexpr int kFarPast = 2;
 constexpr int kRetirementLevel = 65;  // and 100 of each material
-constexpr int kRetirementMaterial = 100;
 // Of each material, never spent on anything but retiring.
 constexpr int kMaterialsKept = 2 * kRetirementMaterial;
 constexpr int kLastStage = 30;
@@ -31,7 +30,7 @@ constexpr double kMissesTolerated = 0.15;
 // And who is hit by more than this share of the monsters' blows puts them into dodging.
 constexpr double kBlowsTakenTolerated = 0.5;
 // Cells of the top bar's counters, after the six materials.
-constexpr int kWood = 1, kCloth = 2, kStone = 4, kGems = 6;
+constexpr int kWood = 1, kCloth = 2, kStone = 4;
 constexpr int kStoneForGrowthGem = 20;   // in the exchange's material trade
 constexpr int kGrowthGemsWanted = 1000;  // more than a visit's enhancing can use
 constexpr int kShopLevels = 25;          // the most that any shop in the town has
@@ -606,19 +605,12 @@ void SensiblePlayer::trade() {
            {std::pair{"Enchant Gem", 60}, std::pair{"Recast Gem", 30}, std::pair{"Matter Gem", 3},
             std::pair{"Protection Scroll", 3}, std::pair{"Bless Scroll", 20}}) {
         const std::string row = row_of(name);
-        const int64_t price = parse_long(read(row + "/MATERIAL/IMG01/Count").value_or("")).value_or(0);
         const int64_t own = number_after(read(row + "/Status").value_or(""), "Own ").value_or(0);
-        const int64_t afford = price > 0 ? (counter(kGems) - kGemsKept) / price : 0;
-        for (int64_t bought = 0; bought < std::min(wanted - own, afford) && tap_if(row + "/BuyBTN"); ++bought)
-          dismiss_messages();
+        buy_with_gems(row, counter(kGems) - kGemsKept, wanted - own);
       }
       // Material chests with half of the gems that are left, the other half kept for the tree: a chest holds hundreds
       // of one material, the scarce grass, wood and cloth as often as the rest.
-      const std::string chest = row_of("Incredible Chest [Material]");
-      const int64_t price = parse_long(read(chest + "/MATERIAL/IMG01/Count").value_or("")).value_or(0);
-      const int64_t chests = price > 0 ? (counter(kGems) - kGemsKept) / 2 / price : 0;
-      for (int64_t bought = 0; bought < std::min<int64_t>(chests, kChestsAtOnce) && tap_if(chest + "/BuyBTN"); ++bought)
-        dismiss_messages();
+      buy_with_gems(row_of("Incredible Chest [Material]"), (counter(kGems) - kGemsKept) / 2, kChestsAtOnce);
     }
     // The sets take their price from each of the six materials: pets from the lottery, a few at a time since the
     // best of many are carried, and the badges that raise experience and gold, as long as what is left still pays
@@ -655,6 +647,14 @@ void SensiblePlayer::tend_tree() {
   }
   tap_if("FIELDBTNB1F/1FBTN");
   wait(0.5);
+}
+
+int64_t SensiblePlayer::buy_with_gems(const std::string& row, int64_t gems, int64_t most) {
+  const int64_t price = parse_long(read(row + "/MATERIAL/IMG01/Count").value_or("")).value_or(0);
+  const int64_t affordable = price > 0 ? gems / price : 0;
+  int64_t bought = 0;
+  for (; bought < std::min(most, affordable) && tap_if(row + "/BuyBTN"); ++bought) dismiss_messages();
+  return bought;
 }
 
 std::string SensiblePlayer::row_of(std::string_view name) const {

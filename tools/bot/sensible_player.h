@@ -20,6 +20,10 @@
 // The number after `prefix` in `text`, if there is one: number_after("Lv.12", "Lv.") is 12.
 std::optional<int64_t> number_after(std::string_view text, std::string_view prefix);
 
+// What retiring takes of each of the six materials, and the top bar's counter of Orvane Gems.
+inline constexpr int kRetirementMaterial = 100;
+inline constexpr int kGems = 6;
+
 struct Milestone {
   double seconds;  // of game time since the new game began
   std::string what;
@@ -142,6 +146,9 @@ class SensiblePlayer {
   void tend_tree();
   // The path of the list row that shows this name.
   std::string row_of(std::string_view name) const;
+  // Buys up to `most` of the exchange row at `row` with at most `gems` Orvane Gems, at the price the row shows, and
+  // says how many it bought.
+  int64_t buy_with_gems(const std::string& row, int64_t gems, int64_t most);
   // Takes the pet that a lottery or a gift offers.
   void take_new_pet();
   bool may_retire() const;
