@@ -11,7 +11,11 @@ using namespace mob;
 // - The spawner counts on the bosses coming after all the regular monsters.
 // - A boss's blow (attack times its attack factor) grows by about a sixth a stage up to Wall Dragon's 840 and by
 //   a fifth a stage after it, up to Soul Taker's 17,585; defence and avoid of stages 21 to 29 climb the same way.
-// - The regular monsters' blows grow by one factor a stage from stage 7 up to Hell Rider's on stage 15.
+//   Stages 11 to 13 grow by less (462, 495, 575), and stage 14 by more: see the next line.
+// - The regular monsters' blows grow by about a sixth a stage from stage 7 to stage 10 (352), then by 12 to 17 %
+//   through stages 11 to 13 (394, 462, 520), and by a quarter a stage on to Hell Rider's 803 on stage 15. A first
+//   hero's defence stands at 370 to 530 on stages 12 and 13 and grows slowly there, and a hit takes off only what
+//   passes it: a steeper ramp walls him at the boss of stage 12 after a cheap stage 11.
 // - Experience a level of the regular monsters rises steeply after Hell Rider and flattens toward stage 30's: the
 //   levels cost so much from 250 on that a hero who fights through stages 16 to 29 otherwise arrives at stage 30
 //   hundreds of levels below its monsters, and every level below them adds to their damage.
