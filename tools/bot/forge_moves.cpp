@@ -22,11 +22,9 @@ constexpr std::array kWanted = {WantedEffect{"Extra Damage +", 100},
                                 WantedEffect{"STR+", 70},
                                 WantedEffect{"Extra Defense +", 100},
                                 WantedEffect{"Extra HP +", 200}};
-// What only a drop can bring, kept wherever it is.
-constexpr std::array kOnlyDropped = {"Consecutive Attacks", "/Lv5", "HP Absorb", "Skill Boost"};
+// What only a drop can bring, kept wherever it is, and the Stun Resistance put in against stunning monsters.
+constexpr std::array kKept = {"Consecutive Attacks", "/Lv5", "HP Absorb", "Skill Boost", "Stun Resistance"};
 
-// A piece is worth the gems once the hero has put this much enhancement into it: before, it changes too often.
-constexpr int kRefineFromLevel = 50;
 constexpr int kTriesPerSlot = 30;  // enchants of one slot in one visit at most
 constexpr int kRecastsPerEffect = 5;
 constexpr int kRankUpsAtOnce = 3;  // of one piece in one visit, Common to Epic
@@ -46,8 +44,8 @@ const WantedEffect* wanted(std::string_view effect) {
   return nullptr;
 }
 
-bool only_dropped(std::string_view effect) {
-  return std::ranges::any_of(kOnlyDropped,
+bool kept(std::string_view effect) {
+  return std::ranges::any_of(kKept,
                              [&](const char* kind) { return effect.find(kind) != std::string_view::npos; });
 }
 
@@ -88,7 +86,7 @@ void SensiblePlayer::refine_worn() {
           if (recast) {
             // A recast keeps the effect and draws its value anew, lower as often as higher: only a low one is worth it.
             if (!want || number_after(effect, "+").value_or(0) * 2 >= want->most) break;
-          } else if (want || only_dropped(effect)) {
+          } else if (want || kept(effect)) {
             break;
           }
           if (!refine_slot(line)) break;
