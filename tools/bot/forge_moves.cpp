@@ -22,9 +22,8 @@ constexpr std::array kWanted = {WantedEffect{"Extra Damage +", 100},
                                 WantedEffect{"STR+", 70},
                                 WantedEffect{"Extra Defense +", 100},
                                 WantedEffect{"Extra HP +", 200}};
-// What only a drop can bring, kept wherever it is, and what is put in against stunning and hard-to-hit monsters.
-constexpr std::array kKept = {"Consecutive Attacks", "/Lv5", "HP Absorb", "Skill Boost", "Stun Resistance",
-                              "Accuracy"};
+// What only a drop can bring, kept wherever it is, and the Stun Resistance put in against stunning monsters.
+constexpr std::array kKept = {"Consecutive Attacks", "/Lv5", "HP Absorb", "Skill Boost", "Stun Resistance"};
 
 constexpr int kTriesPerSlot = 30;  // enchants of one slot in one visit at most
 constexpr int kRecastsPerEffect = 5;

@@ -135,15 +135,12 @@ class SensiblePlayer {
   void rank_up_worn(int slot);
   // Enchants or recasts effect slot 1 to 3 of the piece in the forge; false if that could not be done.
   bool refine_slot(int slot);
-  // Counts a look at the fight: whether the stun word stands over the hero, and his blows and misses.
-  void note_ailing_fight();
+  // Counts a look at the fight with the stun word over the hero.
+  void note_stun();
   // The hero's stun resistance in percent, as the status panel shows it.
   int stun_resistance();
-  // Turns effect slots of the worn pieces into Stun Resistance or Accuracy, when he is stunned or misses often.
-  void answer_in_forge();
-  // Enchants one slot a visit to `wanted` while the slots that hold it, recast below `recast_below`, fall `missing`
-  // short, and recasts them.
-  void put_on_worn(std::string_view wanted, int missing, int recast_below);
+  // Turns effect slots of the worn pieces into Stun Resistance, when the hero is stunned often.
+  void resist_stuns();
   // A count that the screen shows alone in its label.
   int64_t stock(std::string_view path) const;
   // Takes the orb shop's free orbs and buys its lasting boosts, the strongest first.
@@ -202,8 +199,7 @@ class SensiblePlayer {
   std::array<std::string, 4> bar_;       // the items put on the stage's four slots
   std::array<double, 4> boost_until_{};  // when the boost of each slot runs out
   int deaths_ = 0, deaths_then_ = 0;     // in all, and at the last stage cleared
-  // Since the last visit to the forge: looks at the fight, those with the hero stunned, his blows and misses.
-  int looks_ = 0, stunned_looks_ = 0, own_blows_ = 0, own_misses_ = 0;
+  int looks_ = 0, stunned_looks_ = 0;    // at the fight, and with the hero stunned, since the last visit to the forge
   // Since the points were last spent: the hero's blows and how many missed, the monsters' and how many he dodged.
   int blows_seen_ = 0, misses_seen_ = 0, blows_taken_ = 0, dodges_seen_ = 0, deaths_at_points_ = 0;
 };

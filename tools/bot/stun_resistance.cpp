@@ -1,12 +1,9 @@
-// What the forge answers to a fight that goes wrong, as a player who watches it would.
-// - Stuns. A monster whose every landed blow stuns keeps the hero from striking at all: whatever his attack, he
-//   swings only when a counter fires. When the stun word stands over him most of the time, effect slots of his worn
-//   pieces become Stun Resistance until it reaches the whole hundred that stops every stun.
-// - Misses. A hero whose accuracy is under a monster's avoid lands one blow in sixteen. When many of his blows miss,
-//   effect slots become Accuracy, one a visit, for as long as they do.
-// He gives up Extra HP first, which counts least where the blows stop at his defence and the poison takes a share of
-// what HP is left, then a flat Attack, a few hundredths of his blow; never his defence, which keeps the blows at
-// nothing. One new slot a visit, recast while low: each slot costs the hero something.
+// Stun resistance. A monster whose every landed blow stuns keeps the hero from striking at all: whatever his attack,
+// he swings only when a counter fires. A player who sees the stun words over his hero most of the time turns effect
+// slots of his worn pieces into Stun Resistance in the forge, until it stands at the whole hundred that stops every
+// stun. He gives up Extra HP first, which counts least where the blows stop at his defence and the poison takes a share
+// of what HP is left, then a flat Attack, a few hundredths of his blow; never his defence, which keeps the blows at
+// nothing. One new slot a visit, recast until the stuns stop: each slot costs the hero something.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -20,16 +17,11 @@
 namespace {
 
 constexpr std::string_view kStunResistance = "Stun Resistance +";
-constexpr std::string_view kAccuracy = "Accuracy +";
-constexpr int kWhole = 100;                  // percent of stun resistance: no stun takes hold
+constexpr int kWhole = 100;                  // percent: no stun takes hold
 constexpr double kStunnedShareToAct = 0.1;  // of the looks at the fight since the last visit, with the stun word shown
-constexpr double kMissedShareToAct = 0.15;  // of the hero's blows since the last visit
 constexpr int kEnchantsPerVisit = 60;        // the exchange's stock of Enchant Gems
 constexpr int kRecastsPerVisit = 20;
-// A recast draws the value anew, lower as often as higher; from 1 to 150 for Stun Resistance, to 250 for Accuracy.
-constexpr int kStunRecastBelow = 60;
-constexpr int kAccuracyRecastBelow = 100;
-constexpr int kAlwaysShort = 1'000'000;      // of accuracy: the monsters' avoid is not shown            // a recast draws 1 to 150 anew and averages about that
+constexpr int kRecastBelow = 60;             // a recast draws 1 to 150 anew and averages about that
 constexpr std::array kGivenUp = {"Extra HP +", "Attack +"};
 
 // "Effect2: Stun Resistance +45％" without its "Effect2: ".
@@ -44,23 +36,19 @@ struct Slot {
   int piece = 0;  // of the six worn pieces
   int line = 0;   // effect slot 1 to 3
   int value = 0;
-  int rank = 0;   // of what it holds among those given up; 0 for the effect wanted
+  int rank = 0;   // of what it holds among those given up; 0 for Stun Resistance
 };
 
 }  // namespace
 
-void SensiblePlayer::note_ailing_fight() {
+void SensiblePlayer::note_stun() {
   ++looks_;
-  bool stunned = false;
   for (const NodeRef label : Screen().labels()) {
-    const bool over_monster = label->path().find("DAMAGEPANEL/") != std::string::npos;
-    if (over_monster) {
-      ++own_blows_;
-      if (label->text() == "MISS") ++own_misses_;
+    if (label->text() == "STAN" && label->path().find("EFFECTPANEL/") != std::string::npos) {
+      ++stunned_looks_;
+      return;
     }
-    stunned = stunned || (label->text() == "STAN" && label->path().find("EFFECTPANEL/") != std::string::npos);
   }
-  if (stunned) ++stunned_looks_;
 }
 
 int SensiblePlayer::stun_resistance() {
@@ -73,23 +61,14 @@ int SensiblePlayer::stun_resistance() {
   return resistance;
 }
 
-void SensiblePlayer::answer_in_forge() {
+void SensiblePlayer::resist_stuns() {
   const bool stunned_often = stunned_looks_ > kStunnedShareToAct * looks_;
-  const bool missing_often = own_misses_ > kMissedShareToAct * std::max(own_blows_, 1);
-  looks_ = stunned_looks_ = own_blows_ = own_misses_ = 0;
-  if (stunned_often) {
-    const int short_of_whole = kWhole - stun_resistance();
-    explain("stunned often, stun resistance {} short of the whole", std::max(short_of_whole, 0));
-    if (short_of_whole > 0) put_on_worn(kStunResistance, short_of_whole, kStunRecastBelow);
-  }
-  if (missing_often) {
-    explain("missing often");
-    put_on_worn(kAccuracy, kAlwaysShort, kAccuracyRecastBelow);
-  }
-}
+  looks_ = stunned_looks_ = 0;
+  if (!stunned_often) return;
+  int missing = kWhole - stun_resistance();
+  explain("stunned often, stun resistance {} short of the whole", std::max(missing, 0));
+  if (missing <= 0 || !open("FIELDBTN/ForgeBTN")) return close_windows();
 
-void SensiblePlayer::put_on_worn(std::string_view wanted, int missing, int recast_below) {
-  if (!open("FIELDBTN/ForgeBTN")) return close_windows();
   const auto effect_at = [&](int line) {
     const std::string line_text = read(fmt::format("RENSEI_OP{}", line)).value_or("");
     return std::string(effect_text(line_text));
@@ -103,7 +82,7 @@ void SensiblePlayer::put_on_worn(std::string_view wanted, int missing, int recas
       if (look_at_piece().plus < kRefineFromLevel) continue;
       for (int line = 1; line <= 3; ++line) {
         const std::string effect = effect_at(line);
-        if (effect.starts_with(wanted)) slots.push_back({piece, line, value_of(effect), 0});
+        if (effect.starts_with(kStunResistance)) slots.push_back({piece, line, value_of(effect), 0});
         for (size_t given = 0; given < kGivenUp.size(); ++given) {
           if (effect.starts_with(kGivenUp[given])) slots.push_back({piece, line, value_of(effect), int(given) + 1});
         }
@@ -116,9 +95,9 @@ void SensiblePlayer::put_on_worn(std::string_view wanted, int missing, int recas
   };
 
   // A new slot only while the ones held, recast, could not reach the whole: one a visit.
-  const auto held = [&](const std::vector<Slot>& slots) {
+  const auto held = [](const std::vector<Slot>& slots) {
     int most = 0;
-    for (const Slot& slot : slots) most += slot.rank == 0 ? std::max(slot.value, recast_below) : 0;
+    for (const Slot& slot : slots) most += slot.rank == 0 ? std::max(slot.value, kRecastBelow) : 0;
     return most;
   };
   if (tap_if("RENSEIOPENBTN1")) {
@@ -128,7 +107,7 @@ void SensiblePlayer::put_on_worn(std::string_view wanted, int missing, int recas
     int have = 0;
     for (const Slot& slot : slots) have += slot.rank == 0 ? slot.value : 0;
     if (held(slots) - have < missing) {
-      // The enchanting draws no effect that the piece already holds, so one of the wanted a piece.
+      // The enchanting draws no effect that the piece already holds, so one Stun Resistance a piece.
       std::vector<int> pieces_held;
       for (const Slot& slot : slots) {
         if (slot.rank == 0) pieces_held.push_back(slot.piece);
@@ -144,7 +123,7 @@ void SensiblePlayer::put_on_worn(std::string_view wanted, int missing, int recas
         for (int enchants = 1; enchants <= kEnchantsPerVisit && stock("FABSTONE_VALUE") > 0; ++enchants) {
           if (!refine_slot(slot.line)) break;
           const std::string effect = effect_at(slot.line);
-          if (effect.starts_with(wanted)) {
+          if (effect.starts_with(kStunResistance)) {
             missing -= value_of(effect);
             explain("enchanted {} after {} tries", effect, enchants);
             break;
@@ -155,20 +134,20 @@ void SensiblePlayer::put_on_worn(std::string_view wanted, int missing, int recas
     if (can_tap("ITEMWND/CloseBTN")) tap_if("ITEMWND/CloseBTN");
     wait(0.3);
   }
-  // Then the low ones are recast.
+  // Then the low ones are recast, each draw from 1 to 150 anew.
   if (missing > 0 && tap_if("RENSEIOPENBTN2")) {
     wait(0.3);
     dismiss_messages();
     int recasts = 0;
     for (const Slot& slot : worn_slots()) {
       if (slot.rank != 0 || missing <= 0 || !choose_piece(slot.piece)) continue;
-      for (int value = slot.value; value < recast_below && missing > 0 && recasts < kRecastsPerVisit &&
+      for (int value = slot.value; value < kRecastBelow && missing > 0 && recasts < kRecastsPerVisit &&
                                    stock("REBSTONE_VALUE") > 0;
            ++recasts) {
         if (!refine_slot(slot.line)) break;
         const int now_value = value_of(effect_at(slot.line));
         missing -= now_value - value;
-        explain("recast {}{} to {}", wanted, value, now_value);
+        explain("recast Stun Resistance {} to {}", value, now_value);
         value = now_value;
       }
     }
