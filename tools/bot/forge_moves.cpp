@@ -45,8 +45,7 @@ const WantedEffect* wanted(std::string_view effect) {
 }
 
 bool kept(std::string_view effect) {
-  return std::ranges::any_of(kKept,
-                             [&](const char* kind) { return effect.find(kind) != std::string_view::npos; });
+  return std::ranges::any_of(kKept, [&](const char* kind) { return effect.find(kind) != std::string_view::npos; });
 }
 
 }  // namespace

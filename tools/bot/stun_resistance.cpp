@@ -17,11 +17,11 @@
 namespace {
 
 constexpr std::string_view kStunResistance = "Stun Resistance +";
-constexpr int kWhole = 100;                  // percent: no stun takes hold
+constexpr int kWhole = 100;                 // percent: no stun takes hold
 constexpr double kStunnedShareToAct = 0.1;  // of the looks at the fight since the last visit, with the stun word shown
-constexpr int kEnchantsPerVisit = 60;        // the exchange's stock of Enchant Gems
+constexpr int kEnchantsPerVisit = 60;       // the exchange's stock of Enchant Gems
 constexpr int kRecastsPerVisit = 20;
-constexpr int kRecastBelow = 60;             // a recast draws 1 to 150 anew and averages about that
+constexpr int kRecastBelow = 60;  // a recast draws 1 to 150 anew and averages about that
 constexpr std::array kGivenUp = {"Extra HP +", "Attack +"};
 
 // "Effect2: Stun Resistance +45％" without its "Effect2: ".
@@ -36,7 +36,7 @@ struct Slot {
   int piece = 0;  // of the six worn pieces
   int line = 0;   // effect slot 1 to 3
   int value = 0;
-  int rank = 0;   // of what it holds among those given up; 0 for Stun Resistance
+  int rank = 0;  // of what it holds among those given up; 0 for Stun Resistance
 };
 
 }  // namespace
@@ -112,12 +112,10 @@ void SensiblePlayer::resist_stuns() {
       for (const Slot& slot : slots) {
         if (slot.rank == 0) pieces_held.push_back(slot.piece);
       }
-      std::erase_if(slots, [&](const Slot& slot) {
-        return std::ranges::find(pieces_held, slot.piece) != pieces_held.end();
-      });
-      std::ranges::sort(slots, [](const Slot& a, const Slot& b) {
-        return a.rank != b.rank ? a.rank < b.rank : a.value < b.value;
-      });
+      std::erase_if(slots,
+                    [&](const Slot& slot) { return std::ranges::find(pieces_held, slot.piece) != pieces_held.end(); });
+      std::ranges::sort(
+          slots, [](const Slot& a, const Slot& b) { return a.rank != b.rank ? a.rank < b.rank : a.value < b.value; });
       if (!slots.empty() && choose_piece(slots.front().piece)) {
         const Slot& slot = slots.front();
         for (int enchants = 1; enchants <= kEnchantsPerVisit && stock("FABSTONE_VALUE") > 0; ++enchants) {
@@ -141,8 +139,8 @@ void SensiblePlayer::resist_stuns() {
     int recasts = 0;
     for (const Slot& slot : worn_slots()) {
       if (slot.rank != 0 || missing <= 0 || !choose_piece(slot.piece)) continue;
-      for (int value = slot.value; value < kRecastBelow && missing > 0 && recasts < kRecastsPerVisit &&
-                                   stock("REBSTONE_VALUE") > 0;
+      for (int value = slot.value;
+           value < kRecastBelow && missing > 0 && recasts < kRecastsPerVisit && stock("REBSTONE_VALUE") > 0;
            ++recasts) {
         if (!refine_slot(slot.line)) break;
         const int now_value = value_of(effect_at(slot.line));
