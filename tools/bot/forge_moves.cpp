@@ -31,12 +31,6 @@ constexpr int kRankUpsAtOnce = 3;  // of one piece in one visit, Common to Epic
 constexpr int kBlessScrollsAtOnce = 10;
 constexpr int kSoulCell = 5;  // of the top bar's counters
 
-// "Effect2: Extra Damage +45％" without its "Effect2: ".
-std::string_view effect_of(std::string_view line) {
-  const size_t colon = line.find(": ");
-  return colon == std::string_view::npos ? line : line.substr(colon + 2);
-}
-
 const WantedEffect* wanted(std::string_view effect) {
   for (const WantedEffect& want : kWanted) {
     if (effect.starts_with(want.text)) return &want;
@@ -49,6 +43,11 @@ bool kept(std::string_view effect) {
 }
 
 }  // namespace
+
+std::string_view effect_of(std::string_view line) {
+  const size_t colon = line.find(": ");
+  return colon == std::string_view::npos ? line : line.substr(colon + 2);
+}
 
 int64_t SensiblePlayer::stock(std::string_view path) const { return parse_long(read(path).value_or("")).value_or(0); }
 

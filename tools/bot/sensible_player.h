@@ -19,6 +19,8 @@
 
 // The number after `prefix` in `text`, if there is one: number_after("Lv.12", "Lv.") is 12.
 std::optional<int64_t> number_after(std::string_view text, std::string_view prefix);
+// An effect line of the forge without its slot: "Effect2: Extra Damage +45％" is "Extra Damage +45％".
+std::string_view effect_of(std::string_view line);
 
 // What retiring takes of each of the six materials, and the top bar's counter of Orvane Gems.
 inline constexpr int kRetirementMaterial = 100;

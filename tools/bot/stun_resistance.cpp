@@ -24,12 +24,6 @@ constexpr int kRecastsPerVisit = 20;
 constexpr int kRecastBelow = 60;  // a recast draws 1 to 150 anew and averages about that
 constexpr std::array kGivenUp = {"Extra HP +", "Attack +"};
 
-// "Effect2: Stun Resistance +45％" without its "Effect2: ".
-std::string_view effect_text(std::string_view line) {
-  const size_t colon = line.find(": ");
-  return colon == std::string_view::npos ? line : line.substr(colon + 2);
-}
-
 int value_of(std::string_view effect) { return static_cast<int>(number_after(effect, "+").value_or(0)); }
 
 struct Slot {
@@ -71,7 +65,7 @@ void SensiblePlayer::resist_stuns() {
 
   const auto effect_at = [&](int line) {
     const std::string line_text = read(fmt::format("RENSEI_OP{}", line)).value_or("");
-    return std::string(effect_text(line_text));
+    return std::string(effect_of(line_text));
   };
   // The worn pieces' effect slots, as the enchanting tab shows them.
   const auto worn_slots = [&] {
