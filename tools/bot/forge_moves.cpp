@@ -22,22 +22,14 @@ constexpr std::array kWanted = {WantedEffect{"Extra Damage +", 100},
                                 WantedEffect{"STR+", 70},
                                 WantedEffect{"Extra Defense +", 100},
                                 WantedEffect{"Extra HP +", 200}};
-// What only a drop can bring, kept wherever it is.
-constexpr std::array kOnlyDropped = {"Consecutive Attacks", "/Lv5", "HP Absorb", "Skill Boost"};
+// What only a drop can bring, kept wherever it is, and the Stun Resistance put in against stunning monsters.
+constexpr std::array kKept = {"Consecutive Attacks", "/Lv5", "HP Absorb", "Skill Boost", "Stun Resistance"};
 
-// A piece is worth the gems once the hero has put this much enhancement into it: before, it changes too often.
-constexpr int kRefineFromLevel = 50;
 constexpr int kTriesPerSlot = 30;  // enchants of one slot in one visit at most
 constexpr int kRecastsPerEffect = 5;
 constexpr int kRankUpsAtOnce = 3;  // of one piece in one visit, Common to Epic
 constexpr int kBlessScrollsAtOnce = 10;
 constexpr int kSoulCell = 5;  // of the top bar's counters
-
-// "Effect2: Extra Damage +45％" without its "Effect2: ".
-std::string_view effect_of(std::string_view line) {
-  const size_t colon = line.find(": ");
-  return colon == std::string_view::npos ? line : line.substr(colon + 2);
-}
 
 const WantedEffect* wanted(std::string_view effect) {
   for (const WantedEffect& want : kWanted) {
@@ -46,12 +38,16 @@ const WantedEffect* wanted(std::string_view effect) {
   return nullptr;
 }
 
-bool only_dropped(std::string_view effect) {
-  return std::ranges::any_of(kOnlyDropped,
-                             [&](const char* kind) { return effect.find(kind) != std::string_view::npos; });
+bool kept(std::string_view effect) {
+  return std::ranges::any_of(kKept, [&](const char* kind) { return effect.find(kind) != std::string_view::npos; });
 }
 
 }  // namespace
+
+std::string_view effect_of(std::string_view line) {
+  const size_t colon = line.find(": ");
+  return colon == std::string_view::npos ? line : line.substr(colon + 2);
+}
 
 int64_t SensiblePlayer::stock(std::string_view path) const { return parse_long(read(path).value_or("")).value_or(0); }
 
@@ -88,7 +84,7 @@ void SensiblePlayer::refine_worn() {
           if (recast) {
             // A recast keeps the effect and draws its value anew, lower as often as higher: only a low one is worth it.
             if (!want || number_after(effect, "+").value_or(0) * 2 >= want->most) break;
-          } else if (want || only_dropped(effect)) {
+          } else if (want || kept(effect)) {
             break;
           }
           if (!refine_slot(line)) break;

@@ -282,6 +282,7 @@ void SensiblePlayer::fight_step() {
   const bool boss_out = read("MOBHP_VAR_GROUP/MOBNAME").value_or("").find("Boss") != std::string::npos;
   use_item_bar(boss_out && (highest_stage_ > cleared_ || now() - last_progress_ > kStuckAfter), gathering_);
   count_blows();
+  note_stun();
   watch_progress();
 }
 
@@ -721,6 +722,7 @@ void SensiblePlayer::play(const PlayLimits& limits) {
       shop_for_orbs();
       learn_growth();
       equip_best();
+      resist_stuns();
       refine_worn();
       enhance_worn();
       visit_paying_areas();

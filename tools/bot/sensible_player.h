@@ -19,10 +19,15 @@
 
 // The number after `prefix` in `text`, if there is one: number_after("Lv.12", "Lv.") is 12.
 std::optional<int64_t> number_after(std::string_view text, std::string_view prefix);
+// An effect line of the forge without its slot: "Effect2: Extra Damage +45％" is "Extra Damage +45％".
+std::string_view effect_of(std::string_view line);
 
 // What retiring takes of each of the six materials, and the top bar's counter of Orvane Gems.
 inline constexpr int kRetirementMaterial = 100;
 inline constexpr int kGems = 6;
+// A worn piece is worth the forge's gems once the hero has put this much enhancement into it: before, it changes too
+// often.
+inline constexpr int kRefineFromLevel = 50;
 
 struct Milestone {
   double seconds;  // of game time since the new game began
@@ -132,6 +137,12 @@ class SensiblePlayer {
   void rank_up_worn(int slot);
   // Enchants or recasts effect slot 1 to 3 of the piece in the forge; false if that could not be done.
   bool refine_slot(int slot);
+  // Counts a look at the fight with the stun word over the hero.
+  void note_stun();
+  // The hero's stun resistance in percent, as the status panel shows it.
+  int stun_resistance();
+  // Turns effect slots of the worn pieces into Stun Resistance, when the hero is stunned often.
+  void resist_stuns();
   // A count that the screen shows alone in its label.
   int64_t stock(std::string_view path) const;
   // Takes the orb shop's free orbs and buys its lasting boosts, the strongest first.
@@ -190,6 +201,7 @@ class SensiblePlayer {
   std::array<std::string, 4> bar_;       // the items put on the stage's four slots
   std::array<double, 4> boost_until_{};  // when the boost of each slot runs out
   int deaths_ = 0, deaths_then_ = 0;     // in all, and at the last stage cleared
+  int looks_ = 0, stunned_looks_ = 0;    // at the fight, and with the hero stunned, since the last visit to the forge
   // Since the points were last spent: the hero's blows and how many missed, the monsters' and how many he dodged.
   int blows_seen_ = 0, misses_seen_ = 0, blows_taken_ = 0, dodges_seen_ = 0, deaths_at_points_ = 0;
 };
