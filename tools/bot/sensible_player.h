@@ -29,6 +29,10 @@ struct Milestone {
   std::string what;
 };
 
+// The level that retiring takes, and what of each material is never spent on anything but retiring.
+inline constexpr int kRetirementLevel = 65;
+inline constexpr int kMaterialsKept = 2 * kRetirementMaterial;
+
 struct PlayLimits {
   double hours = 48;                // of game time
   bool stop_at_retirement = false;  // retire as soon as that is possible, and stop
