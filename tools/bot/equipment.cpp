@@ -16,9 +16,9 @@ namespace {
 constexpr int kWeighAtLevel = 60;
 constexpr int kMostLevel = 100;  // where the forge stops enhancing
 constexpr double kClearlyBetter = 1.1;
-// What the hero holds now, and the same again from each of the next few visits to the town, is what a fresh drop can
-// be brought up with.
-constexpr int kVisitsAhead = 4;
+// What the hero holds now, and what the next few visits to the town bring, is what a fresh drop can be brought up
+// with: material as it came in of late, Growth Gems as many again each time.
+constexpr int kVisitsAhead = 8;
 constexpr int kTriesPerVisit = 150;   // of enhancing one piece
 constexpr int kRankUpFromLevel = 50;  // the forge's rank-ups are tried from here on
 constexpr int kWood = 1;              // of the top bar's counters
@@ -31,7 +31,7 @@ constexpr std::array kRankTag = {"[Common]", "[Rare]", "[Legend]", "[Epic]"};
 }  // namespace
 
 void SensiblePlayer::equip_best() {
-  // A piece that is better only once brought up is changed to in the town, where the forge brings it up at once.
+  // In the town the forge ranks up a changed piece at once.
   const bool in_town = can_tap("FIELDBTN/EnhanceBTN");
   if (!open("BottomPanel/ItemsBTN") || !open("ITEMWND/EQITEMBTN")) return close_windows();
   for (int slot = 0; slot < 6; ++slot) {
@@ -63,26 +63,33 @@ void SensiblePlayer::equip_best() {
     for (const auto& [path, piece] : pieces) {
       if (const double value = weighed(piece); value > best) best = value, best_row = path;
     }
-    // On a stage, a piece that is weaker than the worn one until it has been brought up waits for the town.
+    // The piece that will be better is worn once it is better already, counting in the town the rank-up that the forge
+    // gives it at once; until then it is brought up in the bag.
     std::string waiting_row;
-    if (!in_town && worn && !best_row.empty()) {
-      const auto chosen = std::ranges::find(pieces, best_row, &std::pair<std::string, Piece>::first);
-      if (worth(chosen->second, chosen->second.plus) <= worth(*worn, worn->plus))
-        waiting_row = std::exchange(best_row, "");
+    if (worn && !best_row.empty()) {
+      const Piece& chosen = std::ranges::find(pieces, best_row, &std::pair<std::string, Piece>::first)->second;
+      const int rank = in_town && chosen.plus >= kRankUpFromLevel ? std::max(chosen.rank, best_rank_) : chosen.rank;
+      if (worth(chosen, chosen.plus, rank) <= worth(*worn, worn->plus)) waiting_row = std::exchange(best_row, "");
     }
+    bringing_up_.at(slot) =
+        waiting_row.empty()
+            ? ""
+            : std::ranges::find(pieces, waiting_row, &std::pair<std::string, Piece>::first)->second.kind;
     for (const auto& [path, piece] : pieces) {
       const Reach can = reach(piece, slot, floor_level);
       explain(
-          "slot {}: {} +{}, stat {}{}, worth {:.0f} now, {:.0f} at +{} {} for {:.0f} material and {:.0f} Growth Gems{}",
+          "slot {}: {} +{}, stat {}{}, worth {:.0f} now, {:.0f} at +{} {} for {:.0f} material and {:.0f} Growth "
+          "Gems{}",
           slot, piece.kind, piece.plus, piece.stat, piece.known ? "" : " (growth unknown)", worth(piece, piece.plus),
           worth(piece, can.level, can.rank), can.level, kRankTag[can.rank], can.material, can.growth_gems,
           path == best_row      ? ", to wear"
-          : path == waiting_row ? ", to wear in the town"
+          : path == worn_path   ? ", worn"
+          : path == waiting_row ? ", to bring up"
                                 : "");
     }
     // A fresh drop whose growth is not known yet is locked until the forge shows it, if it promises to be better than
-    // the worn piece was before its enhancement; once the growth is known the lock has done its work. So is one that
-    // waits for the town.
+    // the worn piece was before its enhancement; once the growth is known the lock has done its work. So is the one
+    // that is being brought up.
     const double worn_base = worn ? worth(*worn, 0) : 0;
     std::vector<std::string> kept;
     for (const auto& [path, piece] : pieces) {
@@ -170,7 +177,7 @@ SensiblePlayer::Reach SensiblePlayer::reach(const Piece& piece, int slot, int fl
     return can;
   }
   const double material = static_cast<double>(std::max<int64_t>(0, slot_material_.at(slot) - kMaterialsKept));
-  const double budget_material = material * kVisitsAhead;
+  const double budget_material = material + material_income_.at(slot) * kVisitsAhead;
   const double budget_gems = static_cast<double>(growth_gems_) * kVisitsAhead;
   double spent_material = 0, spent_gems = 0;
   for (int level = piece.plus; level < kMostLevel; ++level) {
@@ -216,7 +223,16 @@ void SensiblePlayer::enhance_worn() {
       if (!tap_if(fmt::format("EQITEMPANEL/EQ{}", slot))) continue;
       const std::vector<NodeRef> worn = buttons_ending("/EITEM1");
       if (worn.empty() || !read("EITEM1/ItemName").value_or("").starts_with("[E]")) continue;
-      game_.tap(worn.front());
+      // A piece that will overtake the worn one is brought up in the bag instead, so that the hero is never weaker
+      // for the change: what the worn piece would be given is thrown away with it.
+      std::string row;
+      for (int next = 2; !bringing_up_.at(slot).empty() && row.empty() && next <= 60; ++next) {
+        const std::string path = fmt::format("Content/EITEM{}", next);
+        if (read(path + "/ItemName").value_or("").empty() || !tap_if(path)) break;
+        if (look_at_piece().kind == bringing_up_.at(slot)) row = path;
+      }
+      if (row.empty()) bringing_up_.at(slot).clear();
+      game_.tap(row.empty() ? worn.front() : Screen().find(row));
       const Piece piece = look_at_piece();
       for (int attempt = 0; attempt < kTriesPerVisit; ++attempt) {
         note_forge_costs(look_at_piece(), slot);
@@ -232,10 +248,11 @@ void SensiblePlayer::enhance_worn() {
         if (read("GUROSUTO/MaterialStock/value").value_or("") == before) break;  // refused: too little wood
       }
       note_forge_costs(look_at_piece(), slot);
-      explain("enhanced {} from +{}: material {} (a try costs {}), Growth Gems {} (a try costs {})",
-              read("ITEMN").value_or(""), piece.plus, read("GUROSUTO/MaterialStock/value").value_or(""),
-              read("KYOUKA_NEED_VALUE").value_or(""), read("GROWSTONE_VALUE").value_or(""),
-              read("KYOUKA_NEED_VALUE2").value_or(""));
+      material_left_.at(slot) = slot_material_.at(slot);
+      explain("enhanced {}{} from +{}: material {} (a try costs {}), Growth Gems {} (a try costs {})",
+              read("ITEMN").value_or(""), row.empty() ? "" : " in the bag", piece.plus,
+              read("GUROSUTO/MaterialStock/value").value_or(""), read("KYOUKA_NEED_VALUE").value_or(""),
+              read("GROWSTONE_VALUE").value_or(""), read("KYOUKA_NEED_VALUE2").value_or(""));
       game_.escape();
       wait(0.2);
       if (!can_tap("STRONGWND1/KYOUKAOPENBTN")) break;
@@ -254,6 +271,13 @@ void SensiblePlayer::learn_growth() {
         if (read(path + "/ItemName").value_or("").empty() || !tap_if(path)) break;
         const Piece piece = look_at_piece();
         note_forge_costs(piece, slot);
+        // What the slot's material grew by since the last enhancing, after all else that the town took of it.
+        if (row == 1 && material_left_.at(slot) >= 0) {
+          const double income =
+              static_cast<double>(std::max<int64_t>(0, slot_material_.at(slot) - material_left_.at(slot)));
+          material_income_.at(slot) = material_income_.at(slot) > 0 ? (material_income_.at(slot) + income) / 2 : income;
+          material_left_.at(slot) = -1;
+        }
         // "+16.20": the stat gained by the next level.
         const std::string gain = read("SUC_A_VALUE").value_or("");
         if (const auto value = parse_double(gain.starts_with('+') ? gain.substr(1) : gain);

@@ -416,7 +416,7 @@ void SensiblePlayer::trade() {
   if (open("TRADEWND1/TradeBTN")) {
     // Growth Gems for stone, which piles up faster than the armor can use it: most of what is spare, while the gems
     // run short.
-    if (growth_gems_ < kGrowthGemsWanted && open("TRADEPANEL/Tab0")) {
+    if (growth_gems_ < kGrowthGemsWanted / 2 && open("TRADEPANEL/Tab0")) {
       const std::string growth_gem = row_of("Growth Gem") + "/BuyBTN";
       const int64_t spare = (counter(kStone) - kMaterialsKept) * 3 / 4;
       for (int64_t spent = 0; spent + kStoneForGrowthGem <= spare && tap_if(growth_gem); spent += kStoneForGrowthGem) {

@@ -191,6 +191,9 @@ class SensiblePlayer {
   std::array<int64_t, 6> slot_material_{};                // each slot's enhancing material, as the forge last showed it
   double material_per_stat_ = 0, gems_per_material_ = 0;  // that a try costs, as the forge showed them
   int best_rank_ = 0;                                     // the highest that a worn piece has been brought to
+  std::array<double, 6> material_income_{};               // of each slot's material between two visits to the forge
+  std::array<int64_t, 6> material_left_{-1, -1, -1, -1, -1, -1};  // by the last enhancing
+  std::array<std::string, 6> bringing_up_;  // the kind of the piece of each slot that is enhanced to be worn later
   double started_ = 0;
   std::set<std::string, std::less<>> areas_paid_;             // by their buttons in the stage window
   std::map<std::string, double, std::less<>> area_retry_at_;  // of an area that the hero could not clear
