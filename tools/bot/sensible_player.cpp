@@ -414,8 +414,8 @@ void SensiblePlayer::trade() {
   // More goods on sale, paid in cloth.
   raise_shop_level("KRANKUPBTN", "traderankupvalue", kCloth);
   if (open("TRADEWND1/TradeBTN")) {
-    // Growth Gems for stone, which piles up faster than the armor can use it: most of what is spare, while the gems
-    // run short.
+    // Growth Gems for stone, which piles up faster than the armor can use it early on: most of what is spare, while
+    // the gems run short. Late the armor's tries take all the stone there is.
     if (growth_gems_ < kGrowthGemsWanted / 2 && open("TRADEPANEL/Tab0")) {
       const std::string growth_gem = row_of("Growth Gem") + "/BuyBTN";
       const int64_t spare = (counter(kStone) - kMaterialsKept) * 3 / 4;
