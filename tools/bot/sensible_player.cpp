@@ -18,23 +18,16 @@ constexpr double kTownUpkeep = 900;   // enhancement and trade, done in the town
 constexpr double kStuckAfter = 1800;  // without reaching a new stage or a new furthest field
 // A generation this many stages past where the one before it retired is strong: it is given twice as long.
 constexpr int kFarPast = 2;
-constexpr int kRetirementLevel = 65;  // and 100 of each material
-// Of each material, never spent on anything but retiring.
-constexpr int kMaterialsKept = 2 * kRetirementMaterial;
 constexpr int kLastStage = 30;
-// Enhancement beyond this costs many tries at a low rate, so pieces are compared at most this far up.
-constexpr int kWeighAtLevel = 60;
-constexpr double kClearlyBetter = 1.1;
 // A player who sees more of his blows miss than this puts his points into hitting.
 constexpr double kMissesTolerated = 0.15;
 // And who is hit by more than this share of the monsters' blows puts them into dodging.
 constexpr double kBlowsTakenTolerated = 0.5;
 // Cells of the top bar's counters, after the six materials.
-constexpr int kWood = 1, kCloth = 2, kStone = 4;
+constexpr int kCloth = 2, kStone = 4;
 constexpr int kStoneForGrowthGem = 20;   // in the exchange's material trade
 constexpr int kGrowthGemsWanted = 1000;  // more than a visit's enhancing can use
 constexpr int kShopLevels = 25;          // the most that any shop in the town has
-constexpr int kSmithyShare = 10;         // a level of the smithy costs at most a tenth of the wood
 constexpr int kGemsKept = 100;           // Orvane Gems never spent on material chests
 constexpr int kLotteriesAtOnce = 5;      // pets drawn in one visit
 constexpr int kChestsAtOnce = 100;       // material chests bought in one visit, as many as the bag opens at once
@@ -379,92 +372,6 @@ void SensiblePlayer::spend_skill_points() {
   }
 }
 
-void SensiblePlayer::equip_best() {
-  if (!open("BottomPanel/ItemsBTN") || !open("ITEMWND/EQITEMBTN")) return close_windows();
-  for (int slot = 0; slot < 6; ++slot) {
-    if (!tap_if(fmt::format("EQITEMPANEL/EQ{}", slot))) continue;
-    std::vector<std::pair<std::string, Piece>> pieces;
-    std::optional<Piece> worn;
-    std::string worn_path;
-    for (int row = 1; row <= 60; ++row) {
-      const std::string path = fmt::format("Content/EITEM{}", row);
-      const std::string name = read(path + "/ItemName").value_or("");
-      if (name.empty()) break;
-      if (!tap_if(path)) continue;
-      const Piece piece = look_at_piece();
-      if (name.starts_with("[E]")) worn = piece, worn_path = path;
-      pieces.emplace_back(path, piece);
-    }
-    // Pieces are weighed as if enhanced as far as the furthest of them, up to where enhancing gets slow and dear: a
-    // fresh drop that grows faster soon overtakes an old piece however far that was taken. Changing pieces throws away
-    // the enhancement of the worn one, so a piece must be clearly better to be worn instead.
-    int level = 0;
-    for (const auto& [path, piece] : pieces) level = std::max(level, std::min(piece.plus, kWeighAtLevel));
-    const auto weighed = [&](const Piece& piece) { return worth(piece, std::max(piece.plus, level)); };
-    double best = worn ? weighed(*worn) * kClearlyBetter : -1e18;
-    std::string best_row;
-    for (const auto& [path, piece] : pieces) {
-      if (const double value = weighed(piece); value > best) best = value, best_row = path;
-    }
-    for (const auto& [path, piece] : pieces) {
-      explain("slot {}: {} +{}, stat {}{}, worth {:.0f}{}", slot, piece.kind, piece.plus, piece.stat,
-              piece.known ? "" : " (growth unknown)", weighed(piece), path == best_row ? ", to wear" : "");
-    }
-    // A fresh drop whose growth is not known yet is locked until the forge shows it, if it promises to be better than
-    // the worn piece was before its enhancement; once the growth is known the lock has done its work.
-    const double worn_base = worn ? worth(*worn, 0) : 0;
-    std::vector<std::string> kept;
-    for (const auto& [path, piece] : pieces) {
-      if (path == best_row || (worn && path == worn_path)) continue;
-      const bool promising =
-          !piece.known && worth(piece, 0) >= worn_base && std::ranges::find(kept, piece.kind) == kept.end();
-      if (promising) kept.push_back(piece.kind);
-      if (piece.locked != promising && tap_if(path)) {
-        tap_if("INVGROUPS/LockTrigger");
-        dismiss_messages();
-      }
-    }
-    if (!best_row.empty() && tap_if(best_row)) tap_if("PANELGROUP/EQBTN");
-    dismiss_messages();
-  }
-  sell_spares();
-  close_windows();
-}
-
-SensiblePlayer::Piece SensiblePlayer::look_at_piece() const {
-  Piece piece;
-  // "Demon Club+100 [Common]": the level stands between the name and the rank.
-  std::string name = read("ITEMN").value_or("");
-  const size_t rank = name.rfind(" [");
-  const size_t plus = name.rfind('+', rank);
-  if (plus != std::string::npos && rank != std::string::npos && plus < rank) {
-    piece.plus = static_cast<int>(parse_long(name.substr(plus + 1, rank - plus - 1)).value_or(0));
-    name.erase(plus, rank - plus);
-  }
-  piece.kind = name;
-  piece.known = growth_.contains(name);
-  // The main stat written under the piece, such as "Attack+566 (+20)"; a negative one has no sign.
-  const std::string stat = read("INVGROUPS/NOURYOKU").value_or("");
-  const size_t digits = stat.find_first_of("-0123456789");
-  if (digits != std::string::npos) {
-    const bool negative = stat[digits] == '-';
-    piece.stat = number_after(stat.substr(digits + (negative ? 1 : 0)), "").value_or(0) * (negative ? -1 : 1);
-    // The reborn bonus in brackets counts too.
-    piece.stat += number_after(stat.substr(digits), "(+").value_or(0);
-  }
-  piece.interval = parse_double(read("SPDOBJ/SPD_VALUE").value_or("").substr(0, 4)).value_or(0);
-  piece.locked = static_cast<bool>(Screen().find("INVGROUPS/LOCK_IMG"));
-  return piece;
-}
-
-double SensiblePlayer::worth(const Piece& piece, int level) const {
-  double stat = static_cast<double>(piece.stat);
-  if (const auto growth = growth_.find(piece.kind); growth != growth_.end()) {
-    stat += growth->second * (level - piece.plus);
-  }
-  return piece.interval > 0 ? (static_cast<double>(own_attack_) + stat) / piece.interval : stat;
-}
-
 void SensiblePlayer::use_items() {
   if (!open("BottomPanel/ItemsBTN") || !open("ITEMWND/CITEMBTN")) return close_windows();
   for (int use = 0; use < 100; ++use) {
@@ -494,14 +401,6 @@ void SensiblePlayer::use_items() {
   close_windows();
 }
 
-void SensiblePlayer::sell_spares() {
-  if (!tap_if("PANELGROUP/ALLSELLBTN")) return;
-  wait(0.5);
-  if (!tap_if("AllSellWindow/OKBTN")) tap_if("AllSellWindow/CancelBTN");
-  wait(0.2);
-  dismiss_messages();
-}
-
 void SensiblePlayer::raise_shop_level(std::string_view button, std::string_view cost, int material, int share) {
   for (int level = 0; level < kShopLevels; ++level) {
     // The highest level shows a cost of -1.
@@ -511,78 +410,14 @@ void SensiblePlayer::raise_shop_level(std::string_view button, std::string_view 
   }
 }
 
-// Opens the forge's piece list, does `work` there and closes everything again.
-void SensiblePlayer::in_forge_list(const std::function<void()>& work) {
-  if (!open("FIELDBTN/EnhanceBTN")) return;
-  // Each level of the smithy makes every try likelier to succeed, so fewer Growth Gems and less material are lost;
-  // but the wood is also the helmet's, and early on the tries hardly fail.
-  raise_shop_level("SRANKUPBTN", "kyoukarankupvalue", kWood, kSmithyShare);
-  if (tap_if("STRONGWND1/KYOUKAOPENBTN")) {
-    wait(0.3);
-    work();
-    if (can_tap("ITEMWND/CloseBTN")) tap_if("ITEMWND/CloseBTN");
-  }
-  close_windows();
-}
-
-void SensiblePlayer::enhance_worn() {
-  in_forge_list([this] {
-    for (int slot = 0; slot < 6; ++slot) {
-      if (!tap_if(fmt::format("EQITEMPANEL/EQ{}", slot))) continue;
-      const std::vector<NodeRef> worn = buttons_ending("/EITEM1");
-      if (worn.empty() || !read("EITEM1/ItemName").value_or("").starts_with("[E]")) continue;
-      game_.tap(worn.front());
-      for (int attempt = 0; attempt < 20; ++attempt) {
-        const std::string before = read("GUROSUTO/MaterialStock/value").value_or("");
-        // What retiring needs is kept, and more of it near the retirement level, after the try has been paid: a try
-        // on a piece far up costs hundreds.
-        const int kept = level() >= kRetirementLevel - 10 ? kMaterialsKept : kRetirementMaterial;
-        const int64_t cost = parse_long(read("KYOUKA_NEED_VALUE").value_or("")).value_or(0);
-        if (parse_long(before).value_or(0) - cost < kept) break;
-        if (!tap_if("KYOUKASPACE/KYOUKABTN")) break;
-        wait(0.1);
-        dismiss_messages();
-        if (read("GUROSUTO/MaterialStock/value").value_or("") == before) break;  // refused: too little wood
-      }
-      growth_gems_ = parse_long(read("GROWSTONE_VALUE").value_or("")).value_or(0);
-      explain("enhanced {}: material {} (a try costs {}), Growth Gems {} (a try costs {})", read("ITEMN").value_or(""),
-              read("GUROSUTO/MaterialStock/value").value_or(""), read("KYOUKA_NEED_VALUE").value_or(""),
-              read("GROWSTONE_VALUE").value_or(""), read("KYOUKA_NEED_VALUE2").value_or(""));
-      game_.escape();
-      wait(0.2);
-      if (!can_tap("STRONGWND1/KYOUKAOPENBTN")) break;
-      tap_if("STRONGWND1/KYOUKAOPENBTN");
-      wait(0.3);
-    }
-  });
-}
-
-void SensiblePlayer::learn_growth() {
-  in_forge_list([this] {
-    for (int slot = 0; slot < 6; ++slot) {
-      if (!tap_if(fmt::format("EQITEMPANEL/EQ{}", slot))) continue;
-      for (int row = 1; row <= 60; ++row) {
-        const std::string path = fmt::format("Content/EITEM{}", row);
-        if (read(path + "/ItemName").value_or("").empty() || !tap_if(path)) break;
-        const Piece piece = look_at_piece();
-        // "+16.20": the stat gained by the next level.
-        const std::string gain = read("SUC_A_VALUE").value_or("");
-        if (const auto value = parse_double(gain.starts_with('+') ? gain.substr(1) : gain);
-            value && !piece.kind.empty())
-          growth_[piece.kind] = *value;
-      }
-    }
-  });
-}
-
 void SensiblePlayer::trade() {
   if (!open("FIELDBTN/ExchangeBTN")) return;
   // More goods on sale, paid in cloth.
   raise_shop_level("KRANKUPBTN", "traderankupvalue", kCloth);
   if (open("TRADEWND1/TradeBTN")) {
-    // Growth Gems for stone, which piles up faster than the armor can use it: most of what is spare, while the gems
-    // run short.
-    if (growth_gems_ < kGrowthGemsWanted && open("TRADEPANEL/Tab0")) {
+    // Growth Gems for stone, which piles up faster than the armor can use it early on: most of what is spare, while
+    // the gems run short. Late the armor's tries take all the stone there is.
+    if (growth_gems_ < kGrowthGemsWanted / 2 && open("TRADEPANEL/Tab0")) {
       const std::string growth_gem = row_of("Growth Gem") + "/BuyBTN";
       const int64_t spare = (counter(kStone) - kMaterialsKept) * 3 / 4;
       for (int64_t spent = 0; spent + kStoneForGrowthGem <= spare && tap_if(growth_gem); spent += kStoneForGrowthGem) {

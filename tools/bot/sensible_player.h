@@ -34,6 +34,10 @@ struct Milestone {
   std::string what;
 };
 
+// The level that retiring takes, and what of each material is never spent on anything but retiring.
+inline constexpr int kRetirementLevel = 65;
+inline constexpr int kMaterialsKept = 2 * kRetirementMaterial;
+
 struct PlayLimits {
   double hours = 48;                // of game time
   bool stop_at_retirement = false;  // retire as soon as that is possible, and stop
@@ -108,6 +112,8 @@ class SensiblePlayer {
   // The piece shown in the item window's detail panel.
   struct Piece {
     std::string kind;  // its name and rank without the enhancement level, which pieces of one kind share
+    std::string name;  // without the rank
+    int rank = 0;      // Common, Rare, Legend, Epic
     int64_t stat = 0;
     int plus = 0;
     double interval = 0;  // seconds between blows, for a weapon
@@ -115,9 +121,23 @@ class SensiblePlayer {
     bool locked = false;
   };
   Piece look_at_piece() const;
-  // How much a piece would be worth wearing at enhancement `level`, as far as its growth is known: what the hero
-  // strikes a second with a weapon, what any other piece gives.
-  double worth(const Piece& piece, int level) const;
+  // What the piece gains a level, as the forge showed it for this kind or for the same piece at another rank.
+  std::optional<double> growth_of(const Piece& piece) const;
+  // How much a piece would be worth wearing at enhancement `level` and `rank`, as far as its growth is known: what
+  // the hero strikes a second with a weapon, what any other piece gives.
+  double worth(const Piece& piece, int level, int rank) const;
+  double worth(const Piece& piece, int level) const { return worth(piece, level, piece.rank); }
+  // How far the piece of this slot can be brought with what the hero holds and will hold soon, and what that costs.
+  struct Reach {
+    int level = 0;
+    int rank = 0;
+    double material = 0, growth_gems = 0;
+  };
+  Reach reach(const Piece& piece, int slot, int floor_level) const;
+  // The chance of a try at enhancing a piece at this level, as the forge last showed it for that band of levels.
+  double try_chance(int level) const;
+  // Reads what the forge shows of the selected piece's next try.
+  void note_forge_costs(const Piece& piece, int slot);
   void sell_spares();
   void use_items();
   void carry_pets();
@@ -177,7 +197,14 @@ class SensiblePlayer {
   Report report_;
   PlayerVoice voice_;
   std::vector<Milestone> milestones_;
-  std::map<std::string, double, std::less<>> growth_;  // stat gained a level, by kind of piece
+  std::map<std::string, double, std::less<>> growth_;     // stat gained a level, by kind of piece
+  std::map<int, double> try_chance_;                      // of an enhancement, by ten levels
+  std::array<int64_t, 6> slot_material_{};                // each slot's enhancing material, as the forge last showed it
+  double material_per_stat_ = 0, gems_per_material_ = 0;  // that a try costs, as the forge showed them
+  int best_rank_ = 0;                                     // the highest that a worn piece has been brought to
+  std::array<double, 6> material_income_{};               // of each slot's material between two visits to the forge
+  std::array<int64_t, 6> material_left_{-1, -1, -1, -1, -1, -1};  // by the last enhancing
+  std::array<std::string, 6> bringing_up_;  // the kind of the piece of each slot that is enhanced to be worn later
   double started_ = 0;
   std::set<std::string, std::less<>> areas_paid_;             // by their buttons in the stage window
   std::map<std::string, double, std::less<>> area_retry_at_;  // of an area that the hero could not clear
