@@ -11,11 +11,7 @@ using namespace mob;
 // - The spawner counts on the bosses coming after all the regular monsters.
 // - A boss's blow (attack times its attack factor) grows by about a sixth a stage up to Wall Dragon's 840 and by
 //   a fifth a stage after it, up to Soul Taker's 17,585; defence and avoid of stages 21 to 29 climb the same way.
-//   Stages 11 to 13 grow by less (462, 495, 575), and stage 14 by more: see the next line.
-// - The regular monsters' blows grow by about a sixth a stage from stage 7 to stage 10 (352), then by 12 to 17 %
-//   through stages 11 to 13 (394, 462, 520), and by a quarter a stage on to Hell Rider's 803 on stage 15. A first
-//   hero's defence stands at 370 to 530 on stages 12 and 13 and grows slowly there, and a hit takes off only what
-//   passes it: a steeper ramp walls him at the boss of stage 12 after a cheap stage 11.
+// - The regular monsters' blows grow by one factor a stage from stage 7 up to Hell Rider's on stage 15.
 // - Experience a level of the regular monsters rises steeply after Hell Rider and flattens toward stage 30's: the
 //   levels cost so much from 250 on that a hero who fights through stages 16 to 29 otherwise arrives at stage 30
 //   hundreds of levels below its monsters, and every level below them adds to their damage.
@@ -54,18 +50,18 @@ const MOB_C kMonsters[] = {
   {"M_29", "Wind Messenger",             kRegular,      7240,    76,  300,   76,  239,    75,    8,     1,  0.8,  1.4,     0, kNone,         0, 1.05,  12'000,    152,  11'340,    10,    0},
   {"M_30", "Battle Snake",               kRegular,      7290,    76,  330,  107,  197,    60,    9,     1,  0.8,  1.8,     0, kNone,         0, 1.05,  12'500,    152,  11'800,    10,    0},
   {"M_31", "Hammer Snake",               kRegular,      7340,    76,  335,  140,  188,    30,    3,     1,  0.8,  2.1,     0, kNone,         0, 1.05,  13'000,    152,  12'240,    10,    0},
-  {"M_32", "Hell Cyclops",               kRegular,    12'400,    91,  365,  127,  221,    73,   10,     1,  0.8,  1.7,     0, kNone,         0, 1.05,  21'400,    180,  18'800,    11,    0},
-  {"M_33", "Elite Troll",                kRegular,    13'340,    91,  375,  180,  212,    36,    3,     1,  0.8,    2,     0, kNone,         0, 1.05,  22'200,    180,  19'520,    11,    0},
-  {"M_34", "Elite Snake",                kRegular,    11'540,    91,  330,   89,  270,    95,    9,     1,  0.8,  1.3,     0, kNone,         0, 1.05,  20'600,    180,  18'080,    11,    0},
-  {"M_35", "Destroyer",                  kRegular,    13'645,   111,  440,  215,  235,    43,    4,     1,  0.7,    2,     0, kNone,         0, 1.05,  23'800,    208,  20'800,    12,    0},
-  {"M_36", "Rioter",                     kRegular,    13'300,   111,  440,  147,  246,    86,   11,     1,  0.7,  1.7,     0, kNone,         0, 1.05,  22'900,    208,  20'000,    12,    0},
-  {"M_37", "Vista",                      kRegular,    13'045,   111,  420,  147,  300,   100,   12,     1,  0.7,  1.6,     0, kNone,         0, 1.05,  22'100,    208,  19'220,    12,    0},
-  {"M_38", "Demon",                      kRegular,    24'345,   124,  490,  170,  307,   108,    9,     1,  0.7,  1.5,     0, kNone,         0, 1.05,  40'400,    252,  32'400,    13,    0},
-  {"M_39", "Eazarnail",                  kRegular,    24'345,   119,  450,  126,  344,   112,   11,     1,  0.7,  1.2,     0, kNone,         0, 1.05,  40'400,    252,  32'400,    13,    0},
-  {"M_40", "Soul Devourer",              kRegular,    24'345,   129,  495,  150,  283,   100,   13,     1,  0.7,  1.6,     0, kNone,         0, 1.05,  42'000,    252,  33'800,    13,    0},
-  {"M_41", "Blue Destroyer",             kRegular,    26'590,   148,  575,  328,  294,    61,    5,     1,  0.6,  1.8,     0, kNone,         0,  1.1,  47'600,    282,  37'800,    14,    0},
-  {"M_42", "Taskhallta",                 kRegular,    26'590,   148,  510,  141,  374,   160,   12,     1,  0.6,  1.2,     0, kNone,         0,  1.1,  44'100,    282,  35'000,    14,    0},
-  {"M_43", "Killer Knight",              kRegular,    26'590,   148,  585,  199,  307,   121,   14,     1,  0.6,  1.6,     0, kNone,         0,  1.1,  45'900,    282,  36'400,    14,    0},
+  {"M_32", "Hell Cyclops",               kRegular,    12'400,    91,  385,  127,  221,    73,   10,     1,  0.8,  1.7,     0, kNone,         0, 1.05,  21'400,    180,  18'800,    11,    0},
+  {"M_33", "Elite Troll",                kRegular,    13'340,    91,  395,  180,  212,    36,    3,     1,  0.8,    2,     0, kNone,         0, 1.05,  22'200,    180,  19'520,    11,    0},
+  {"M_34", "Elite Snake",                kRegular,    11'540,    91,  345,   89,  270,    95,    9,     1,  0.8,  1.3,     0, kNone,         0, 1.05,  20'600,    180,  18'080,    11,    0},
+  {"M_35", "Destroyer",                  kRegular,    13'645,   111,  465,  215,  235,    43,    4,     1,  0.7,    2,     0, kNone,         0, 1.05,  23'800,    208,  20'800,    12,    0},
+  {"M_36", "Rioter",                     kRegular,    13'300,   111,  465,  147,  246,    86,   11,     1,  0.7,  1.7,     0, kNone,         0, 1.05,  22'900,    208,  20'000,    12,    0},
+  {"M_37", "Vista",                      kRegular,    13'045,   111,  440,  147,  300,   105,   12,     1,  0.7,  1.6,     0, kNone,         0, 1.05,  22'100,    208,  19'220,    12,    0},
+  {"M_38", "Demon",                      kRegular,    24'345,   124,  545,  170,  307,   115,    9,     1,  0.7,  1.5,     0, kNone,         0, 1.05,  40'400,    252,  32'400,    13,    0},
+  {"M_39", "Eazarnail",                  kRegular,    24'345,   119,  495,  126,  344,   125,   11,     1,  0.7,  1.2,     0, kNone,         0, 1.05,  40'400,    252,  32'400,    13,    0},
+  {"M_40", "Soul Devourer",              kRegular,    24'345,   129,  550,  150,  283,   107,   13,     1,  0.7,  1.6,     0, kNone,         0, 1.05,  42'000,    252,  33'800,    13,    0},
+  {"M_41", "Blue Destroyer",             kRegular,    26'590,   148,  605,  328,  294,    61,    5,     1,  0.6,  1.8,     0, kNone,         0,  1.1,  47'600,    282,  37'800,    14,    0},
+  {"M_42", "Taskhallta",                 kRegular,    26'590,   148,  535,  141,  374,   160,   12,     1,  0.6,  1.2,     0, kNone,         0,  1.1,  44'100,    282,  35'000,    14,    0},
+  {"M_43", "Killer Knight",              kRegular,    26'590,   148,  620,  199,  307,   121,   14,     1,  0.6,  1.6,     0, kNone,         0,  1.1,  45'900,    282,  36'400,    14,    0},
   {"M_44", "Hell Rider",                 kRegular,    35'590,   122,  730,  214,  374,   241,   13,     1,  0.6,  1.4,     0, kNone,         0,  1.1,  58'300,    313,  22'344,    15,    0},
   {"M_45", "Limbo Hound",                kRegular,    34'590,   122,  730,  221,  331,   136,   15,     1,  0.6,  1.6,     0, kNone,         0,  1.1,  60'600,    313,  46'400,    15,    0},
   {"M_46", "Lord Frog",                  kRegular,    35'590,   122,  730,  364,  317,    68,    5,     1,  0.6,  1.8,     0, kNone,         0,  1.1,  63'000,    313,  48'200,    15,    0},
@@ -86,12 +82,12 @@ const MOB_C kMonsters[] = {
   {"M_67", "King Beetle",                kRegular,   554'000,   560, 1780, 1050,  987,   216,    7,    91,  0.4,  1.2,     0, kParry,       15,  1.5, 340'000,    994,  65'300,    22,    0},
   {"M_68", "Demon Tree",                 kRegular,   313'444,   550, 1780, 1050, 1120,   480,   14,    91, 0.45,    1,     0, kHeal,         6,  1.5, 315'000,    994,  60'500,    22,    0},
   {"M_69", "Cursed Plant",               kRegular,   330'000,   610, 1940, 1150, 1270,   491,    9,   109,  0.3,  0.9,     0, kPoisonSlow,  30,  1.6, 308'000,   1058,  60'000,    23,    0},
-  {"M_70", "Burning Bird",               kRegular,   525'000,   625, 1870,  900, 1430,   575,   20,   109,  0.3,  0.8,     0, kFlurry,       5,  1.6, 335'000,   1058,  65'200,    23,    0},
+  {"M_70", "Burning Bird",               kRegular,   525'000,   625, 1870,  900, 1430,   575,   20,   109,  0.3,  0.7,     0, kFlurry,       5,  1.6, 335'000,   1058,  65'200,    23,    0},
   {"M_71", "Midlo",                      kRegular,   720'000,   640, 2040, 1280, 1120,   245,    8,   109, 0.25,  1.1,     0, kPoisonStun,  15,  1.6, 361'000,   1058,  70'400,    23,    0},
-  {"M_72", "Ekoel",                      kRegular,   760'000,   710, 2250, 1460, 1450,   639,   16,   130,  0.2,  0.8,     0, kPoisonSlow,  35,  1.7, 384'000,   1113,  75'900,    24,    0},
-  {"M_73", "Karsadola",                  kRegular,   778'500,   720, 2250, 1450, 1340,   559,   25,   130,  0.2,  0.8,     0, kCurse,       25,  1.7, 399'000,   1113,  78'900,    24,    0},
-  {"M_74", "Requiem",                    kRegular, 1'360'000,   850, 2230, 1400, 1600,   700,   23,   150,  0.1, 0.55,     0, kCurse,       30,  1.8, 494'000,   1159,  97'700,    25,    0},
-  {"M_75", "Death Orb",                  kRegular, 1'550'000,   860, 2560, 1750, 1430,   314,    9,   150,  0.1,  0.9,     0, kPlague,      15,  1.8, 532'000,   1159, 105'000,    25,    0},
+  {"M_72", "Ekoel",                      kRegular,   760'000,   710, 2345, 1570, 1450,   639,   16,   130,  0.2,  0.8,     0, kPoisonSlow,  35,  1.7, 384'000,   1113,  75'900,    24,    0},
+  {"M_73", "Karsadola",                  kRegular,   778'500,   720, 2345, 1450, 1340,   559,   25,   130,  0.2,  0.8,     0, kCurse,       25,  1.7, 399'000,   1113,  78'900,    24,    0},
+  {"M_74", "Requiem",                    kRegular, 1'360'000,   850, 2380, 1400, 1600,   700,   23,   150,  0.1, 0.55,     0, kCurse,       30,  1.8, 494'000,   1159,  97'700,    25,    0},
+  {"M_75", "Death Orb",                  kRegular, 1'550'000,   860, 2690, 1910, 1430,   314,    9,   150,  0.1,  0.9,     0, kPlague,      15,  1.8, 532'000,   1159, 105'000,    25,    0},
   {"M_79", "Demon Warrior",              kRegular, 2'610'000,   960, 3090, 2340, 1610,   353,    9,   174,  0.1,  0.7,     0, kParry,       20,  1.9, 653'000,   1197, 132'000,    26,    0},
   {"M_80", "Demon Fighter",              kRegular, 2'490'000,   960, 3090, 2100, 1690,   707,   28,   174,  0.1, 0.65,     0, kCounter,     25,  1.9, 628'000,   1197, 127'000,    26,    0},
   {"M_81", "Fanatical Magic Researcher", kRegular, 3'200'000,   970, 3410, 2500, 2200,   997,   32,   195,  0.1,  0.5,     0, kPlague,      25,    2, 649'000,   1227, 135'000,    27,    0},
@@ -174,9 +170,9 @@ const MOB_C kMonsters[] = {
   {"M_B9",  "Dark Planer",          kBoss,    178'000,   110,  325,  14,  387,    12,    3,    48,  1.1,  1.6,     0, kSlow,       30, 1.05,     523'600,   2890,    550'000,     9,    0},
   {"M_B10", "Ganong",               kBoss,    249'000,   140,  360,  15,  348,    13,    3,    56, 1.05,  1.6,     0, kStun,       20,  1.1,     903'600,   3530,    860'000,    10,    0},
   {"M_B11", "Blue Destructor",      kBoss,    320'000,   370,  420,  28,  382,    11,    2,    64,    1,  1.7,     0, kCounter,    10,  1.1,   1'643'600,   4200,  1'030'000,    11,    0},
-  {"M_B12", "Psychological Shadow", kBoss,    370'000,   470,  450,  13,  491,    24,    4,    72,    1,  1.3,     0, kCurse,      30,  1.1,   2'697'700,   4890,  1'290'000,    12,    0},
-  {"M_B13", "Ghost Head",           kBoss,    567'663,   554,  500,  26,  528,    22,    4,    84,  0.9,  1.3,     0, kPoisonSlow, 25, 1.15,   5'149'900,   5980,  1'552'000,    13,    0},
-  {"M_B14", "Hell Merchant",        kBoss,    700'000,  1100,  565,  24,  694,    26,    5,    92, 0.85,  1.3,     0, kPoisonStun, 20,  1.2,   9'149'900,   6730,  2'052'000,    14,    0},
+  {"M_B12", "Psychological Shadow", kBoss,    370'000,   470,  485,  13,  491,    24,    4,    72, 0.95,  1.3,     0, kCurse,      30,  1.1,   2'697'700,   4890,  1'290'000,    12,    0},
+  {"M_B13", "Ghost Head",           kBoss,    567'663,   554,  540,  26,  528,    22,    4,    84,  0.9,  1.3,     0, kPoisonSlow, 25, 1.15,   5'149'900,   5980,  1'552'000,    13,    0},
+  {"M_B14", "Hell Merchant",        kBoss,    700'000,  1100,  600,  24,  694,    26,    5,    92, 0.85,  1.3,     0, kPoisonStun, 20,  1.2,   9'149'900,   6730,  2'052'000,    14,    0},
   {"M_B15", "Wall Dragon",          kBoss,    834'455,  1150,  700,   2,  620,    10,    1,   100,  0.8,  1.1,     0, kStun,       50,  1.2,  14'649'900,   7500,  2'252'000,    15,    0},
   {"M_B16", "Lyre",                 kBoss,  1'183'455,  1230,  823,  35,  709,    54,    4,   100, 0.75,  1.1,     0, kSlow,       45, 1.25,  18'500'000,   8230,  2'752'000,    16,    0},
   {"M_B17", "Death Knight",         kBoss,  1'332'555,  1277,  970,  81,  741,    64,    4,   100, 0.75,  1.3,     0, kParry,      15,  1.3,  22'500'000,   8970,  3'122'000,    17,    0},
