@@ -261,7 +261,9 @@ void SensiblePlayer::watch_progress() {
 
 void SensiblePlayer::revive_if_fallen() {
   dismiss_messages();
-  if (!tap_if("DEADWND/ReviveBTN")) return;
+  if (!can_tap("DEADWND/ReviveBTN")) return;
+  explain("fell on {} to {}", read("FIELD_GUI/FIELDNAME").value_or("?"), read("MOBHP_VAR_GROUP/MOBNAME").value_or("?"));
+  tap_if("DEADWND/ReviveBTN");
   ++deaths_;
   wait(0.2);
   dismiss_messages();
@@ -560,11 +562,11 @@ void SensiblePlayer::play(const PlayLimits& limits) {
       resist_stuns();
       refine_worn();
       enhance_worn();
-      visit_paying_areas();
       use_slates();
       enter_best_stage();
       next_town = now() + kTownUpkeep;
     }
+    if (visit_paying_areas()) enter_best_stage();
     // A stage left by death ten fields back is still the same stage; one not yet entered opens from the town.
     if (!can_tap("BottomPanel/TOWNBTN")) enter_best_stage();
   }

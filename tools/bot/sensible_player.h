@@ -167,8 +167,9 @@ class SensiblePlayer {
   int64_t stock(std::string_view path) const;
   // Takes the orb shop's free orbs and buys its lasting boosts, the strongest first.
   void shop_for_orbs();
-  // Goes once to each area whose first clear pays Orvane Gems, when the hero is strong enough for it.
-  void visit_paying_areas();
+  // Goes once to each area whose first clear pays Orvane Gems, when the hero is strong enough for it and has just
+  // cleared a new stage; says whether he went.
+  bool visit_paying_areas();
   // When the climb has slowed: makes slates of the fragments and glue, and runs the mazes that the hero may survive.
   void use_slates();
   bool make_slate();
@@ -208,6 +209,7 @@ class SensiblePlayer {
   double started_ = 0;
   std::set<std::string, std::less<>> areas_paid_;             // by their buttons in the stage window
   std::map<std::string, double, std::less<>> area_retry_at_;  // of an area that the hero could not clear
+  int trip_after_ = 0;  // the stage whose clear last sent the hero looking for a paying area
   double slate_daring_ = 5;  // the strongest slate maze tried, by its level over the hero's
   double slate_growth_ = 7;  // a slate's level, for each Slate Glue and each ten Slate Fragments squared
 

@@ -1,5 +1,7 @@
 // The areas beside the thirty stages whose first clear pays Orvane Gems for good: a hero strong enough for their
-// monsters goes there once, fights until the boss falls, and comes back with the gems.
+// monsters goes there once, fights until the boss falls, and comes back with the gems. He goes right after a new
+// stage falls, when the climb is going well: the half hour away then lengthens a stage that is climbed quickly,
+// not the one that holds him up or the climb back after a retirement.
 #include <fmt/format.h>
 
 #include <array>
@@ -11,10 +13,13 @@ namespace {
 struct PayingArea {
   const char* button;  // in the stage window
   int level;           // of the hero, near that of the area's monsters (100 to 150, 420 to 500)
-  int64_t reward;      // Orvane Gems paid by the first clear
+  // Cleared once: Ghost Ship's monsters have two to three times the HP of those of stage 13, and a hero who has
+  // not yet passed stage 16 spends his half hour there without reaching its boss.
+  int stage;
+  int64_t reward;  // Orvane Gems paid by the first clear
 };
-constexpr std::array kPayingAreas = {PayingArea{"SPECIAL/SP_2", 150, 100'000},
-                                     PayingArea{"SPECIAL/SP_3", 400, 300'000}};
+constexpr std::array kPayingAreas = {PayingArea{"SPECIAL/SP_2", 150, 16, 100'000},
+                                     PayingArea{"SPECIAL/SP_3", 400, 0, 300'000}};
 
 constexpr double kAreaVisit = 1800;       // game seconds spent on one try at most
 constexpr double kAreaRetry = 4 * 3600;   // before a failed area is tried again
@@ -24,10 +29,14 @@ constexpr int kGemsCell = 6;              // of the top bar's counters
 
 }  // namespace
 
-void SensiblePlayer::visit_paying_areas() {
+bool SensiblePlayer::visit_paying_areas() {
+  if (cleared_ <= trip_after_) return false;
+  trip_after_ = cleared_;
+  bool went = false;
   for (const PayingArea& goal : kPayingAreas) {
     const std::string area = goal.button;
-    if (areas_paid_.contains(area) || level() < goal.level || now() < area_retry_at_[area]) continue;
+    if (areas_paid_.contains(area) || level() < goal.level || cleared_ < goal.stage || now() < area_retry_at_[area])
+      continue;
     go_home();
     if (!open("BottomPanel/STAGEBTN")) continue;
     if (!tap_if(goal.button)) {
@@ -40,6 +49,7 @@ void SensiblePlayer::visit_paying_areas() {
       continue;
     }
     const std::string name = read("StageName").value_or("");
+    went = true;
     tap_if("StageGoBTN");
     wait(0.5);
     close_windows();
@@ -65,4 +75,5 @@ void SensiblePlayer::visit_paying_areas() {
     last_progress_ += now() - started;
     go_home();
   }
+  return went;
 }
