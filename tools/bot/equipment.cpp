@@ -23,6 +23,7 @@ constexpr int kTriesPerVisit = 150;   // of enhancing one piece
 constexpr int kRankUpFromLevel = 50;  // the forge's rank-ups are tried from here on
 constexpr int kWood = 1;              // of the top bar's counters
 constexpr int kSmithyShare = 10;      // a level of the smithy costs at most a tenth of the wood
+constexpr int kGlovesSlot = 3;        // of the forge's list, whose stat is accuracy
 
 // What each rank multiplies a piece's stat by, Common to Epic, and how the name shows it.
 constexpr std::array kRankFactor = {1.0, 1.2, 1.4, 1.7};
@@ -218,8 +219,13 @@ void SensiblePlayer::in_forge_list(const std::function<void()>& work) {
 }
 
 void SensiblePlayer::enhance_worn() {
-  in_forge_list([this] {
-    for (int slot = 0; slot < 6; ++slot) {
+  // The Growth Gems run out before the last slots early on. While many blows miss, the gloves, which give the
+  // accuracy, come first: a blow short of a monster's avoid by one point lands as seldom as one short by a hundred.
+  constexpr std::array kInTurn = {0, 1, 2, 3, 4, 5}, kGlovesFirst = {kGlovesSlot, 0, 1, 2, 4, 5};
+  const auto& order = missed_lately_ ? kGlovesFirst : kInTurn;
+  missed_lately_ = false;
+  in_forge_list([this, &order] {
+    for (const int slot : order) {
       if (!tap_if(fmt::format("EQITEMPANEL/EQ{}", slot))) continue;
       const std::vector<NodeRef> worn = buttons_ending("/EITEM1");
       if (worn.empty() || !read("EITEM1/ItemName").value_or("").starts_with("[E]")) continue;

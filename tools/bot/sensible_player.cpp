@@ -31,6 +31,7 @@ constexpr int kShopLevels = 25;          // the most that any shop in the town h
 constexpr int kGemsKept = 100;           // Orvane Gems never spent on material chests
 constexpr int kLotteriesAtOnce = 5;      // pets drawn in one visit
 constexpr int kChestsAtOnce = 100;       // material chests bought in one visit, as many as the bag opens at once
+constexpr int kSpawnSteps = 6;           // of a tenth of a second each, that the exchange sells
 
 // The handlers of buttons that only close a tip, a message or a reward once it has been read.
 constexpr std::array kReadAndClose = {"IwindowCloseScript::CLOSEWND", "infoScript::INFOCLOSE", "WindowOKScript::OKWND",
@@ -334,6 +335,7 @@ void SensiblePlayer::spend_status_points() {
     // Mostly strength and vitality, with some dexterity to hit. While many blows miss, mostly dexterity; while the
     // hero falls and the monsters land most of their blows, luck to dodge them.
     const bool missing = misses_seen_ > kMissesTolerated * std::max(blows_seen_, 1);
+    missed_lately_ = missed_lately_ || missing;
     const bool hit_often =
         deaths_ > deaths_at_points_ && blows_taken_ > kBlowsTakenTolerated * std::max(blows_taken_ + dodges_seen_, 1);
     using Order = std::array<const char*, 5>;
@@ -430,6 +432,11 @@ void SensiblePlayer::trade() {
     // they run short: early on they are what enhancing lacks first.
     if (open("TRADEPANEL/Tab1")) {
       for (int seed = 0; seed < 5 && tap_if(row_of("Ability Seed") + "/BuyBTN"); ++seed) dismiss_messages();
+      // Monsters that come sooner: every field of every stage is walked faster, the climb back after a retirement
+      // most of all. A step is bought once it costs at most half of the gems.
+      for (int step = 0; step < kSpawnSteps && buy_with_gems(row_of("Faster Enemies"), counter(kGems) / 2, 1) > 0;
+           ++step)
+        dismiss_messages();
       // The row says how many are owned: a windfall of gems buys no more than enhancing can use.
       const int64_t owned = number_after(read("LTRITEM0/Status").value_or(""), "Own ").value_or(growth_gems_);
       const int64_t gems = counter(kGems);

@@ -233,4 +233,5 @@ class SensiblePlayer {
   int looks_ = 0, stunned_looks_ = 0;    // at the fight, and with the hero stunned, since the last visit to the forge
   // Since the points were last spent: the hero's blows and how many missed, the monsters' and how many he dodged.
   int blows_seen_ = 0, misses_seen_ = 0, blows_taken_ = 0, dodges_seen_ = 0, deaths_at_points_ = 0;
+  bool missed_lately_ = false;  // too many of his blows, at one look or more since the last enhancing
 };
