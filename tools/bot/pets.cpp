@@ -85,12 +85,14 @@ void SensiblePlayer::choose_pets() {
 void SensiblePlayer::carry_pets() {
   if (!open("BottomPanel/PetsBTN")) return;
   choose_pets();
-  // Feeding the carried ones, a few meals a visit.
+  // Feeding the carried ones, a few meals a visit. A meal takes one of the six materials, the one that the kind of
+  // pet eats, and never what retiring needs: each meal leaves enough of every material.
   for (int meal = 0; meal < 6; ++meal) {
     bool fed = false;
     for (const NodeRef release : buttons_ending("/PetSelectRelease")) {
       const std::string row = release->path().substr(0, release->path().rfind('/'));
-      if (tap_if(row + "/PetLvup")) fed = true;
+      const int64_t cost = parse_long(read(row + "/PetLvup/value").value_or("")).value_or(INT64_MAX / 2);
+      if (fewest_materials() - cost >= kMaterialsKept && tap_if(row + "/PetLvup")) fed = true;
       dismiss_messages();
     }
     if (!fed) break;
