@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr int kNotAMaterial = -1;  // what a kind of pet eats, when it is an item
+
 struct EffectWeight {
   std::string_view text;  // as the pet row begins it
   double per_point;       // what one point of it is worth in a fight, roughly, against a point of extra damage
@@ -85,15 +87,28 @@ void SensiblePlayer::choose_pets() {
 void SensiblePlayer::carry_pets() {
   if (!open("BottomPanel/PetsBTN")) return;
   choose_pets();
-  // Feeding the carried ones, a few meals a visit. A meal takes one of the six materials, the one that the kind of
-  // pet eats, and never what retiring needs: each meal leaves enough of every material.
+  // Feeding the carried ones, a few meals a visit, never from what retiring needs. A kind of pet eats one of the six
+  // materials or an item; the first meal shows which, and until then a meal must leave enough of every material.
   for (int meal = 0; meal < 6; ++meal) {
     bool fed = false;
     for (const NodeRef release : buttons_ending("/PetSelectRelease")) {
       const std::string row = release->path().substr(0, release->path().rfind('/'));
+      const std::string kind = read(row + "/PetName").value_or("");
       const int64_t cost = parse_long(read(row + "/PetLvup/value").value_or("")).value_or(INT64_MAX / 2);
-      if (fewest_materials() - cost >= kMaterialsKept && tap_if(row + "/PetLvup")) fed = true;
+      const auto food = food_of_.find(kind);
+      const bool known = food != food_of_.end();
+      const int64_t left = !known ? fewest_materials() : food->second >= 0 ? counter(food->second) : INT64_MAX;
+      if (left - cost < kRetirementMaterial) continue;
+      std::array<int64_t, 6> before{};
+      for (int cell = 0; cell < 6; ++cell) before.at(cell) = counter(cell);
+      if (!tap_if(row + "/PetLvup")) continue;
+      fed = true;
       dismiss_messages();
+      if (!known) {
+        int eaten = kNotAMaterial;
+        for (int cell = 0; cell < 6; ++cell) eaten = counter(cell) < before.at(cell) ? cell : eaten;
+        food_of_[kind] = eaten;
+      }
     }
     if (!fed) break;
   }

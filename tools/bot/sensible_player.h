@@ -205,6 +205,7 @@ class SensiblePlayer {
   int best_rank_ = 0;                                     // the highest that a worn piece has been brought to
   std::array<double, 6> material_income_{};               // of each slot's material between two visits to the forge
   std::array<int64_t, 6> material_left_{-1, -1, -1, -1, -1, -1};  // by the last enhancing
+  std::map<std::string, int, std::less<>> food_of_;  // the material cell that each kind of pet eats, by its name
   std::array<std::string, 6> bringing_up_;  // the kind of the piece of each slot that is enhanced to be worn later
   double started_ = 0;
   std::set<std::string, std::less<>> areas_paid_;             // by their buttons in the stage window
