@@ -210,7 +210,7 @@ class SensiblePlayer {
   double started_ = 0;
   std::set<std::string, std::less<>> areas_paid_;             // by their buttons in the stage window
   std::map<std::string, double, std::less<>> area_retry_at_;  // of an area that the hero could not clear
-  int trip_after_ = 0;  // the stage whose clear last sent the hero looking for a paying area
+  int trip_after_ = 0;       // the stage whose clear last sent the hero looking for a paying area
   double slate_daring_ = 5;  // the strongest slate maze tried, by its level over the hero's
   double slate_growth_ = 7;  // a slate's level, for each Slate Glue and each ten Slate Fragments squared
 
