@@ -1,7 +1,7 @@
 // The areas beside the thirty stages whose first clear pays Orvane Gems for good: a hero strong enough for their
 // monsters goes there once, fights until the boss falls, and comes back with the gems. He goes right after a new
 // stage falls, when the climb is going well: the half hour away then lengthens a stage that is climbed quickly,
-// not the one that holds him up or the climb back after a retirement.
+// not the climb back after a retirement.
 #include <fmt/format.h>
 
 #include <array>
@@ -25,12 +25,15 @@ constexpr double kAreaVisit = 1800;       // game seconds spent on one try at mo
 constexpr double kAreaRetry = 4 * 3600;   // before a failed area is tried again
 constexpr int kAreaDeathsTolerated = 10;  // in one try, before the hero gives up and goes home
 constexpr double kAreaLook = 120;         // between two looks at points, pieces and pets
+constexpr double kStalledAfter = 900;     // game seconds without a new stage or field
 constexpr int kGemsCell = 6;              // of the top bar's counters
 
 }  // namespace
 
 bool SensiblePlayer::visit_paying_areas() {
-  if (cleared_ <= trip_after_) return false;
+  // Or once the climb has stalled, when the gems may be what gets the hero past.
+  const bool stalled = now() - last_progress_ >= kStalledAfter;
+  if (cleared_ <= trip_after_ && !stalled) return false;
   trip_after_ = cleared_;
   bool went = false;
   for (const PayingArea& goal : kPayingAreas) {
