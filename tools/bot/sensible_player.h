@@ -167,8 +167,8 @@ class SensiblePlayer {
   int64_t stock(std::string_view path) const;
   // Takes the orb shop's free orbs and buys its lasting boosts, the strongest first.
   void shop_for_orbs();
-  // Goes once to each area whose first clear pays Orvane Gems, when the hero is strong enough for it and has just
-  // cleared a new stage; says whether he went.
+  // Goes once to each area whose first clear pays Orvane Gems, when the hero is strong enough for it, right after a
+  // new stage or once the climb has stalled; says whether he went.
   bool visit_paying_areas();
   // When the climb has slowed: makes slates of the fragments and glue, and runs the mazes that the hero may survive.
   void use_slates();

@@ -1,7 +1,8 @@
 // The areas beside the thirty stages whose first clear pays Orvane Gems for good: a hero strong enough for their
 // monsters goes there once, fights until the boss falls, and comes back with the gems. He goes right after a new
 // stage falls, when the climb is going well: the half hour away then lengthens a stage that is climbed quickly,
-// not the climb back after a retirement.
+// not the climb back after a retirement. He also goes once the climb has stalled, when the gems may be what gets
+// him past.
 #include <fmt/format.h>
 
 #include <array>
@@ -13,8 +14,8 @@ namespace {
 struct PayingArea {
   const char* button;  // in the stage window
   int level;           // of the hero, near that of the area's monsters (100 to 150, 420 to 500)
-  // Cleared once: Ghost Ship's monsters have two to three times the HP of those of stage 13, and a hero who has
-  // not yet passed stage 16 spends his half hour there without reaching its boss.
+  // The stage cleared before the first try: Ghost Ship's monsters have two to three times the HP of those of stage
+  // 13, and a hero who has not yet passed stage 16 spends his half hour there without clearing it.
   int stage;
   int64_t reward;  // Orvane Gems paid by the first clear
 };
@@ -31,7 +32,6 @@ constexpr int kGemsCell = 6;              // of the top bar's counters
 }  // namespace
 
 bool SensiblePlayer::visit_paying_areas() {
-  // Or once the climb has stalled, when the gems may be what gets the hero past.
   const bool stalled = now() - last_progress_ >= kStalledAfter;
   if (cleared_ <= trip_after_ && !stalled) return false;
   trip_after_ = cleared_;
