@@ -26,8 +26,9 @@ int play(int argc, char** argv) {
   options.add_option("--hours", limits.hours, "Of game time at most")->capture_default_str();
   options.add_flag("--to-retirement", limits.stop_at_retirement, "Retire as soon as that is possible, and stop");
   options.add_flag("--trace", voice.taps, "Print every tap tried on standard error");
-  options.add_flag("--explain", voice.reasons,
-                   "Print how the pieces, points and enhancing were weighed, on standard error");
+  options.add_flag(
+      "--explain", voice.reasons,
+      "Print how the pieces, points and enhancing were weighed, and where the hero fell, on standard error");
   options.add_option("--data-dir", folder, "Where the save lives; a new temporary folder if not given");
   try {
     options.parse(argc, argv);

@@ -46,7 +46,7 @@ struct PlayLimits {
 // What the player says besides the milestones, on standard error.
 struct PlayerVoice {
   bool taps = false;     // every tap that he tries
-  bool reasons = false;  // how he weighs his pieces, his points and his enhancing
+  bool reasons = false;  // how he weighs his pieces, his points and his enhancing, and where he fell
 };
 
 class SensiblePlayer {
