@@ -12,9 +12,6 @@ using namespace mob;
 // - A boss's blow (attack times its attack factor) grows by about a sixth a stage up to Wall Dragon's 840 and by
 //   a fifth a stage after it, up to Soul Taker's 17,585; defence and avoid of stages 21 to 29 climb the same way.
 // - The regular monsters' blows grow by one factor a stage from stage 7 up to Hell Rider's on stage 15.
-// - The regular monsters of stages 10 to 13 take ever longer to kill for their stage, and give as much more
-//   experience and gold for it: the first generation crawls through them for longer and longer instead of meeting its
-//   wall at once.
 // - Experience a level of the regular monsters rises steeply after Hell Rider and flattens toward stage 30's: the
 //   levels cost so much from 250 on that a hero who fights through stages 16 to 29 otherwise arrives at stage 30
 //   hundreds of levels below its monsters, and every level below them adds to their damage.
@@ -50,18 +47,18 @@ const MOB_C kMonsters[] = {
   {"M_26", "Snake Warrior",              kRegular,      5340,    50,  285,   90,  187,    55,    5,     1,  0.9,  1.7,     0, kNone,         0,    1,    8790,    126,    8640,     9,    0},
   {"M_27", "Moltres",                    kRegular,      5542,    50,  300,   89,  172,    49,    8,     1,  0.9,  1.8,     0, kNone,         0,    1,    9140,    126,    9000,     9,    0},
   {"M_28", "Dark Phoenix",               kRegular,      5142,    50,  255,   63,  209,    65,    7,     1,  0.9,  1.4,     0, kNone,         0,    1,    8790,    126,    8640,     9,    0},
-  {"M_29", "Wind Messenger",             kRegular,      9412,    99,  300,   76,  239,    75,    8,     1,  0.8,  1.4,     0, kNone,         0, 1.05,  15'600,    198,  14'742,    10,    0},
-  {"M_30", "Battle Snake",               kRegular,      9477,    99,  330,  107,  197,    60,    9,     1,  0.8,  1.8,     0, kNone,         0, 1.05,  16'250,    198,  15'340,    10,    0},
-  {"M_31", "Hammer Snake",               kRegular,      9542,    99,  335,  140,  188,    30,    3,     1,  0.8,  2.1,     0, kNone,         0, 1.05,  16'900,    198,  15'912,    10,    0},
-  {"M_32", "Hell Cyclops",               kRegular,    21'080,   155,  385,  127,  221,    73,   10,     1,  0.8,  1.7,     0, kNone,         0, 1.05,  36'380,    306,  31'960,    11,    0},
-  {"M_33", "Elite Troll",                kRegular,    22'678,   155,  395,  180,  212,    36,    3,     1,  0.8,    2,     0, kNone,         0, 1.05,  37'740,    306,  33'184,    11,    0},
-  {"M_34", "Elite Snake",                kRegular,    19'618,   155,  345,   89,  270,    95,    9,     1,  0.8,  1.3,     0, kNone,         0, 1.05,  35'020,    306,  30'736,    11,    0},
-  {"M_35", "Destroyer",                  kRegular,    30'019,   244,  465,  215,  235,    43,    4,     1,  0.7,    2,     0, kNone,         0, 1.05,  52'360,    458,  45'760,    12,    0},
-  {"M_36", "Rioter",                     kRegular,    29'260,   244,  465,  147,  246,    86,   11,     1,  0.7,  1.7,     0, kNone,         0, 1.05,  50'380,    458,  44'000,    12,    0},
-  {"M_37", "Vista",                      kRegular,    28'699,   244,  440,  147,  300,   105,   12,     1,  0.7,  1.6,     0, kNone,         0, 1.05,  48'620,    458,  42'284,    12,    0},
-  {"M_38", "Demon",                      kRegular,    68'166,   347,  545,  170,  307,   115,    9,     1,  0.7,  1.5,     0, kNone,         0, 1.05, 113'120,    706,  90'720,    13,    0},
-  {"M_39", "Eazarnail",                  kRegular,    68'166,   333,  495,  126,  344,   125,   11,     1,  0.7,  1.2,     0, kNone,         0, 1.05, 113'120,    706,  90'720,    13,    0},
-  {"M_40", "Soul Devourer",              kRegular,    68'166,   361,  550,  150,  283,   107,   13,     1,  0.7,  1.6,     0, kNone,         0, 1.05, 117'600,    706,  94'640,    13,    0},
+  {"M_29", "Wind Messenger",             kRegular,      7240,    76,  300,   76,  239,    75,    8,     1,  0.8,  1.4,     0, kNone,         0, 1.05,  12'000,    152,  11'340,    10,    0},
+  {"M_30", "Battle Snake",               kRegular,      7290,    76,  330,  107,  197,    60,    9,     1,  0.8,  1.8,     0, kNone,         0, 1.05,  12'500,    152,  11'800,    10,    0},
+  {"M_31", "Hammer Snake",               kRegular,      7340,    76,  335,  140,  188,    30,    3,     1,  0.8,  2.1,     0, kNone,         0, 1.05,  13'000,    152,  12'240,    10,    0},
+  {"M_32", "Hell Cyclops",               kRegular,    12'400,    91,  385,  127,  221,    73,   10,     1,  0.8,  1.7,     0, kNone,         0, 1.05,  21'400,    180,  18'800,    11,    0},
+  {"M_33", "Elite Troll",                kRegular,    13'340,    91,  395,  180,  212,    36,    3,     1,  0.8,    2,     0, kNone,         0, 1.05,  22'200,    180,  19'520,    11,    0},
+  {"M_34", "Elite Snake",                kRegular,    11'540,    91,  345,   89,  270,    95,    9,     1,  0.8,  1.3,     0, kNone,         0, 1.05,  20'600,    180,  18'080,    11,    0},
+  {"M_35", "Destroyer",                  kRegular,    13'645,   111,  465,  215,  235,    43,    4,     1,  0.7,    2,     0, kNone,         0, 1.05,  23'800,    208,  20'800,    12,    0},
+  {"M_36", "Rioter",                     kRegular,    13'300,   111,  465,  147,  246,    86,   11,     1,  0.7,  1.7,     0, kNone,         0, 1.05,  22'900,    208,  20'000,    12,    0},
+  {"M_37", "Vista",                      kRegular,    13'045,   111,  440,  147,  300,   105,   12,     1,  0.7,  1.6,     0, kNone,         0, 1.05,  22'100,    208,  19'220,    12,    0},
+  {"M_38", "Demon",                      kRegular,    24'345,   124,  545,  170,  307,   115,    9,     1,  0.7,  1.5,     0, kNone,         0, 1.05,  40'400,    252,  32'400,    13,    0},
+  {"M_39", "Eazarnail",                  kRegular,    24'345,   119,  495,  126,  344,   125,   11,     1,  0.7,  1.2,     0, kNone,         0, 1.05,  40'400,    252,  32'400,    13,    0},
+  {"M_40", "Soul Devourer",              kRegular,    24'345,   129,  550,  150,  283,   107,   13,     1,  0.7,  1.6,     0, kNone,         0, 1.05,  42'000,    252,  33'800,    13,    0},
   {"M_41", "Blue Destroyer",             kRegular,    26'590,   148,  605,  328,  294,    61,    5,     1,  0.6,  1.8,     0, kNone,         0,  1.1,  47'600,    282,  37'800,    14,    0},
   {"M_42", "Taskhallta",                 kRegular,    26'590,   148,  535,  141,  374,   160,   12,     1,  0.6,  1.2,     0, kNone,         0,  1.1,  44'100,    282,  35'000,    14,    0},
   {"M_43", "Killer Knight",              kRegular,    26'590,   148,  620,  199,  307,   121,   14,     1,  0.6,  1.6,     0, kNone,         0,  1.1,  45'900,    282,  36'400,    14,    0},

@@ -15,14 +15,7 @@ namespace {
 constexpr double kStep = 0.5;         // between two looks at the fight
 constexpr double kFieldUpkeep = 120;  // points, equipment and pets, done without leaving the stage
 constexpr double kTownUpkeep = 900;   // enhancement and trade, done in the town
-// A hero is stuck after this long without reaching a new stage or a new furthest field, or once he has fallen this
-// often since he entered the furthest stage of his generation: a player who may retire then does, for the climb back
-// is quicker than the wall. Stage 30 is fought through for longer, falls or not: the climb back to it is the longest.
-constexpr double kStuckAfter = 600;
-constexpr int kFallsTolerated = 20;
-constexpr double kStuckOnLastAfter = 1800;
-// A boss that has held the hero up this long is worth the boosts of the item bar.
-constexpr double kHeldUpAfter = 1800;
+constexpr double kStuckAfter = 1800;  // without reaching a new stage or a new furthest field
 // A generation this many stages past where the one before it retired is strong: it is given twice as long.
 constexpr int kFarPast = 2;
 constexpr int kLastStage = 30;
@@ -235,7 +228,6 @@ void SensiblePlayer::watch_progress() {
         deaths_then_ = deaths_;
       }
       highest_stage_ = reached;
-      deaths_on_entry_ = deaths_;
       furthest_field_ = 0;
       last_progress_ = now();
     }
@@ -284,7 +276,7 @@ void SensiblePlayer::fight_step() {
   use_skills();
   // The boss of a stage never cleared, or of one that holds the hero up, is worth the boosts.
   const bool boss_out = read("MOBHP_VAR_GROUP/MOBNAME").value_or("").find("Boss") != std::string::npos;
-  use_item_bar(boss_out && (highest_stage_ > cleared_ || now() - last_progress_ > kHeldUpAfter), gathering_);
+  use_item_bar(boss_out && (highest_stage_ > cleared_ || now() - last_progress_ > kStuckAfter), gathering_);
   count_blows();
   note_stun();
   watch_progress();
@@ -561,10 +553,7 @@ void SensiblePlayer::play(const PlayLimits& limits) {
     }
     look_after_hero();
     const bool far_past = generation_ > 1 && highest_stage_ >= previous_best_ + kFarPast;
-    const bool on_last = highest_stage_ == kLastStage;
-    const bool fallen_often = !on_last && deaths_ - deaths_on_entry_ >= kFallsTolerated;
-    const bool stuck =
-        fallen_often || now() - last_progress_ > (on_last ? kStuckOnLastAfter : kStuckAfter) * (far_past ? 2 : 1);
+    const bool stuck = now() - last_progress_ > kStuckAfter * (far_past ? 2 : 1);
     gathering_ = stuck && !may_retire() && level() >= kRetirementLevel;
     if (gathering_) gather_for_retirement();
     if (stuck && may_retire()) {

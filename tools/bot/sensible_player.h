@@ -231,7 +231,6 @@ class SensiblePlayer {
   std::array<std::string, 4> bar_;       // the items put on the stage's four slots
   std::array<double, 4> boost_until_{};  // when the boost of each slot runs out
   int deaths_ = 0, deaths_then_ = 0;     // in all, and at the last stage cleared
-  int deaths_on_entry_ = 0;              // when the highest stage of this generation was entered
   int looks_ = 0, stunned_looks_ = 0;    // at the fight, and with the hero stunned, since the last visit to the forge
   // Since the points were last spent: the hero's blows and how many missed, the monsters' and how many he dodged.
   int blows_seen_ = 0, misses_seen_ = 0, blows_taken_ = 0, dodges_seen_ = 0, deaths_at_points_ = 0;
