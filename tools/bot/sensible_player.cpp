@@ -227,6 +227,11 @@ void SensiblePlayer::watch_progress() {
                          deaths_ - deaths_then_, read("TopPanel/GoldValue").value_or("?")));
         deaths_then_ = deaths_;
       }
+      // The climb back after a retirement: how long the new generation took to stand where the old one stopped.
+      if (generation_ > 1 && highest_stage_ < previous_best_ && reached >= previous_best_) {
+        note(fmt::format("back on stage {} (level {}, {:.0f} minutes after the retirement)", previous_best_, level(),
+                         (now() - retired_at_) / 60));
+      }
       highest_stage_ = reached;
       furthest_field_ = 0;
       last_progress_ = now();
@@ -527,7 +532,7 @@ void SensiblePlayer::retire() {
     ++generation_;
     previous_best_ = highest_stage_;
     highest_stage_ = furthest_field_ = 0;
-    last_progress_ = now();
+    last_progress_ = retired_at_ = now();
     note(fmt::format("retired into generation {} (from stage {} at level {})", generation_, stage, was_level));
   }
   close_windows();

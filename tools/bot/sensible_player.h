@@ -226,6 +226,7 @@ class SensiblePlayer {
   bool saw_boss_ = false, solvent_ = false, retirement_possible_ = false, finished_ = false;
   double last_progress_ = 0;             // when a new stage or field was last reached
   int previous_best_ = 0;                // the stage from which the last generation retired
+  double retired_at_ = 0;                // game time of the last retirement
   double next_gathering_ = 0;            // of materials for retiring
   bool gathering_ = false;               // stuck, and short of a material for retiring
   std::array<std::string, 4> bar_;       // the items put on the stage's four slots
