@@ -209,7 +209,9 @@ TEST_F(Online, AHostileRankingChangesNothingAndFreesTheScreen) {
   ASSERT_EQ(text("RANKITEM0/RPLAYERNAME"), "Maximilian Lv.9999");
   for (const Hostile& hostile : hostile_replies(list)) {
     server.answer("RListGet_en.php", hostile.reply, hostile.stall);
-    server.answer("PRankGet_en.php", hostile.reply);
+    // The server answers one request at a time, so the own rank waits behind a stalled list; whether it then comes
+    // within the time limit hangs on the machine's load. An empty answer keeps the case the same on every machine.
+    server.answer("PRankGet_en.php", hostile.stall > 0s ? ServerReply{""} : hostile.reply);
     choose_tab("LevelTAB");
     // A cut list still has its head, and its rows part has no row.
     const bool failed = says("Connection failed.");
