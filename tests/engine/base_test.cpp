@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
+#include "engine/base/initial_values.h"
 #include "engine/base/random.h"
 #include "engine/base/saturate.h"
 
@@ -25,4 +29,24 @@ TEST(Random, KeepsToItsBounds) {
   EXPECT_EQ(below, (std::set{1, 2, 3}));
   EXPECT_EQ(between, (std::set{1, 2, 3, 4}));
   EXPECT_EQ(random.below(5, 5), 5);
+}
+
+namespace {
+inline int kept_count = 3;
+inline std::string kept_name = "Hero";
+inline std::vector<int> kept_list{1, 2};
+inline std::unique_ptr<int> kept_pointer;
+inline const bool kTestFieldsKept = keep_initial_values(kept_count, kept_name, kept_list, kept_pointer);
+}  // namespace
+
+TEST(InitialValues, PutListedFieldsBackAsTheyStarted) {
+  kept_count = 9;
+  kept_name = "Someone else";
+  kept_list.push_back(3);
+  kept_pointer = std::make_unique<int>(4);
+  restore_initial_values();
+  EXPECT_EQ(kept_count, 3);
+  EXPECT_EQ(kept_name, "Hero");
+  EXPECT_EQ(kept_list, (std::vector{1, 2}));
+  EXPECT_EQ(kept_pointer, nullptr);
 }
