@@ -38,3 +38,5 @@ const FirstClear* first_clear_of(int area_number) {
   const auto* found = std::ranges::find(kFirstClears, area_number, &FirstClear::area);
   return found == std::end(kFirstClears) ? nullptr : found;
 }
+
+std::span<const FirstClear> first_clears() { return kFirstClears; }

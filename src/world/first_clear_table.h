@@ -1,6 +1,7 @@
 // What the boss of a special area pays the first time he falls.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "world/stage_table.h"
@@ -19,3 +20,4 @@ struct FirstClear {
 
 // Null for an area without such a reward.
 const FirstClear* first_clear_of(int area_number);
+std::span<const FirstClear> first_clears();

@@ -1,18 +1,24 @@
 #include "world/stage_progress.h"
 
+#include <fmt/format.h>
+
+#include <string>
 #include <utility>
 
 #include "core/player_progress.h"
 #include "core/player_records.h"
 #include "core/player_settings.h"
+#include "core/run_state.h"
 #include "core/save_families.h"
 #include "engine/base/saturate.h"
+#include "engine/scene.h"
 #include "items/inventory.h"
-#include "items/inventory_labels.h"
 #include "items/item_table.h"
 #include "pets/slate_reward_window.h"
 #include "sdk/game_events.h"
+#include "ui/countdown.h"
 #include "ui/messages.h"
+#include "ui/text_table.h"
 #include "world/stage_mode.h"
 #include "world/stage_rules.h"
 #include "world/stage_state.h"
@@ -23,7 +29,16 @@ namespace {
 using namespace GSD;
 using ContinueObject::IWindowShow;
 
-constexpr int kAutoCollectTip = 16;  // in FLG_LIST
+constexpr int kAutoCollectTip = 16;     // in FLG_LIST
+constexpr float kDeliveryInterval = 1;  // seconds between two looks for room for an owed reward
+
+// "Expendable inventory is full. Godly Chest [Thunder] will be given as soon as there is room."
+std::string waiting_message(const FirstClear& reward) {
+  const ITEM_C& item = ITEMDIC.at(reward.item_id);
+  const bool supply = item.ITEM_ELEM == inv_kind::kSupply;
+  return fmt::format("{} {} will be given as soon as there is room.",
+                     supply ? TEXT_C::ContinueObject_41 : TEXT_C::ContinueObject_42, item.ITEM_NAME);
+}
 
 // For the two places that can be played again and again.
 void reset_and_leave(STAGE_C& row, town::Arrival arrival) {
@@ -46,9 +61,7 @@ void reward_first_clear(const FirstClear& reward) {
     case FirstClearResult::kPaid:
       if (reward.event) record_game_event(reward.event);
       return IWindowShow(reward.message);
-    case FirstClearResult::kNoRoom:
-      if (ITEMDIC.at(reward.item_id).ITEM_ELEM == inv_kind::kSupply) return show_supply_full();
-      return IWindowShow(TEXT_C::ContinueObject_42);
+    case FirstClearResult::kNoRoom: return IWindowShow(waiting_message(reward));
     case FirstClearResult::kNothingDue: return;
   }
 }
@@ -86,7 +99,27 @@ void clear_numbered_stage() {
   explain_auto_collect_once();
 }
 
+// Looks for room for the owed rewards, wherever the player is, and hands over each that now fits.
+struct OwedRewardDelivery : Component {
+  Countdown times{kDeliveryInterval};
+
+  void on_update(float seconds) override {
+    if (SETUP_FLG && times.repeats(seconds, kDeliveryInterval)) deliver_owed_first_clears();
+  }
+};
+
+const auto kDelivery = component<OwedRewardDelivery>("OwedRewardDelivery");
+
 }  // namespace
+
+void deliver_owed_first_clears() {
+  for (const FirstClear& reward : first_clears()) {
+    if (ROKUTEN_LIST.at(reward.flag) != first_clear::kOwed) continue;
+    if (pay_first_clear(reward) != FirstClearResult::kPaid) continue;
+    if (reward.event) record_game_event(reward.event);
+    IWindowShow(reward.message);
+  }
+}
 
 void ContinueObject::STAGE_UP() { add_to(NOW_STAGE_GET().FIELD_CNT, 1); }
 

@@ -11,3 +11,7 @@ void STAGE_UP();
 void STAGE_CLEARFUNC();
 
 }  // namespace ContinueObject
+
+// Hands over each first-clear reward that was won without room and now fits, with its message. A component does it
+// once a second, wherever the player is.
+void deliver_owed_first_clears();

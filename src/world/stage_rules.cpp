@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "battle/spawn_rules.h"
 #include "character/clear_record.h"
@@ -85,15 +86,19 @@ std::string field_label(int contact_makers) {
 }
 
 FirstClearResult pay_first_clear(const FirstClear& reward) {
-  int& given = GSD::ROKUTEN_LIST.at(reward.flag);
+  using namespace first_clear;
+  int& state = GSD::ROKUTEN_LIST.at(reward.flag);
   const bool end_maze = reward.area == kEndMaze;
-  if (given != 0 || (end_maze && PLAYER_C::SEN_FLG != 0)) return FirstClearResult::kNothingDue;
+  if (state == kGiven || (end_maze && PLAYER_C::SEN_FLG != 0)) return FirstClearResult::kNothingDue;
   // The End Chest is not for a player who already has what it holds.
   const bool withheld = end_maze && ContinueObject::SYUEN_CHECK();
-  if (!withheld && reward.prize == FirstClear::kItem && !has_room_for(reward.item_id)) return FirstClearResult::kNoRoom;
-
   const SaveBatch batch;
-  given = 1;
+  if (!withheld && reward.prize == FirstClear::kItem && !has_room_for(reward.item_id)) {
+    if (std::exchange(state, kOwed) != kOwed) PLAYER_C::ROKUTEN_SAVE();
+    return FirstClearResult::kNoRoom;
+  }
+
+  state = kGiven;
   PLAYER_C::ROKUTEN_SAVE();
   if (end_maze) {
     PLAYER_C::SEN_FLG = 1;

@@ -35,7 +35,8 @@ std::string field_label(int contact_makers);
 
 enum class FirstClearResult { kPaid, kNothingDue, kNoRoom };
 
-// Pays the reward if it is still due, and saves it with its flag in one write. Without room it stays due.
+// Pays the reward if it is still due, and saves it with its flag in one write. Without room it is owed: its flag is
+// set all the same, and the reward waits for room.
 FirstClearResult pay_first_clear(const FirstClear& reward);
 
 // Whether the boss of this area leaves an Awaken Hammer this time.

@@ -36,10 +36,15 @@ inline int KYOMUFLG = 0;      // Void Swords
 inline int OUGONKUNSYOU = 0;  // Wisdom Rimes
 inline int POPUPFLG = 0;      // 1 with the World Sword: monsters come sooner
 
-// First-clear rewards of the special areas: 1 once given.
+// First-clear rewards of the special areas, each a first_clear::State.
 inline std::array<int, 17> ROKUTEN_LIST{};
 
 }  // namespace GSD
+
+namespace first_clear {
+// A reward won while its inventory had no room waits, set but not given, until there is room.
+enum State : int { kNotWon = 0, kGiven = 1, kOwed = 2 };
+}  // namespace first_clear
 
 inline bool in_special_area() { return GSD::STAGE_NO_GL == kSpecialStage; }
 inline bool in_slate_battle() { return GSD::STAGE_SP_NO_GL == area::kSlateMaze; }

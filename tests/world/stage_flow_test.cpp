@@ -1,3 +1,4 @@
+#include "items/item_ids.h"
 #include "support/game_test.h"
 
 namespace {
@@ -117,6 +118,48 @@ TEST_F(Stages, AFirstClearIsPaidAndSaved) {
   EXPECT_GE(saved().gems(), 100'000);
   EXPECT_EQ(saved().entry("ROKUTEN", 8), 1);
   EXPECT_TRUE(saved().cleared(2, StageList::kSpecial));
+}
+
+// With no room for it, a first clear's chest waits, and comes wherever the hero is once a place is free: here on a
+// stage for the Bandit Woods, and in the Infinite Maze, whose boss does not come again, for its own.
+TEST_F(Stages, AFirstClearWithoutRoomArrivesOnceThereIsRoom) {
+  using namespace item;
+  // Every place is taken, and each drop that could fall joins a stack; the two potions make room when drunk.
+  std::string stacks = "0001,1;0002,1;7000,1;7001,1;7002,1;7003,1;7004,1;7014,1";
+  for (int place = 8; place < 60; ++place) stacks += ";7000,1";
+  PreparedSave save = champion().set("PL_REL", 1).set(save_key::kSupplies, stacks);
+  save.shortcuts({kMiniPotion, kPotion, kEmptyShortcut, kEmptyShortcut});
+  start(save.field_count(4, 500, StageList::kSpecial).field_count(5, 500, StageList::kSpecial));
+  const auto told_it_waits = [&](const std::string& chest) {
+    wait_until([&] { return shows("INFOWND"); }, 120);
+    EXPECT_EQ(text("iDetail"), "Expendable inventory is full. " + chest + " will be given as soon as there is room.");
+    tap("INFOWND/OKBTN");
+  };
+  const auto drink_and_receive = [&](const char* potion, const std::string& message) {
+    wait(3);
+    EXPECT_FALSE(shows("INFOWND")) << "it waits in silence while there is no room";
+    tap(potion);
+    wait_until([&] { return shows("INFOWND"); }, 2);
+    expect_told(message);
+  };
+
+  enter({"STAGEBTN", "SP_4", "StageGoBTN"});
+  wait_until([&] { return shows("INFOWND"); }, 120);
+  expect_clean("first-clear-waits");
+  told_it_waits("Godly Chest [Thunder]");
+  EXPECT_EQ(saved().entry("ROKUTEN", 3), 2);
+  go_home();
+  enter({"STAGEBTN", "STAGE_1", "StageGoBTN"});
+  drink_and_receive("PSS_1", "Defeat the boss in Bandit Woods. Godly Chest (Thunder) rewarded.");
+  EXPECT_EQ(saved().item_count(kGodlyChestThunder), 1);
+  EXPECT_EQ(saved().entry("ROKUTEN", 3), 1);
+
+  go_home();
+  enter({"OutsideBTN", "MUGENOBJ", "MUGENWND/OKBTN"});
+  told_it_waits("Godly Chest [Rain]");
+  drink_and_receive("PSS_2", "Defeat the boss in Infinite Maze. Godly Chest (Rain) rewarded. *Expendable item.");
+  EXPECT_EQ(saved().item_count(kGodlyChestRain), 1);
+  EXPECT_EQ(saved().entry("ROKUTEN", 0), 1);
 }
 
 TEST_F(Stages, MaterialIslandSendsTheHeroHomeUntilAnotherDay) {

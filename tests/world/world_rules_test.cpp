@@ -91,12 +91,14 @@ TEST_F(WorldRules, EveryFirstClearPaysOnceUnderAFlagOfItsOwn) {
   EXPECT_EQ(PLAYER_C::SEN_FLG, 1);
 }
 
-TEST_F(WorldRules, AFirstClearWithoutRoomStaysDue) {
+TEST_F(WorldRules, AFirstClearWithoutRoomIsOwedUntilThereIsRoom) {
   fill_supplies();
   EXPECT_EQ(pay_first_clear(*first_clear_of(17)), FirstClearResult::kNoRoom);
-  EXPECT_EQ(std::pair(GSD::ROKUTEN_LIST[13], PLAYER_C::SEN_FLG), std::pair(0, 0));
+  EXPECT_EQ(pay_first_clear(*first_clear_of(17)), FirstClearResult::kNoRoom);
+  EXPECT_EQ(std::pair(GSD::ROKUTEN_LIST[13], PLAYER_C::SEN_FLG), std::pair(int{first_clear::kOwed}, 0));
   GSD::C_INV_LIST_GL.pop_back();
   EXPECT_EQ(pay_first_clear(*first_clear_of(17)), FirstClearResult::kPaid);
+  EXPECT_EQ(std::pair(GSD::ROKUTEN_LIST[13], PLAYER_C::SEN_FLG), std::pair(int{first_clear::kGiven}, 1));
   EXPECT_EQ(GSD::C_COUNT_CHECK("7022"), 1);
 }
 
