@@ -102,8 +102,14 @@ struct KaichikuScript : Component {
     if (TABNO == kMecha) explain_mecha_once();
   }
 
+  // What is bought shows on 3F when the floor is next entered. The lists are saved whatever the outcome.
   void LVUP() {
     ContinueObject::OBJBND(node());
+    if (TABNO == kRooms || TABNO == kMecha) buy();
+    INVITEM_SAVE::INVSAVE(INVITEM_SAVE::kRenovation);
+  }
+
+  void buy() {
     const bool is_mecha = TABNO == kMecha;
     const Building result = is_mecha ? raise_mecha(SCROLLNO) : build_room(SCROLLNO, VALUE);
     if (result == Building::kComplete) return InstantText(is_mecha ? "Can't level up anymore." : "Level maxed.");
@@ -138,12 +144,6 @@ struct OssanScript : Component {
     ContinueObject::OBJBND(WNDOPEN_BY_NAME("KAICHIKUWND"));
     renovation("K_MENUBTN01")->get<KaichikuScript>().TABCHANGE();
   }
-
-  // The window stands on 3F, so what was bought appears as it closes.
-  void KAICHIKUCLOSE() {
-    ZOUCHIKUDESTROY();
-    ONOFFCHECK();
-  }
 };
 
 const bool kTipsWindow = scene_window({.name = "TIPSWND", .node = &TIPSWND, .fill = fill_tips_window});
@@ -158,6 +158,6 @@ const auto kIdler = component<OssanScript>("OssanScript")
                         .handler("ZOUCHIKUOK", &OssanScript::ZOUCHIKUOK)
                         .handler("ZOUCHIKUDESTROY", &OssanScript::ZOUCHIKUDESTROY)
                         .handler("KAICHIKU_MENU", &OssanScript::KAICHIKU_MENU)
-                        .handler("KAICHIKUCLOSE", &OssanScript::KAICHIKUCLOSE);
+                        .handler("KAICHIKUCLOSE", &OssanScript::ZOUCHIKUDESTROY);
 
 }  // namespace

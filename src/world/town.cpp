@@ -7,8 +7,10 @@
 #include "battle/hero_avatar.h"
 #include "core/player_hero.h"
 #include "core/player_progress.h"
+#include "core/save_families.h"
 #include "core/time_keeping.h"
 #include "economy/material_tree.h"
+#include "engine/base/saturate.h"
 #include "engine/scene.h"
 #include "ui/messages.h"
 #include "ui/sounds.h"
@@ -21,16 +23,10 @@ namespace {
 
 using namespace GSD;
 
-constexpr int kLongestCatchUp = 60'000;  // seconds
-
 void set_up_upstairs() { FIELDBTN2F_GL->child("3FBTN")->show(PLAYER_C::PL_BUILD >= 1); }
 
 void set_up_cellar() {
-  if (NOW_TIME >= kSecondsPerEnergyPoint) {
-    const int owed = std::min(NOW_TIME, kLongestCatchUp);
-    NOW_TIME = owed % kSecondsPerEnergyPoint;
-    gain_tree_energy(owed / kSecondsPerEnergyPoint);
-  }
+  if (catch_up_tree_energy(NOW_TIME, PLAYER_C::PL_MATERIAL_POINT)) PLAYER_C::ACC_SAVE();
   ContinueObject::WOODOBJ_SET();
   ContinueObject::ANA_CHECK();
 }
@@ -62,17 +58,24 @@ constexpr FloorPlan kFloors[] = {
 };
 // clang-format on
 
-// A number that names no floor leaves the town empty.
+// Floor 0 is the ground floor without its buttons. A number that names no floor leaves the town empty.
 void show_floor(int number) {
   const NodeRef holder = FIELDBASE_GL->child("BaseOBJSon");
   holder->destroy_children();
   ContinueObject::BUTTONFALSE();
-  const auto* floor = std::ranges::find(kFloors, number, &FloorPlan::number);
+  const bool bare = number == town::kBareGround;
+  const auto* floor = std::ranges::find(kFloors, bare ? town::kGround : number, &FloorPlan::number);
   if (floor == std::end(kFloors)) return;
   MAP_ELEM = number;
   instantiate(floor->backdrop, holder);
+  if (bare) return;
   (*floor->group)->set_active(true);
   if (floor->set_up) floor->set_up();
+}
+
+void leave_town_empty() {
+  FIELDBASE_GL->child("BaseOBJSon")->destroy_children();
+  ContinueObject::BUTTONFALSE();
 }
 
 struct FChangeBtnScript : Component {
@@ -114,7 +117,8 @@ void ContinueObject::BUTTONFALSE() {
 
 void ContinueObject::MACHIRE(int elem) {
   cure_ailments();
-  show_floor(elem == town::kAtHome ? town::kGround : elem == town::kAtRuins ? town::kRuins : 0);
+  if (elem != town::kAtHome && elem != town::kAtRuins) return leave_town_empty();
+  show_floor(elem == town::kAtHome ? town::kGround : town::kRuins);
 }
 
 void ContinueObject::ANA_CHECK() {
@@ -139,6 +143,17 @@ void open_gate_if_paid() {
   find_node("O2_OBJ")->hide();
   FIELDOTHERBTN_GL->child("MONBANOBJ")->hide();
   FIELDOTHERBTN_GL->child("MUGENOBJ")->show();
+}
+
+bool catch_up_tree_energy(int& seconds, int& energy) {
+  constexpr int kLongestCatchUp = 60'000;
+  if (seconds < kSecondsPerEnergyPoint) return false;
+  const int counted = std::min(seconds, kLongestCatchUp);
+  seconds = counted % kSecondsPerEnergyPoint;
+  energy = saturating_add(energy, counted / kSecondsPerEnergyPoint);
+  if (energy < kMostTreeEnergy) return false;
+  energy = kMostTreeEnergy;
+  return true;
 }
 
 void bind_town() {

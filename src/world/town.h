@@ -6,8 +6,19 @@
 
 namespace town {
 
-// The floor numbers that the floor buttons carry.
-enum Floor : int { kGround = 1, kUpstairs, kCellar, kGate, kHarbour, kAttic, kCove, kRuins, kWishingHill };
+// The floor numbers that the floor buttons carry. Floor 0 shows the ground floor without any of its buttons.
+enum Floor : int {
+  kBareGround = 0,
+  kGround = 1,
+  kUpstairs,
+  kCellar,
+  kGate,
+  kHarbour,
+  kAttic,
+  kCove,
+  kRuins,
+  kWishingHill
+};
 
 // Where MACHIRE puts the player.
 enum Arrival : int { kAtHome = 0, kAtRuins = 1 };
@@ -49,5 +60,9 @@ void ONOFFCHECK();
 
 // Once the toll is paid, shows the maze in place of the gatekeeper. The gate must be the floor on screen.
 void open_gate_if_paid();
+
+// The cellar's catch-up of tree energy on the seconds counted since the last point. Tells whether the energy
+// reached its limit, the one case that is saved at once; below it the gain waits for the next save of its family.
+bool catch_up_tree_energy(int& seconds, int& energy);
 
 void bind_town();

@@ -89,9 +89,28 @@ TEST_F(Town, RenovationFurnishesTheThirdFloor) {
   EXPECT_TRUE(says("No enough money or components."));
 
   tap("KAICHIKUWND/CloseBTN");
+  EXPECT_FALSE(can_tap("RENOOBJ_A1")) << "the floor shows what was bought when it is next entered";
+  EXPECT_FALSE(can_tap("RENOOBJ_B1"));
+  tap({"2FBTN", "3FBTN"});
   EXPECT_TRUE(can_tap("RENOOBJ_A1"));
   EXPECT_TRUE(can_tap("RENOOBJ_B1"));
   EXPECT_FALSE(can_tap("RENOOBJ_B2"));
+}
+
+TEST_F(Town, ARefusedRenovationStillSavesItsLists) {
+  const std::pair<std::vector<const char*>, const char*> cases[] = {
+      {{"RENOITEMA0/BuyBTN"}, "No enough money"},
+      {{"K_MENUBTN02", "INFOWND/OKBTN", "RENOITEMB0/BuyBTN"}, "No enough money or components."}};
+  for (const auto& [taps, refusal] : cases) {
+    start(PreparedSave().set("PL_BSVER", 1).set("GOLDEVENTFLG", 1).remove("RENO_LIST_GL1").remove("RENO_LIST_GL2"));
+    go_to_third_floor();
+    tap("KaichikuBTN");
+    ASSERT_FALSE(saved().has("RENO_LIST_GL1") || saved().has("RENO_LIST_GL2"));
+    for (const char* button : taps) tap(button);
+    EXPECT_TRUE(says(refusal)) << refusal;
+    EXPECT_TRUE(saved().has("RENO_LIST_GL1") && saved().has("RENO_LIST_GL2")) << refusal;
+    quit();
+  }
 }
 
 TEST_F(Town, TheMachineConvertsAsFarAsTheStockGoes) {
