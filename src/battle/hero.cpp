@@ -40,34 +40,36 @@ constexpr AutomaticCast kAutomaticCasts[] = {
 
 void show_on_hero(Template effect, Vec2 offset) { place_effect(effect, screen_point(GSD::PLAYERGROUP) + offset); }
 
-void show_blessing(skill_effect::Id effect) {
-  if (effects_shown()) show_on_hero(GSD::AEF_GL[effect], {17, 0});
+constexpr float kSupportWordMargin = 17;
+
+// All three support skills show the healing's effect.
+void show_blessing() {
+  if (effects_shown()) show_on_hero(GSD::AEF_GL[skill_effect::kHeal], {17, 0});
 }
 
 void receive_heal() {
   const int64_t rolled = GSD::HEAL_GET(rng().real(0.7f, 1.3f));
   const int64_t amount = rolled < 0 ? kFullHeal : rolled;
   add_to(PLAYER_C::PL_NOW_HP, amount);
-  show_blessing(skill_effect::kHeal);
   TextShow(fmt::format("+{}", amount), 0, text_color::kPlain);
   play_sound(GSD::HealAudio);
+  show_blessing();
 }
 
-void receive_buff(buff::Support support, std::string_view word, skill_effect::Id effect) {
+void receive_buff(buff::Support support, std::string_view word) {
   GSD::HEAL_TIME[support] = buff::kTicks;
-  show_blessing(effect);
-  TextShow(word, 0, text_color::kPlain);
+  TextShow(word, kSupportWordMargin, text_color::kPlain);
   play_sound(GSD::hozyoAudio);
+  show_blessing();
 }
 
 void receive_support(skill::HealRow support) {
   if (support == skill::kHeal) receive_heal();
-  if (support == skill::kResistance) receive_buff(buff::kProtect, "DEFEBSE UP!!", skill_effect::kProtect);
-  if (support == skill::kAcceleration) receive_buff(buff::kHaste, "ASPD UP!!", skill_effect::kHaste);
+  if (support == skill::kResistance) receive_buff(buff::kProtect, "DEFEBSE UP!!");
+  if (support == skill::kAcceleration) receive_buff(buff::kHaste, "ASPD UP!!");
 }
 
-void lose_hp(const DamageTaken& damage) {
-  add_to(PLAYER_C::PL_NOW_HP, -damage.amount);
+void show_loss(const DamageTaken& damage) {
   TextShow(std::to_string(damage.amount), 0.2f, text_color::kDamage, damage.critical);
 }
 
@@ -77,6 +79,7 @@ class PLayerScript final : public Component {
   float times = 1;              // seconds to his next attack
   Countdown Ftimes{MaxFtimes};  // seconds to the next automatic casts
   float aspdbuff = 0;           // the interval that his swing is paced for
+  DamageTaken atkwork;          // the blow applied last: atkwork x critwork, and critflg
 
   void on_start() override {
     times = aspdbuff = GSD::ASPD_GET();
@@ -143,7 +146,9 @@ class PLayerScript final : public Component {
   void take_hit(const EATK_TAG& attack) {
     const DamageTaken damage = monster_blow_damage({attack.eatk, attack.ecrit, attack.eatkkotei},
                                                    NOW_STATUS_GET(Stat::kDefense), current_protection(), rng());
-    lose_hp(damage);
+    atkwork = damage;
+    add_to(PLAYER_C::PL_NOW_HP, -damage.amount);
+    show_loss(damage);
     ContinueObject::OBJBND(node(), 1);
     if (effects_shown() && !GSD::DEAD_FLG) node().play("hurt");
     if (effects_shown() && GSD::PDGL_COUNTER < kMostHitEffects) {
@@ -152,13 +157,15 @@ class PLayerScript final : public Component {
       ++GSD::PDGL_COUNTER;
     }
     inflict_ailments(attack.eatkelem, rng());
-    if (attack.eatkelem == mob::kFlurry) start(AssultDmg(damage));
+    if (attack.eatkelem == mob::kFlurry) start(AssultDmg(damage.amount));
   }
 
-  static Routine AssultDmg(DamageTaken damage) {
+  // Each blow costs the flurry's own damage, and shows whatever blow the hero took last.
+  Routine AssultDmg(int64_t dmg) {
     for (int blow = 0; blow < kFlurryBlows; ++blow) {
-      lose_hp(damage);
+      add_to(PLAYER_C::PL_NOW_HP, -dmg);
       if (effects_shown()) {
+        show_loss(atkwork);
         show_on_hero(GSD::AEF_GL[skill_effect::kFlurry], scatter(20));
         play_sound(GSD::Knock3Clip);
       }

@@ -14,6 +14,7 @@
 #include "character/stat_rules.h"
 #include "core/player_hero.h"
 #include "driver/driver.h"
+#include "engine/scene/camera.h"
 #include "support/prepared_save.h"
 #include "support/temp_dir.h"
 #include "ui/sounds.h"
@@ -178,10 +179,11 @@ TEST_F(Fight, ABossThatHasStruckTwiceAlwaysDoes) {
   EXPECT_EQ(losses.back(), 4);
 }
 
+// Each later blow of the flurry shows the blow that the hero took last, but costs the flurry's own.
 TEST_F(Fight, AFlurryCostsItsOwnDamageSixTimes) {
   suffer(mob::kFlurry, 49);
   suffer(mob::kNone, 3);
-  EXPECT_THAT(numbers_within(1), testing::UnorderedElementsAre("100", "100", "8", "100", "100", "100", "100"));
+  EXPECT_THAT(numbers_within(1), testing::UnorderedElementsAre("100", "100", "8", "8", "8", "8", "8"));
   EXPECT_EQ(PL_NOW_HP, 10'000 - 608);
 }
 
@@ -242,21 +244,24 @@ TEST_F(Fight, ACastNeedsItsSkillItsTpAndForAnAttackAMonster) {
   EXPECT_EQ(PL_NOW_TP, 59);
 }
 
-TEST_F(Fight, SupportWordsRiseOverTheHero) {
+// Their words stand 17 world units to the hero's right; each shows the healing's effect.
+TEST_F(Fight, SupportWordsStandFarRightOfTheHero) {
   PLAYER_SLV_C::S_HL_ARRAY[skill::kResistance] = PLAYER_SLV_C::S_HL_ARRAY[skill::kAcceleration] = 1;
   const Vec2 hero = screen_point(GSD::PLAYERGROUP);
   for (const auto& [button, word] : {std::pair("HSKILL_2", "DEFEBSE UP!!"), {"HSKILL_3", "ASPD UP!!"}}) {
     game->tap(button);
     std::optional<Vec2> shown;
+    int effects = 0;
     for (int frame = 0; frame < 10 && !shown; ++frame) {
       game->frame();
-      for (const NodeRef number : GSD::EGroupGL->children()) {
-        if (number->try_child("DMText") && number->child("DMText")->text() == word) shown = number->world_position();
+      for (const NodeRef made : GSD::EGroupGL->children()) {
+        if (made->try_child("DMText") && made->child("DMText")->text() == word) shown = made->world_position();
+        if (made->name() == "A_E_7") ++effects;  // the healing's
       }
     }
     ASSERT_TRUE(shown) << word;
-    EXPECT_LT(std::abs(shown->x - hero.x), 100) << word;
-    EXPECT_TRUE(shown->y > hero.y - 100 && shown->y < hero.y + 250) << word;
+    EXPECT_NEAR(shown->x - hero.x, 17 * kScreenUnitsPerWorldUnit, 100) << word;
+    EXPECT_GE(effects, 1) << word;
   }
 }
 
