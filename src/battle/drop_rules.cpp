@@ -66,7 +66,11 @@ void roll_boss_extras(const Kill& kill, Random& random, Loot& loot) {
   const int payments = kill.stage == GSD::LIMIT_STAGE ? 60 : std::min(depth, 20);
   for (int i = 0; i < payments; ++i) {
     loot.gems += 2;
-    loot.orbs += one_in(2, random) ? 3 : 2;
+    loot.orbs += 2;
+    ++loot.gem_icons;
+    if (!one_in(2, random)) continue;
+    ++loot.orbs;
+    ++loot.orb_icons;
   }
   if (one_in(4, random) && kill.stage >= kFirstGlueStage) loot.items.push_back({item::kSlateGlue});
   loot.items.push_back({item::kGrowthGem, depth});
@@ -84,7 +88,10 @@ Loot roll_loot(const Kill& kill, Random& random) {
   if (kill.area == area::kSlateMaze) return loot;
 
   constexpr int kFruitChances = 9;
-  if (random.between(0, 100) < kill.gem_drop) ++loot.gems;
+  if (random.between(0, 100) < kill.gem_drop) {
+    ++loot.gems;
+    loot.own_gem = true;
+  }
   if (random.below(0, on_material_island(kill) ? 30 : 114) < kFruitChances) FL_DROP(kill, random, loot);
   COMMONITEMDROP(kill, random, loot);
   WINGDROP(kill, random, loot);
@@ -94,7 +101,10 @@ Loot roll_loot(const Kill& kill, Random& random) {
 void MATERIAL_DROP(int kind, const Kill& kill, Random& random, Loot& loot) {
   loot.material_kind = kind;
   loot.materials = material_count(kill, random);
-  if (one_in(gem_odds(kill), random) || on_material_island(kill)) ++loot.gems;
+  if (one_in(gem_odds(kill), random) || on_material_island(kill)) {
+    ++loot.gems;
+    ++loot.gem_icons;
+  }
   roll_rare_items(kill, random, loot);
   if (kill.boss) roll_boss_extras(kill, random, loot);
 }

@@ -23,6 +23,11 @@ struct Loot {
   int gems = 0;
   int orbs = 0;
   std::vector<ItemDrop> items;
+  // The currency icons follow the finds, not the amounts: the gem that the kill itself found starts further out, each
+  // other find of gems shows one (a boss pays two at a time), and of a boss's orbs only the odd ones show.
+  bool own_gem = false;
+  int gem_icons = 0;
+  int orb_icons = 0;
 
   bool operator==(const Loot&) const = default;
 };

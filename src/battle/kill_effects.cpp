@@ -72,9 +72,8 @@ void show_materials(int kind, int count) {
   }
 }
 
-// A boss pays them in twos.
-void show_currency(int code, int count) {
-  for (int i = 0; i < std::min((count + 1) / 2, kMostIcons); ++i) toss_icon(currency_icon(code), {0.3f, 0}, 1);
+void show_currency(int code, int icons, float dx) {
+  for (int i = 0; i < icons; ++i) toss_icon(currency_icon(code), {dx, 0}, 1);
 }
 
 void show_item(const ItemDrop& drop) {
@@ -103,8 +102,9 @@ void show_reward(const Reward& reward) {
 void show_loot(const Loot& loot) {
   if (!effects_shown()) return;
   show_materials(loot.material_kind, loot.materials);
-  show_currency(COST_CODE::kGems, loot.gems);
-  show_currency(COST_CODE::kOrbs, loot.orbs);
+  show_currency(COST_CODE::kGems, loot.gem_icons, 0.3f);
+  show_currency(COST_CODE::kOrbs, loot.orb_icons, 0.3f);
+  show_currency(COST_CODE::kGems, loot.own_gem ? 1 : 0, 0.7f);
   for (const ItemDrop& drop : loot.items) show_item(drop);
 }
 

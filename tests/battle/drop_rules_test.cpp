@@ -68,26 +68,26 @@ TEST(Drops, MaterialBonusesApplyInOrder) {
 
   Kill island = in_area(kMaterialIsland);
   island.extra_material = true;
-  EXPECT_EQ(materials_of(island, HighestRandom()), (Loot{MAT_KIND::kIron, (11 + 4) * 10, 1}));
+  EXPECT_EQ(materials_of(island, HighestRandom()), (Loot{MAT_KIND::kIron, (11 + 4) * 10, 1, 0, {}, false, 1}));
 
   EXPECT_EQ(materials_of({.stage = 5, .area = kSlateMaze}, LowestRandom()).materials, 0);
 }
 
 TEST(Drops, ABossPaysByItsStage) {
   EXPECT_EQ(materials_of({.stage = 3, .boss = true}, LowestRandom()),
-            (Loot{MAT_KIND::kIron, 5, 1 + 2, 3, {{kSlateFragment}, {kGrowthGem}}}));
+            (Loot{MAT_KIND::kIron, 5, 1 + 2, 3, {{kSlateFragment}, {kGrowthGem}}, false, 2, 1}));
   EXPECT_EQ(materials_of({.stage = 30, .boss = true}, HighestRandom()),
-            (Loot{MAT_KIND::kIron, 65, 120, 120, {{kGrowthGem, 7}, {kRebornFeather}}}));
+            (Loot{MAT_KIND::kIron, 65, 120, 120, {{kGrowthGem, 7}, {kRebornFeather}}, false, 60, 0}));
   EXPECT_EQ(
       materials_of({.stage = kSpecialStage, .area = kGhostShip, .boss = true, .holy_wing = true}, HighestRandom()),
-      (Loot{MAT_KIND::kIron, 25, 40, 40, {{kGrowthGem, 24}, {kRebornFeather, 2}}}));
+      (Loot{MAT_KIND::kIron, 25, 40, 40, {{kGrowthGem, 24}, {kRebornFeather, 2}}, false, 20, 0}));
 }
 
 TEST(Drops, TheLuckiestKillGivesWhatItsPlaceAllows) {
   LowestRandom lucky;
   const Kill slate{.stage = 8, .area = kSlateMaze, .gem_drop = 100, .demons_watch = true};
   EXPECT_EQ(roll_loot(slate, lucky),
-            (Loot{0, 0, 1, 0, {{kMechaComponent}, {kSlateFragment}, {kSlateGlue}, {kBeer, 2}}}));
+            (Loot{0, 0, 1, 0, {{kMechaComponent}, {kSlateFragment}, {kSlateGlue}, {kBeer, 2}}, false, 1}));
 
   const Kill maze{.stage = kSpecialStage,
                   .area = kInfiniteMaze,
@@ -97,7 +97,7 @@ TEST(Drops, TheLuckiestKillGivesWhatItsPlaceAllows) {
                   .telescopes = 1};
   const Items all = {{kMechaComponent}, {kSlateFragment, 2}, {kSlateGlue}, {kInfiniteFragment, 2},
                      {kGrapes},         {kGoldRollingPin},   {kEvilFruit}, {kRebornFeather}};
-  EXPECT_EQ(roll_loot(maze, lucky), (Loot{0, 1, 2, 0, all}));
+  EXPECT_EQ(roll_loot(maze, lucky), (Loot{0, 1, 2, 0, all, true, 1}));
 }
 
 TEST(Drops, MaterialsNeedADrawOfFortyAndSoulStageSix) {
