@@ -40,15 +40,15 @@ void pay(const Reward& reward) {
   show_reward(reward);
 }
 
-// An item whose inventory has no place for it is lost.
+// An item whose inventory has no place for it is lost, and a lost Mecha Component is not announced as obtained.
 void pick_up(const Loot& loot) {
   gain_material(loot.material_kind, loot.materials);
   gain_gems(loot.gems);
   add_to(PL_ORBK, loot.orbs);
   for (const auto& [id, count] : loot.items) {
-    if (!GSD::ITEM_INV_ADD(id, count) || id != item::kMechaComponent) continue;
-    play_sound(GSD::EqetClip);
-    ContinueObject::POP_F_MESSAGE("Obtained Mecha Component!");
+    const bool mecha = id == item::kMechaComponent;
+    if (mecha) play_sound(GSD::EqetClip);
+    if (GSD::ITEM_INV_ADD(id, count) && mecha) ContinueObject::POP_F_MESSAGE("Obtained Mecha Component!");
   }
   show_loot(loot);
 }

@@ -17,9 +17,11 @@ class AUTOHEAL_SCRIPT final : public Component {
   Countdown TTimes{5};  // and to the next TP tick
 
   void on_fixed_update(float seconds) override {
-    if (!GSD::DEAD_FLG && HTimes.runs_out(seconds)) {
+    if (HTimes.runs_out(seconds)) {
       HTimes.left = GSD::HTT_GET(GSD::kHpRegeneration);
-      PLAYER_C::PL_NOW_HP = after_regeneration(PLAYER_C::PL_NOW_HP, GSD::NOW_STATUS_GET(Stat::kHpRegen));
+      // A dead hero's HP stays where it fell: a tick would lift it, even a drain to the last point.
+      if (!GSD::DEAD_FLG)
+        PLAYER_C::PL_NOW_HP = after_regeneration(PLAYER_C::PL_NOW_HP, GSD::NOW_STATUS_GET(Stat::kHpRegen));
     }
     if (TTimes.runs_out(seconds)) {
       TTimes.left = GSD::HTT_GET(GSD::kTpRegeneration);

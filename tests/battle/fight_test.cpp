@@ -6,15 +6,18 @@
 #include "battle/field_effects.h"
 #include "battle/field_scene.h"
 #include "battle/hero_avatar.h"
+#include "battle/kill_effects.h"
 #include "battle/monster.h"
 #include "battle/recovery_rules.h"
 #include "battle/spawn_rules.h"
 #include "character/base_stats.h"
 #include "character/bonus_sums.h"
 #include "character/stat_rules.h"
+#include "core/currency.h"
 #include "core/player_hero.h"
 #include "driver/driver.h"
 #include "engine/scene/camera.h"
+#include "items/item_icons.h"
 #include "support/prepared_save.h"
 #include "support/temp_dir.h"
 #include "ui/sounds.h"
@@ -290,6 +293,20 @@ TEST_F(Fight, AutomaticCastsPayAndSkipWhatIsNotLearned) {
   EXPECT_TRUE(GSD::HEAL_FLG[buff::kHaste]);
 }
 
+TEST_F(Fight, ADeadHeroRegainsTpButNoHp) {
+  PL_NOW_HP = 0;
+  game->wait(1.1);
+  ASSERT_TRUE(GSD::DEAD_FLG);
+  for (const int hp_regeneration : {-30, 50}) {
+    ADD_EQ_C.ADD_HPAUTO += hp_regeneration - GSD::NOW_STATUS_GET(Stat::kHpRegen);
+    ADD_EQ_C.ADD_TPAUTO += 10 - GSD::NOW_STATUS_GET(Stat::kTpRegen);
+    PL_NOW_TP = 0;
+    game->wait(5.5);
+    EXPECT_EQ(PL_NOW_HP, 0) << hp_regeneration;
+    EXPECT_GE(PL_NOW_TP, 10) << hp_regeneration;
+  }
+}
+
 TEST_F(Fight, BuffsLastAMinuteOfStageTime) {
   game->wait(5);
   GSD::HEAL_TIME[buff::kReward] = GSD::POSION_TIME[buff::kDamage] = buff::kTicks;
@@ -323,6 +340,24 @@ TEST_F(Fight, LightModeShowsOnlyTheNumbersThatAreAskedFor) {
   PLAYER_C::KEIRYOU = 0;
   launch_at_monster("S_ATK2");
   EXPECT_THAT(numbers_within(1), ElementsAre("Critical!!\n1"));
+}
+
+// Each find of gems shows one icon, the kill's own a little further out; of a boss's orbs only the odd ones show.
+TEST_F(Fight, CurrencyIconsFollowTheFinds) {
+  meet(dummy());
+  show_loot({.gems = 5, .orbs = 5, .own_gem = true, .gem_icons = 2, .orb_icons = 1});
+  const auto start_of = [](float dx) {
+    return world_to_screen({GSD::MOB_GROUP->world_position().x + dx, GSD::PLAYER_OBJ->world_position().y}).x;
+  };
+  std::multiset<std::pair<std::string, int>> icons;
+  for (const NodeRef icon : GSD::EGroupGL->children()) {
+    if (!icon->try_child("img")) continue;
+    const bool gem = icon->child("img")->sprite() == currency_icon(COST_CODE::kGems);
+    icons.emplace(gem ? "gem" : "orb", static_cast<int>(std::lround(icon->world_position().x)));
+  }
+  const int near = static_cast<int>(std::lround(start_of(0.3f))), far = static_cast<int>(std::lround(start_of(0.7f)));
+  EXPECT_EQ(icons,
+            (std::multiset<std::pair<std::string, int>>{{"gem", near}, {"gem", near}, {"gem", far}, {"orb", near}}));
 }
 
 TEST_F(Fight, TheWeaponChoosesFigureAndSlash) {
