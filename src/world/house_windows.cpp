@@ -94,6 +94,7 @@ struct KaichikuScript : Component {
 
   void TABCHANGE() {
     play_sound(GSD::kirikaeAudio);
+    if (TABNO != kRooms && TABNO != kMecha) return;
     for (const Tab tab : {kRooms, kMecha}) {
       renovation(fmt::format("ScrollView{}", tab + 1))->show(tab == TABNO);
       renovation(fmt::format("K_MENUBTN0{}", tab + 1))->set_selected(tab == TABNO);
