@@ -53,9 +53,11 @@ constexpr Excuse kExcuses[] = {
 };
 // clang-format on
 
-void say_inventory_is_full(const ITEM_C& row) {
+void say_inventory_is_full(Seller seller, const ITEM_C& row) {
   if (row.is_equipment()) return show_bag_full(row.ITEM_EQ_ELEM);
   if (row.ITEM_ELEM == inv_kind::kSupply) return show_supply_full();
+  // These two ask the others list for a place without a word.
+  if (seller == kMerchant || seller == kMaterialTrade) return;
   ContinueObject::InstantText(GSD::DRNOT_MES.back());
 }
 
@@ -67,7 +69,7 @@ void refuse(const Offer& offer, Refusal refusal) {
   if (excuse != std::end(kExcuses)) {
     excuse->voice == kToast ? ContinueObject::InstantText(excuse->words) : ContinueObject::IWindowShow(excuse->words);
   } else if (refusal == kNoRoom) {
-    say_inventory_is_full(GSD::ITEMDIC.at(offer.goods));
+    say_inventory_is_full(offer.seller, GSD::ITEMDIC.at(offer.goods));
   }
 }
 

@@ -54,8 +54,10 @@ void show_outcome(bool succeeded, bool audible) {
   refresh_forged_piece();
 }
 
+// A pass that cannot be paid for is skipped at once, without a word.
 Routine STRONG_FUNCIE() {
-  for (int pass = 0; pass < EQ_STMAG && may_try(selected_piece()); ++pass) {
+  for (int pass = 0; pass < EQ_STMAG; ++pass) {
+    if (!may_try(selected_piece())) continue;
     show_outcome(try_to_enhance(*selected_piece()), pass < kAudibleTries);
     co_await seconds(kSecondsBetweenTries);
   }

@@ -142,9 +142,7 @@ void show_piece_details(const EQUIP_INV_C& piece, const PieceDetails& details) {
   for (int i = 0; i < EQUIP_INV_C::kEffectSlots; ++i) {
     show_effect(part(fmt::format("eg_op{}", i + 1)), details.effects[i], piece.effect(i).option);
   }
-  // The speed goes on a line of its own, so it does not run on from the last word of the description.
-  const char* const gap = item.ITEM_DETAIL.empty() || details.speed.empty() ? "" : "\n";
-  part("eg_details")->set_text(item.ITEM_DETAIL + gap + details.speed);
+  part("eg_details")->set_text(item.ITEM_DETAIL + details.speed);
 }
 
 void bind_equipped_set_window() {

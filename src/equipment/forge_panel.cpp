@@ -89,7 +89,7 @@ void show_cost(std::string_view label, int cost, bool affordable) {
 
 void show_slot_material() {
   const int material = SLOT_MAT(EQ_ELEM_GL);
-  part("KYOUKAMAT_IMG")->set_sprite(currency_icon(material));
+  part("KYOUKAMAT_IMG")->set_sprite(OOR_FLG ? NULLSP : currency_icon(material));
   header()->find("MaterialStock/Icon")->set_sprite(currency_icon(material));
   header()->find("MaterialStock/value")->set_text(std::to_string(PLAYER_C::material(material)));
 }
@@ -168,17 +168,26 @@ const bool kHelp =
 
 }  // namespace
 
+// The sale line stands under the description, or in the room that the open forge panel keeps for it.
+void place_sale_line(bool forging) {
+  const NodeRef line = ITEMWND->child("PANELGROUP/INVGROUPS/SaleLine");
+  static const Vec2 home = line->position();
+  if (!forging) return line->set_position(home);
+  line->set_world_position(part(is_enhancing() ? "KyoukaSaleRoom" : "RenseiSaleRoom")->world_position());
+}
+
 void open_forge_panel() {
   const bool forging = is_enhancing() || is_refining();
   header()->show(forging);
   panels()->show(forging);
   // The panels take the room of the description.
   ITEMWND->child("PANELGROUP/INVGROUPS/SETSUMEI")->show(!forging);
+  part("KYOUKASPACE")->show(is_enhancing());
+  part("RENSEISPACE")->show(is_refining());
+  place_sale_line(forging);
   if (!forging) return;
 
   ITEMWND->child("Title")->set_text(is_enhancing() ? "Enhance" : open_tab().title);
-  part("KYOUKASPACE")->show(is_enhancing());
-  part("RENSEISPACE")->show(is_refining());
   header()->child("RDetailOpenBTN")->show(is_refining());
   STONE_SHOW_SCALE(is_enhancing() ? 0 : RENSEI_FLG_GL);
   show_forge_stock();

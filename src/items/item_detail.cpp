@@ -27,6 +27,7 @@ NodeRef PANELGROUP;  // the panel and the buttons under it
 NodeRef marked_row;
 
 NodeRef part(std::string_view name) { return INVGROUPS->child(name); }
+NodeRef sale(std::string_view name) { return INVGROUPS->child("SaleLine")->child(name); }
 NodeRef button(std::string_view name) { return PANELGROUP->child(name); }
 
 void mark_row(NodeRef row) {
@@ -50,23 +51,22 @@ void show_description(std::string_view text, bool wide) {
 }
 
 void clear_price() {
-  const bool trading = WINDOW_FLG_GL == forge_mode::kInventory;
-  part("PriceCaption")->show(trading);
-  part("URINE")->show(trading);
-  part("URINE")->set_text("-");
-  part("MAT_IMG")->set_sprite(NULLSP);
-  part("MAT_IMG2")->hide();
-  for (const char* name : {"MAT_URINE", "MAT_URINE2"}) part(name)->set_text("");
+  sale("URINE")->set_text("-");
+  sale("MAT_IMG")->set_sprite(NULLSP);
+  sale("MAT_IMG2")->hide();
+  for (const char* name : {"MAT_URINE", "MAT_URINE2"}) sale(name)->set_text("");
 }
 
-void show_price(int64_t gold) { part("URINE")->set_text(fmt::format("{} G", gold)); }
+void show_price(int64_t gold) { sale("URINE")->set_text(fmt::format("{} G", gold)); }
 
+// The forge windows leave the gems out.
 void show_yield(const SaleYield& yield) {
+  const bool trading = WINDOW_FLG_GL == forge_mode::kInventory;
   show_price(yield.gold);
-  part("MAT_IMG")->set_sprite(currency_icon(yield.material_kind));
-  part("MAT_URINE")->set_text(std::to_string(yield.materials));
-  part("MAT_IMG2")->show();
-  part("MAT_URINE2")->set_text(std::to_string(yield.gems));
+  sale("MAT_IMG")->set_sprite(currency_icon(yield.material_kind));
+  sale("MAT_URINE")->set_text(std::to_string(yield.materials));
+  sale("MAT_IMG2")->show(trading);
+  sale("MAT_URINE2")->set_text(trading ? std::to_string(yield.gems) : "");
 }
 
 void clear_panel() {
@@ -131,9 +131,9 @@ void show_piece(EQUIP_INV_C& piece) {
     show_effect(part(fmt::format("OP{}", i + 1)), effect_line(piece, i), piece.effect(i).option);
   }
   OPLABEL_SCALE(WINDOW_FLG_GL < forge_mode::kRefining ? 1 : 0);
+  show_yield(yield);
   if (WINDOW_FLG_GL != forge_mode::kInventory) return;
 
-  show_yield(yield);
   part("LockTrigger")->show();
   part("LockTrigger")->set_text(piece.LOCKFLG ? "Unlock" : "Lock");
   button("EQBTN")->show();

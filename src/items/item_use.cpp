@@ -110,8 +110,8 @@ bool use(Effect effect) {
   return true;
 }
 
-void consume_selected() {
-  play_sound(GSD::ITEMUSECLIP_GL);
+void consume_selected(bool audible = true) {
+  if (audible) play_sound(GSD::ITEMUSECLIP_GL);
   GSD::ITEM_USE(GSD::INVELEMENT_GL, GSD::INVNO_GL);
   SET_INVENTRY_SCRIPT::COUNTONLYSET();
   PL_SAVE();
@@ -133,13 +133,23 @@ class ItemUseScript : public Component {
 
   void GATYA(BoxKind kind) {
     if (const std::optional<FullInventory> full = box_refusal(kind)) return refuse(kind, *full);
-    const BoxPrize prize = open_treasure_box(kind);
-    consume_selected();
+    const std::variant<BoxPrize, FullInventory> opened = open_treasure_box(kind);
+    if (const auto* full = std::get_if<FullInventory>(&opened)) return refuse(kind, *full);
+    const bool supply_prize = is_supply_prize(std::get<BoxPrize>(opened));
+    // A Godly Chest out of the Supreme box goes without the use sound.
+    consume_selected(!(supply_prize && kind == BoxKind::kSupremeForge));
     SET_TRADE_SCRIPT::TRADE_MAT_SHOW_UPDATE();
-    if (!is_supply_prize(prize)) return;
-    const bool boxes_left = selected_goods() != nullptr;
+    if (supply_prize) list_supply_prize(kind);
+  }
+
+  // The prize may have added a row to the supply list.
+  static void list_supply_prize(BoxKind kind) {
+    // As if the supply tab were pressed: the lists are rebuilt and nothing stays selected.
+    if (kind == BoxKind::kSupremeForge) return open_inventory_tab(kSupply);
     SET_INVENTRY_SCRIPT::SETCONSUMEINV();
-    if (boxes_left) show_item_detail(kSupply, GSD::INVNO_GL);
+    // The Adventurer's Records leave the boxes they came from selected, ready for the next.
+    const int boxes = GSD::C_INDEX_CHECK(item::kIncredibleChestForge);
+    if (kind == BoxKind::kIncredibleForge && boxes >= 0) show_item_detail(kSupply, boxes);
   }
 
   void refuse(BoxKind kind, FullInventory full) {

@@ -54,8 +54,10 @@ class ItemSellScript : public Component {
   void SellOKFunc() {
     const bool sold = (selected_piece() && sell_piece(EQ_ELEM_GL, INVNO_GL)) ||
                       (selected_goods() && sell_stack(INVELEMENT_GL, INVNO_GL, count_));
-    node().set_active(false);
+    // A count that the stack no longer holds sells nothing, and the window stays for another count.
+    EQIconOFF();
     if (!sold) return;
+    node().set_active(false);
     show_sale(INVELEMENT_GL);
     MenuGoldSet();
   }

@@ -10,6 +10,7 @@
 #include "core/save_families.h"
 #include "engine/base/saturate.h"
 #include "items/inventory.h"
+#include "items/item_table.h"
 #include "items/treasure_piece_rules.h"
 
 namespace {
@@ -177,9 +178,14 @@ std::optional<FullInventory> box_refusal(BoxKind kind) {
     if (!has_free_place(kEquipment, slot)) return FullInventory{kEquipment, slot};
   }
   if (box.others && !has_free_place(kOther)) return FullInventory{kOther};
-  // One prize of this box is a supply item.
-  if (kind == BoxKind::kIncredibleForge && !has_room_for(kAdventurersRecord)) return FullInventory{kSupply};
   return std::nullopt;
+}
+
+std::optional<FullInventory> prize_refusal(const BoxPrize& prize) {
+  using namespace inv_kind;
+  const auto* items = std::get_if<ItemPrize>(&prize.contents);
+  if (!items || has_room_for(items->id)) return std::nullopt;
+  return FullInventory{static_cast<INV_KIND>(GSD::ITEMDIC.at(items->id).ITEM_ELEM)};
 }
 
 BoxPrize draw_box(BoxKind kind, int& pity, Random& random) {
@@ -203,10 +209,11 @@ BoxPrize draw_box(BoxKind kind, int& pity, Random& random) {
   throw std::logic_error("no such box");
 }
 
-BoxPrize open_box(BoxKind kind, Random& random) {
+std::variant<BoxPrize, FullInventory> open_box(BoxKind kind, Random& random) {
   const SaveBatch batch;
   const BoxPrize prize = draw_box(kind, PLAYER_C::PLRAND, random);
   if (kind == BoxKind::kSupremeWeapon || kind == BoxKind::kSupremeArmor) PLAYER_C::PL_SML_SAVE();
+  if (const std::optional<FullInventory> full = prize_refusal(prize)) return *full;
   std::visit([](const auto& contents) { give(contents); }, prize.contents);
   return prize;
 }

@@ -61,12 +61,16 @@ struct FullInventory {
 // Nothing for an item that is not one of the fifteen boxes.
 std::optional<BoxKind> box_kind_of(std::string_view item_id);
 
-// The first inventory in which a prize of the box might find no room; nothing if the box may be opened.
+// The first inventory that a box needs a free place in before it is opened; nothing if the box may be opened.
 std::optional<FullInventory> box_refusal(BoxKind kind);
+
+// The inventory that has no room for a prize that has been drawn; nothing if the prize fits.
+std::optional<FullInventory> prize_refusal(const BoxPrize& prize);
 
 // Draws a prize. The two Supreme equipment boxes raise `pity`, and their jackpots set it back to 0.
 BoxPrize draw_box(BoxKind kind, int& pity, Random& random);
 
 // Draws a prize with the player's pity counter, gives it and saves. The caller asks box_refusal first, and holds a
-// SaveBatch over this call and the consumption of the box.
-BoxPrize open_box(BoxKind kind, Random& random);
+// SaveBatch over this call and the consumption of the box. A prize that finds no room is not given, and the box
+// stays shut: the inventory that is full comes back instead.
+std::variant<BoxPrize, FullInventory> open_box(BoxKind kind, Random& random);

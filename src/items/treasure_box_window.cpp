@@ -37,8 +37,10 @@ const bool kOk = handler("GatyaWindowOK::OK", close_result);
 
 }  // namespace
 
-BoxPrize open_treasure_box(BoxKind kind) {
-  const BoxPrize prize = open_box(kind, rng());
+std::variant<BoxPrize, FullInventory> open_treasure_box(BoxKind kind) {
+  const std::variant<BoxPrize, FullInventory> opened = open_box(kind, rng());
+  if (std::holds_alternative<FullInventory>(opened)) return opened;
+  const BoxPrize& prize = std::get<BoxPrize>(opened);
   GSD::GuardON();
   GSD::GATYAWINDOW_GL->set_active(true);
   GSD::GATYAWINDOW_GL->find("g_tokusyou")->show(prize.special);
@@ -47,7 +49,7 @@ BoxPrize open_treasure_box(BoxKind kind) {
   if (const auto* material = std::get_if<MaterialPrize>(&prize.contents)) ResultShowMat(*material);
   ContinueObject::OBJBND(GSD::GATYAWINDOW_GL);
   play_sound(GSD::EqGetClip);
-  return prize;
+  return opened;
 }
 
 bool is_supply_prize(const BoxPrize& prize) {

@@ -10,10 +10,10 @@ inline NodeRef GATYAWINDOW_GL;  // the result window
 
 }  // namespace GSD
 
-// Gives the prize and shows it behind the touch guard. It neither consumes the box nor redraws the item window: the
-// caller asks box_refusal first, holds a SaveBatch over this and the consumption, and redraws the supply tab when
-// is_supply_prize says so.
-BoxPrize open_treasure_box(BoxKind kind);
+// Gives the prize and shows it behind the touch guard, or, if the prize finds no room, shows nothing and names the
+// full inventory. It neither consumes the box nor redraws the item window: the caller asks box_refusal first and
+// holds a SaveBatch over this and the consumption.
+std::variant<BoxPrize, FullInventory> open_treasure_box(BoxKind kind);
 
 // Whether the prize went into the supply inventory, where it may have added a row.
 bool is_supply_prize(const BoxPrize& prize);

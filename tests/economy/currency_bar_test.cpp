@@ -1,24 +1,33 @@
+#include <limits>
+
 #include "support/game_test.h"
 
 namespace {
 
 using CurrencyBar = GameTest;
 
-// Ten digits fit a cell; a larger gem count is shown in billions and up, cut to three figures and never rounded up.
-TEST_F(CurrencyBar, ALargeGemCountIsShortenedToFitItsCell) {
+// Each count in full, however long, on the HUD's bar and on those of the pet and the trade window.
+TEST_F(CurrencyBar, EveryBarShowsTheWholeNumber) {
+  constexpr int kMostOfAMaterial = std::numeric_limits<int>::max();
   const std::vector<std::pair<int64_t, std::string>> cases = {
-      {9'999'999'999, "9999999999"},
-      {12'345'678'901, "12.3B"},
-      {999'999'999'999, "999B"},
-      {1'009'000'000'000, "1.00T"},
-      {9'223'372'036'854'775'807, "9.22Qi"},
+      {0, "0"},
+      {12'345'678'901, "12345678901"},
+      {std::numeric_limits<int64_t>::max(), "9223372036854775807"},
   };
   for (const auto& [gems, shown] : cases) {
-    start(PreparedSave().gems(gems));
-    EXPECT_EQ(text("MMat06/Text"), shown) << gems;
-    tap({"PetsBTN"});
-    EXPECT_EQ(text("PETWND/Currencies/Mat06/Text"), shown) << gems;
-    expect_clean("gems_" + std::to_string(gems));
+    SCOPED_TRACE(shown);
+    start(PreparedSave().gems(gems).materials(kMostOfAMaterial).orbs(kMostOfAMaterial));
+    EXPECT_EQ(text("MMat06/Text"), shown);
+    EXPECT_EQ(text("MMat05/Text"), "2147483647");
+    expect_clean("gems-" + shown);
+    tap("PetsBTN");
+    EXPECT_EQ(text("PETWND/Currencies/Mat06/Text"), shown);
+    EXPECT_EQ(text("PETWND/Currencies/Mat07/Text"), "2147483647");
+    expect_clean("pet-gems-" + shown);
+    tap({"PETWND/CloseBTN", "ExchangeBTN", "TradeBTN"});
+    EXPECT_EQ(text("MaterialGroups/Mat06/Text"), shown);
+    expect_clean("trade-gems-" + shown);
+    quit();
   }
 }
 

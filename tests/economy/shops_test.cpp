@@ -1,3 +1,4 @@
+#include "items/item_ids.h"
 #include "shop_game_test.h"
 #include "support/test_server.h"
 
@@ -167,6 +168,20 @@ TEST_F(Shops, ChargeNothingForWhatFindsNoRoom) {
   restart();
   open_wishing_well();
   expect_refusal("WISHITEM1/BuyBTN", kFull);
+}
+
+// The material trade, like the merchant, finds the others list full without a word; the gem trade says so.
+TEST_F(Shops, AFullOthersListTakesNothingForGrowthGems) {
+  PreparedSave save = tycoon();
+  start(save.set(save_key::kOtherItems, stack_list_text(std::vector<ITEM_INV_C>(60, {item::kSlateGlue, 1}))));
+  open_trade(0);
+  const auto before = belongings();
+  tap("TRITEM8/BuyBTN");
+  EXPECT_FALSE(shows("TTextAnim"));
+  wait(4);
+  EXPECT_EQ(belongings(), before);
+  tap("TRADEPANEL/Tab1");
+  expect_refusal("LTRITEM0/BuyBTN", "Others inventory is full.");
 }
 
 TEST_F(Shops, SellTheLastOfLimitedGoodsAndNoMore) {

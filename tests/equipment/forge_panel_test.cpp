@@ -34,12 +34,14 @@ TEST_F(ForgePanel, EnhancesOnceAndSavesLevelAndPayment) {
   EXPECT_TRUE(can_tap("CITEMBTN"));
 }
 
+// Three tries are paid for; the seven passes after them go by without a word.
 TEST_F(ForgePanel, ARunTakesTheLastUnitButTheButtonDoesNot) {
   start(smith(sword()).item(item::kGrowthGem, 9).material(MAT_KIND::kIron, 4 + 5 + 5));
   tap({"EnhanceBTN", "KYOUKAOPENBTN", "EITEM1", "x10BTN", "KYOUKABTN"});
   wait(1);
   EXPECT_THAT(saved_weapons(), ElementsAre(sword(3)));
   EXPECT_EQ(saved().material(MAT_KIND::kIron), 0);
+  EXPECT_FALSE(shows("TTextAnim"));
 
   quit();
   start(smith(sword()).item(item::kGrowthGem, 9).material(MAT_KIND::kIron, 4));
@@ -54,6 +56,24 @@ TEST_F(ForgePanel, ARunEndsSavedWhenItsSelectionIsLost) {
   const int level = saved_weapons().at(0).PLUSVALUE;
   EXPECT_THAT(level, testing::AllOf(testing::Ge(1), testing::Lt(10)));
   EXPECT_EQ(saved().item_count(item::kGrowthGem), 20 - level);
+}
+
+// A Rare piece sells for half as much again, and for at least 4 gems.
+TEST_F(ForgePanel, BothForgesShowTheSaleWithoutItsGems) {
+  start(smith(sword(0, EQRANK::kRare)));
+  for (const auto& [menu, forge] : {std::pair{"EnhanceBTN", "KYOUKAOPENBTN"}, {"ForgeBTN", "RENSEIOPENBTN1"}}) {
+    tap({menu, forge, "EITEM1"});
+    EXPECT_EQ(text("URINE"), "10500 G");
+    EXPECT_EQ(text("MAT_URINE"), "5");
+    EXPECT_FALSE(shows("MAT_IMG2"));
+    expect_clean(std::string("sale-") + forge);
+    escape();
+    escape();
+  }
+  tap({"ItemsBTN", "EQITEMBTN", "EITEM1"});
+  EXPECT_EQ(text("URINE"), "10500 G");
+  EXPECT_EQ(text("MAT_URINE2"), "4");
+  expect_clean("sale-items");
 }
 
 TEST_F(ForgePanel, EnhancementStopsAtTheLimit) {

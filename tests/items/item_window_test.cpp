@@ -1,4 +1,5 @@
 #include "items/item_ids.h"
+#include "items/item_table.h"
 #include "support/game_test.h"
 
 namespace {
@@ -135,7 +136,9 @@ TEST_F(ItemWindow, ShowsTheWornSetAndAPiecesDetails) {
   tap("EQ_DETAILBTN0");
   EXPECT_EQ(text("eg_basev"), "Attack+48");
   EXPECT_EQ(text("eg_op1"), "Effect1:None");
-  EXPECT_THAT(text("eg_details"), testing::EndsWith("[Basic Speed: 0.70 s]"));
+  // The speed runs on from the description, on the same line.
+  GSD::ITEMSET();
+  EXPECT_EQ(text("eg_details"), GSD::ITEMDIC.at(item::kBronzeSword).ITEM_DETAIL + "[Basic Speed: 0.70 s]");
   expect_clean("worn-piece");
 }
 

@@ -25,7 +25,7 @@ TEST_F(TreasureBoxTest, EachBoxIsRefusedByTheInventoriesItNeeds) {
   // The inventories, each full in turn: supply, the six bags, others.
   const std::pair<const char*, std::string_view> boxes[] = {
       {"0020", ".x......"}, {"0021", "..xxxxx."}, {"0022", "........"}, {"0023", ".x......"}, {"0024", "..xxxxx."},
-      {"0025", ".......x"}, {"0026", "xx......"}, {"0027", "x.xxxxx."}, {"0028", "x......x"}, {"0036", "x......x"},
+      {"0025", ".......x"}, {"0026", "xx......"}, {"0027", "x.xxxxx."}, {"0028", "x......x"}, {"0036", ".......x"},
       {"0029", ".xxxxxx."}, {"0030", "........"}, {"7018", ".xxxxxx."}, {"7019", ".xxxxxx."}, {"7017", ".x......"}};
   int number = 0;
   for (const auto& [id, needs] : boxes) {
@@ -43,10 +43,22 @@ TEST_F(TreasureBoxTest, EachBoxIsRefusedByTheInventoriesItNeeds) {
   EXPECT_FALSE(box_kind_of(item::kGodlyChestRain));
 }
 
-TEST_F(TreasureBoxTest, TheIncredibleForgeBoxOpensIfItsRecordsHaveAStackToJoin) {
-  GSD::C_INV_LIST_GL = {{item::kAdventurersRecord, 1}};
+// Its records go into the supply list, all its other prizes into the others.
+TEST_F(TreasureBoxTest, TheIncredibleForgeBoxStaysShutOnlyForRecordsWithoutRoom) {
+  const ScriptedRandom growth_gems = {0, 8}, records = {2, 2, 4, 12};
+  using Opened = std::variant<BoxPrize, FullInventory>;
+  const auto open = [](ScriptedRandom random) { return open_box(kIncredibleForge, random); };
   fill(kSupply);
-  EXPECT_FALSE(box_refusal(kIncredibleForge));
+  EXPECT_EQ(open(growth_gems), Opened(BoxPrize{ItemPrize{item::kGrowthGem, 8}}));
+  EXPECT_EQ(open(records), Opened(FullInventory{kSupply}));
+  reload_inventories();
+  EXPECT_EQ(GSD::OTHERITEM_COUNT_CHECK(item::kGrowthGem), 8);
+  EXPECT_EQ(GSD::C_COUNT_CHECK(item::kAdventurersRecord), 0);
+
+  fill(kSupply);
+  GSD::C_INV_LIST_GL.front() = {item::kAdventurersRecord, 1};
+  EXPECT_EQ(open(records), Opened(BoxPrize{ItemPrize{item::kAdventurersRecord, 12}}));
+  EXPECT_EQ(GSD::C_COUNT_CHECK(item::kAdventurersRecord), 13);
 }
 
 TEST_F(TreasureBoxTest, ScriptedDraws) {

@@ -50,6 +50,13 @@ class TreasureBoxes : public GameTest {
 
   void use_first_supply() { tap({"ItemsBTN", "CITEMBTN", "CITEM1", "USEBTN"}); }
 
+  // Reads the info window and closes it.
+  std::string take_message() {
+    const std::string message = text("iDetail");
+    tap("INFOWND/OKBTN");
+    return message;
+  }
+
   // All that the save holds besides the box, written as the result window writes it.
   std::vector<std::string> prizes(Gives kind, const std::string& box) const {
     const SavedFile file = saved();
@@ -117,7 +124,8 @@ TEST_F(TreasureBoxes, TheConsoleShowsPassysSwordInFull) {
 TEST_F(TreasureBoxes, PityEndsInAJackpotWithItsMark) {
   start(holding(kSupremeChestWeapon, 30).bag_size(50).set("PLRAND", 49));
   use_first_supply();
-  while (saved().number("PLRAND") != 0) tap({"g_okBTN", "USEBTN"});
+  // A Limit Equipment ticket redraws the supply list, which leaves nothing selected.
+  while (saved().number("PLRAND") != 0) tap({"g_okBTN", "CITEM1", "USEBTN"});
   EXPECT_THAT(text("g_itemname"), testing::MatchesRegex("RE10_.*EX\\+250"));
   EXPECT_TRUE(shows("g_tokusyou"));
   wait(0.3);
@@ -136,6 +144,51 @@ TEST_F(TreasureBoxes, ASupplyPrizeIsListedAndOneBoxIsUsed) {
   tap("USEBTN");
   EXPECT_EQ(saved().item_count(kIncredibleChestForge), kHeld - opened - 1);
   EXPECT_EQ(saved().item_count(kGrapes), 5);
+}
+
+// Its Adventurer's Records want a place in the supply list; everything else it gives goes into the others.
+TEST_F(TreasureBoxes, AFullSupplyListKeepsTheForgeBoxShutOnlyForItsRecords) {
+  constexpr int kHeld = 100;
+  std::vector<CONSUME_INV_C> supplies(60, {kHeroChest, 1});
+  supplies[0] = {kIncredibleChestForge, kHeld};
+  start(PreparedSave().no_items().no_equipment().set(save_key::kSupplies, stack_list_text(supplies)));
+  use_first_supply();
+  int opened = 0, refused = 0;
+  for (int tries = 0; tries < 100 && (opened == 0 || refused == 0); ++tries) {
+    if (shows("GATYAWindow")) {
+      EXPECT_NE(text("g_itemname"), "Adventurer's Record");
+      ++opened;
+      tap({"g_okBTN", "USEBTN"});
+    } else {
+      EXPECT_EQ(take_message(), "Supply Inventory is full.");
+      ++refused;
+      tap("USEBTN");
+    }
+    EXPECT_EQ(saved().item_count(kIncredibleChestForge), kHeld - opened);
+  }
+  EXPECT_GT(opened, 0);
+  EXPECT_GT(refused, 0);
+  EXPECT_EQ(saved().item_count(kAdventurersRecord), 0);
+}
+
+// One Supreme box in about a hundred holds a Godly Chest.
+TEST_F(TreasureBoxes, AGodlyChestIsListedWithNothingSelected) {
+  constexpr int kHeld = 900;
+  start(holding(kSupremeChestForge, kHeld));
+  use_first_supply();
+  std::string prize = text("g_itemname");
+  int opened = 1;
+  for (tap("g_okBTN"); can_tap("USEBTN") && opened < kHeld; ++opened) {
+    tap("USEBTN");
+    prize = text("g_itemname");
+    tap("g_okBTN");
+  }
+  ASSERT_THAT(prize, StartsWith("Godly Chest"));
+  EXPECT_EQ(saved().item_count(kSupremeChestForge), kHeld - opened);
+  EXPECT_EQ(text("CITEM2/ItemName") + " x 1", prize);
+  EXPECT_TRUE(shows("CITEMPANEL") && shows("Hint"));
+  EXPECT_FALSE(can_tap("USEBTN") || can_tap("SELLBTN"));
+  expect_clean("box-godly-chest");
 }
 
 }  // namespace
