@@ -12,6 +12,7 @@
 #include "core/player_wallet.h"
 #include "core/save_codecs.h"
 #include "engine/base/text.h"
+#include "engine/platform/http.h"
 #include "equipment/collection.h"
 #include "items/item_fixture.h"
 #include "online/ranking.h"
@@ -95,6 +96,16 @@ TEST_F(Ranking, PassesOverRowsThatDoNotRead) {
   ASSERT_EQ(rows->size(), 2u);
   EXPECT_EQ((*rows)[0].name, "player");
   EXPECT_EQ((*rows)[1].name, "GrandDuke of the");
+}
+
+TEST_F(Ranking, ReadsEveryRowButStopsAFloodOfThem) {
+  std::string reply = "OK$";
+  for (int i = 0; i < 250; ++i) reply += rank_row("ab") + "#";
+  EXPECT_EQ(read_rank_list(reply)->size(), 250u);
+  // A reply as large as the client takes, of the smallest rows that read: far more than any ranking holds.
+  std::string flood = "OK$";
+  while (flood.size() + 16 < kMaxReplyBytes) flood += "P,ab,1,2,3,4@;#";
+  EXPECT_EQ(read_rank_list(flood)->size(), kMostRows);
 }
 
 TEST(OwnRank, SaysTheRankOrNothing) {
