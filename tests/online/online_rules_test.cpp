@@ -138,6 +138,9 @@ TEST_F(Registration, SendsTheTwentyOneFieldsInTheirOrder) {
   SLATE_COUNTER = 1;
   PL_MACS = 4;
   PL_MFCS = 2;
+  // Fields that a restore in another test may have set.
+  PL_ENQ.clear();
+  PL_SYOUGOU = PUBLISH = MATREBUFF = G_STR = 0;
   GSD::ARTIFACT_LIST.fill(0);
   GSD::ARTIFACT_LIST[0] = 2;
   GSD::O_INV_LIST_GL = {{"1007", 250}};
