@@ -1,5 +1,7 @@
 #include "online/game_server.h"
 
+#include <algorithm>
+
 #include "engine/base/text.h"
 #include "engine/platform/encoding.h"
 
@@ -10,4 +12,10 @@ std::string others_text(std::string_view text, size_t most) {
   std::erase_if(characters, [](char32_t c) { return (c < 0x20 && c != U'\n') || (c >= 0x7f && c < 0xa0); });
   if (characters.size() > most) characters.resize(most);
   return encode_utf8(characters);
+}
+
+std::string others_line(std::string_view text, size_t most) {
+  std::string line = others_text(text, most);
+  std::ranges::replace(line, '\n', ' ');
+  return line;
 }

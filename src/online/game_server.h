@@ -31,3 +31,5 @@ std::string query_value(std::string_view text);
 // Text that other players or the server wrote, made fit to show: valid UTF-8, without control characters but line
 // ends, and at most `most` characters.
 std::string others_text(std::string_view text, size_t most);
+// The same for a text that stands on one line, as a name in a list: each line end becomes a blank.
+std::string others_line(std::string_view text, size_t most);

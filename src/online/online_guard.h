@@ -1,5 +1,5 @@
-// Holds the touch guard up while a request of the ranking or the transfer is under way. It comes down when the
-// routine ends, whichever way it ends, and is left alone if the screen has gone first.
+// Holds the touch guard up while a request of the ranking is under way. It comes down when the routine ends,
+// whichever way it ends, and is left alone if the screen has gone first.
 #pragma once
 
 #include "engine/scene/tree.h"

@@ -16,7 +16,6 @@
 #include "ui/countdown.h"
 #include "ui/messages.h"
 #include "ui/screen.h"
-#include "ui/sounds.h"
 #include "ui/window_manager.h"
 
 namespace {
@@ -133,10 +132,7 @@ Routine RankScript::RANKINSERTIE() {
   const HttpReply reply = co_await http_post(RANKINSUPURL(), rank_registration_form());
 }
 
-void RankScript::RANKOPEN_FUNC() {
-  WNDOPEN_BY_NAME("RANKSELECTWND");
-  play_sound(SelectAudio);
-}
+void RankScript::RANKOPEN_FUNC() { WNDOPEN_BY_NAME("RANKSELECTWND"); }
 
 void RankScript::RANK_KICK() {
   RANKWND->set_active(true);
@@ -159,7 +155,6 @@ void RankScript::PRANKGET() { start(PRANKGETIE()); }
 void RankScript::choose_category(int category) {
   RANKBTN_ELEM = category;
   show_tabs();
-  play_sound(kirikaeAudio);
   central().RANKGET();
   central().PRANKGET();
 }

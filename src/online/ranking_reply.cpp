@@ -26,11 +26,11 @@ std::optional<RankRow> read_row(std::string_view row) {
   const std::string name =
       fields[1].size() >= kShortestCipher ? EncryptScript::DecStrRank(fields[1]) : std::string("error");
   return RankRow{.id = others_text(fields[0], kLongestId),
-                 .name = others_text(name, kLongestName),
-                 .level = others_text(fields[2], kLongestNumber),
+                 .name = others_line(name, kLongestName),
+                 .level = others_line(fields[2], kLongestNumber),
                  .value = *value,
                  .seconds = *seconds,
-                 .generation = others_text(fields[5], kLongestNumber),
+                 .generation = others_line(fields[5], kLongestNumber),
                  .equipment = std::string(row.substr(at + 1))};
 }
 
@@ -55,6 +55,6 @@ std::string own_rank_text(std::string_view reply, bool shown) {
   if (!shown || contains(reply, "NG")) return "";
   const std::vector<std::string> parts = split(reply, ';');
   if (parts.size() < 2 || contains(parts[0], "<br")) return "";
-  return "Among " + others_text(trim(parts[1]), kLongestNumber) + " players, your Rank is " +
-         others_text(trim(parts[0]), kLongestNumber) + " .";
+  return "Among " + others_line(trim(parts[1]), kLongestNumber) + " players, your Rank is " +
+         others_line(trim(parts[0]), kLongestNumber) + " .";
 }

@@ -1,5 +1,5 @@
 // Reads the ranking's replies. They come from the server and hold other players' texts, so a row that does not read
-// is passed over, and every text that is shown is made plain and short.
+// is passed over, and every text that is shown is made plain, short and one line.
 #pragma once
 
 #include <cstdint>
@@ -18,8 +18,9 @@ struct RankRow {
   std::string equipment;  // the six pieces, for the equipped-set window
 };
 
-// Nothing when the head lacks "OK". Rows stand in the reply's order; at most kMostRows are read.
-inline constexpr size_t kMostRows = 100;
+// Nothing when the head lacks "OK". Rows stand in the reply's order. Every row is shown; the bound lies far above any
+// ranking and only keeps a reply of tiny rows, as much as a reply can hold, from flooding the window.
+inline constexpr size_t kMostRows = 10'000;
 std::optional<std::vector<RankRow>> read_rank_list(std::string_view reply);
 
 // "25h 01m 01s"

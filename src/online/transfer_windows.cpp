@@ -1,6 +1,11 @@
 // The save transfer: the menu, the upload's confirmation and the code entry, the upload and the download, and the
 // background upload of each launch. Codes, addresses and forms are never logged: a code is the key to a save.
+#include <fmt/format.h>
+
+#include <chrono>
+
 #include "character/base_stats.h"
+#include "character/bonus_rules.h"
 #include "character/skill_levels.h"
 #include "core/new_game.h"
 #include "core/player_identity.h"
@@ -13,9 +18,10 @@
 #include "engine/base/text.h"
 #include "engine/platform/http.h"
 #include "equipment/collection.h"
+#include "equipment/equipment_piece.h"
+#include "items/inventory.h"
 #include "items/item_window.h"
 #include "online/game_server.h"
-#include "online/online_guard.h"
 #include "online/ranking.h"
 #include "online/transfer_record.h"
 #include "ui/countdown.h"
@@ -38,6 +44,25 @@ constexpr int kFirstLaunchWithUpload = 4;
 void destroy_window(std::string_view name) {
   if (const NodeRef window = CANVAS_GL->try_child(name)) window->destroy();
 }
+
+// The waiting window, from the download's request until its reply. As a window it holds back every tap and Escape,
+// so that nothing the player starts meanwhile runs on into the restored game or is lost under it, and it says why
+// the game stands still.
+class ServerWait {
+ public:
+  ServerWait() : window_(WNDOPEN_BY_NAME("ServerWaitWindow")) {
+    const auto limit = std::chrono::duration_cast<std::chrono::seconds>(kHttpTimeLimit).count();
+    window_->child("Limit")->set_text(fmt::format("The server has {} seconds to answer.", limit));
+  }
+  ~ServerWait() {
+    if (window_) window_->destroy();
+  }
+  ServerWait(const ServerWait&) = delete;
+  ServerWait& operator=(const ServerWait&) = delete;
+
+ private:
+  NodeRef window_;
+};
 
 struct AnChangeScript : Component {
   void ANCHANGEWND() {
@@ -87,6 +112,17 @@ const auto kRegistered = component<AnChangeScript>("AnChangeScript")
                              .handler("LOADFUNC", &AnChangeScript::LOADFUNC);
 const auto kAutoUploads = component<AutoCrSave>("AutoCrSave").field("times", &AutoCrSave::times);
 
+// A restored game wears nothing until this puts on the piece at the item window's selected row of its open bag, and
+// takes off the rest of that bag; after a fresh start that is the first weapon. The selection may have been made in
+// the game that the record replaced, so it is taken as a row and a bag, whatever piece was shown there.
+void wear_selected_row() {
+  std::vector<EQUIP_INV_C>& bag = E_INV_LIST_LIST_GL.at(EQ_ELEM_GL);
+  for (int row = 0; row < std::ssize(bag); ++row) bag[row].EQFLG = row == INVNO_GL;
+  SET_INVENTRY_SCRIPT::SETEQUIPINV(EQ_ELEM_GL, 1);
+  GET_EQOP_STATUS(1);
+  INVITEM_SAVE::INVSAVE(INVITEM_SAVE::kBags);
+}
+
 // Stores every family that a record replaces, as one write.
 void store_restored_game() {
   using namespace PLAYER_C;
@@ -118,7 +154,7 @@ void store_restored_game() {
   PL_LBC_SAVE();
   SEN_SET_SAVE();
   SET_TRADE_SCRIPT::TRADE_MAT_SHOW_UPDATE();
-  SET_INVENTRY_SCRIPT::EQ_EMARKSET();
+  wear_selected_row();
   BASE_STATUS_SET();
 }
 
@@ -153,9 +189,11 @@ Routine RankScript::GenIE(int flgs) {
 }
 
 Routine RankScript::GenKickBackIE() {
-  // Nothing may change the game between the request and the restore.
-  const OnlineGuard guard;
-  const HttpReply reply = co_await http_get(GENSEARCHURL() + query_value(AN_ID) + "&pidp=" + query_value(AN_PS));
+  HttpReply reply;
+  {
+    const ServerWait waiting;
+    reply = co_await http_get(GENSEARCHURL() + query_value(AN_ID) + "&pidp=" + query_value(AN_PS));
+  }
   const std::string& text = reply.body;
   if (contains(text, "NG") && text.size() <= kLongestRefusal) {
     co_return ContinueObject::IWindowShow(contains(text, "NG2") ? "You can't transfer Savedata too many times."

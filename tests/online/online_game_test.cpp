@@ -9,6 +9,7 @@
 #include "core/save_codecs.h"
 #include "engine/base/text.h"
 #include "engine/platform/paths.h"
+#include "items/item_ids.h"
 #include "support/child_process.h"
 #include "support/game_test.h"
 #include "support/test_server.h"
@@ -112,18 +113,21 @@ class Online : public GameTest {
   }
 };
 
-std::string ranked_row(int i) {
-  const std::string name = i % 2 ? "传说中的无敌勇者" : "Maximilian";
+std::string ranked_row(int i, const std::string& name, const std::string& level) {
   return fmt::format("P{},{},{},{},{},{}@0050,9,3,3,120,5,40,7,15,9,3;0000,0,0,0,0,0,0,0,0,00;#", 1000000000 + i,
-                     EncryptScript::EncStr(name), 9999 - i, 9223372036854775807 - i, 9999999 + i, 2500 - i);
+                     EncryptScript::EncStr(name), level, 9223372036854775807 - i, 9999999 + i, 2500 - i);
 }
 
-TEST_F(Online, TheRankingShowsFiftyPlayersAndOwnRank) {
+std::string ranked_row(int i) {
+  return ranked_row(i, i % 2 ? "传说中的无敌勇者" : "Maximilian", std::to_string(9999 - i));
+}
+
+TEST_F(Online, TheRankingShowsEveryPlayerAndOwnRank) {
   ScriptedServer server;
   std::string list = "OK$";
-  for (int i = 0; i < 50; ++i) list += ranked_row(i);
+  for (int i = 0; i < 250; ++i) list += i == 2 ? ranked_row(i, "Aldo\nthe Bold", "99\n97") : ranked_row(i);
   server.answer("RListGet_en.php", {list});
-  server.answer("PRankGet_en.php", {"3;50"});
+  server.answer("PRankGet_en.php", {"3;250"});
   server.answer("RankRegist_en.php", {"OK"});
   start(
       PreparedSave().set("PL_ID", "P1234567890").level(12).gold(-42).retirements(2).gems(7).orbs(3).set("PLDACC", 12));
@@ -133,10 +137,20 @@ TEST_F(Online, TheRankingShowsFiftyPlayersAndOwnRank) {
   EXPECT_EQ(text("RANKITEM0/RPLAYERGOLD"), "9,223,372,036,854,775,807");
   EXPECT_EQ(text("RANKITEM0/RPLAYERTIME"), "2777h 46m 39s");
   EXPECT_EQ(text("RANKITEM0/RSEDAI"), "2500 generation");
+  EXPECT_EQ(text("RANKITEM2/RPLAYERNAME"), "Aldo the Bold Lv.99 97") << "a name stands on one line";
   EXPECT_EQ(text("RANKITEM3/RankNo"), "4");
-  EXPECT_EQ(text("RANKITEM49/RPLAYERNAME"), "传说中的无敌勇者 Lv.9950");
-  EXPECT_EQ(text("RankText"), "Among 50 players, your Rank is 3 .");
+  EXPECT_EQ(text("RankText"), "Among 250 players, your Rank is 3 .");
   expect_clean("ranking");
+  // The last row lies far below the window until the list is scrolled to its end.
+  EXPECT_LT(drawn("RANKITEM249/RankNo").top, 0);
+  tap("RANKBOTTOMBTN");
+  EXPECT_EQ(text("RANKITEM249/RankNo"), "250");
+  EXPECT_EQ(text("RANKITEM249/RPLAYERNAME"), "传说中的无敌勇者 Lv.9750");
+  const DrawnText last = drawn("RANKITEM249/RankNo");
+  EXPECT_GT(last.bottom, drawn("RANKTOPBTN/Text").top);
+  EXPECT_LT(last.top, drawn("RankText").bottom);
+  expect_clean("ranking-end");
+  tap("RANKTOPBTN");
 
   const auto lists = server.requests("RListGet_en.php");
   ASSERT_FALSE(lists.empty());
@@ -186,7 +200,7 @@ TEST_F(Online, TheRankingShowsFiftyPlayersAndOwnRank) {
   tap("RANKSELECTBTN");
   choose_tab("OwnListBTN");
   EXPECT_EQ(server.requests("RankRegist_en.php").size(), 2u);
-  EXPECT_EQ(text("RankText"), "Among 50 players, your Rank is 3 .");
+  EXPECT_EQ(text("RankText"), "Among 250 players, your Rank is 3 .");
 }
 
 TEST_F(Online, BeforeANameTheRankingRegistersNobody) {
@@ -437,6 +451,29 @@ TEST_F(Online, AHostileDownloadChangesNothing) {
   }
 }
 
+TEST_F(Online, ADownloadShowsThatItWaitsAndHoldsTheGameStill) {
+  ScriptedServer server;
+  server.answer("OvnToverGeten.php", {"NG"}, 3s);
+  start();
+  open_transfer();
+  tap("DownloadBTN");
+  type("SP123456789");
+  tap("LOADWND/OKBTN");
+  EXPECT_TRUE(shows("ServerWaitWindow"));
+  EXPECT_EQ(text("ServerWaitWindow/Limit"), "The server has 15 seconds to answer.");
+  expect_clean("download-waiting");
+  EXPECT_TRUE(buttons().empty()) << "nothing may change the game that the reply may replace";
+  escape();
+  EXPECT_FALSE(shows("EXITWND"));
+  EXPECT_TRUE(shows("ServerWaitWindow"));
+  sync();
+  wait(0.2);
+  EXPECT_FALSE(shows("ServerWaitWindow"));
+  EXPECT_EQ(text("INFOWND/iDetail"), "No Savadata found on server.");
+  tap("INFOWND/OKBTN");
+  EXPECT_TRUE(can_tap("TransferBTN"));
+}
+
 TEST_F(Online, AServerWithTheWrongCertificateIsNoServer) {
   const TestServer impostor([](const ServerRequest&) { return ServerReply{"OK$" + ranked_row(0)}; },
                             {.certified_names = "DNS:elsewhere.invalid"});
@@ -518,8 +555,9 @@ TEST_F(Online, ASaveMovesWholeToANewGame) {
   for (const char* collection_key : {"GQDGLL", "GQDGLLFL"}) {
     EXPECT_EQ(second.raw(collection_key), first.raw(collection_key)) << collection_key;
   }
-  // What the transfer changes on purpose: bag pieces come back locked and not worn, stored ones unlocked, slates
-  // locked; the settings and the code are the new computer's.
+  // What the transfer changes on purpose: bag pieces come back locked and not worn, but for the first weapon, which
+  // the item window of a fresh start has selected; stored ones unlocked, slates locked; the settings and the code are
+  // the new computer's.
   const auto normal = [](EquipmentLists lists, bool locked) {
     for (auto& pieces : lists) {
       for (EQUIP_INV_C& piece : pieces) {
@@ -530,7 +568,10 @@ TEST_F(Online, ASaveMovesWholeToANewGame) {
     return lists;
   };
   EXPECT_EQ(normal(second.bags(), true), normal(first.bags(), true));
-  EXPECT_EQ(second.bags(), normal(first.bags(), true));
+  EquipmentLists worn = normal(first.bags(), true);
+  ASSERT_FALSE(worn[0].empty());
+  worn[0][0].EQFLG = true;
+  EXPECT_EQ(second.bags(), worn);
   EXPECT_EQ(second.storage(), normal(first.storage(), false));
   std::vector<SLATE_C> slates = first.slates();
   for (SLATE_C& slate : slates)
@@ -540,6 +581,45 @@ TEST_F(Online, ASaveMovesWholeToANewGame) {
   EXPECT_EQ(second.text("PUB_STR"), "");
   EXPECT_EQ(second.text("BGM_V"), "0.2");
   EXPECT_EQ(text("PlayerName"), "传说中的无敌勇者\u3000 < Lv.9999 >");
+}
+
+TEST_F(Online, ARestoreWearsThePieceAtTheItemWindowsSelectedRow) {
+  const TempDir records;
+  const LocalServer server(records.path());
+  const auto helmet = [](const char* id, int plus) {
+    EQUIP_INV_C piece = make_piece(id);
+    piece.PLUSVALUE = plus;
+    return piece;
+  };
+  start(PreparedSave().piece(helmet("0152", 7)));
+  open_transfer();
+  tap({"UploadBTN", "SAVEWND/OKBTN"});
+  sync();
+  wait(0.2);
+  const std::string code = saved().text("PUB_STR");
+  quit();
+
+  // On the new computer the player looked at the second helmet before downloading; that row of the restored bag holds
+  // another piece.
+  start(PreparedSave().piece(helmet(item::kDiamondHelmet, 5)));
+  tap({"ItemsBTN", "EQITEMBTN", "EQ2", "EITEM2"});
+  ASSERT_EQ(text("ITEMN"), "Diamond Helmet+5 [Common]");
+  escape();
+  open_transfer();
+  download(code);
+  ASSERT_EQ(text("INFOWND/iDetail"), "Done.");
+
+  const SavedFile restored = saved();
+  for (int slot = 0; slot < 6; ++slot) {
+    for (size_t row = 0; row < restored.bag(slot).size(); ++row) {
+      EXPECT_EQ(restored.bag(slot)[row].EQFLG, slot == 2 && row == 1) << slot << " " << row;
+    }
+  }
+  tap({"INFOWND/OKBTN", "INFOWND2/OKBTN", "SETTINGWND/CloseBTN", "ItemsBTN", "EQITEMBTN"});
+  EXPECT_EQ(text("EITEM1/ItemName"), "Rusty Sword");
+  tap("EQ2");
+  EXPECT_EQ(text("EITEM1/ItemName"), "[E] Iron Helmet+7");
+  expect_clean("restored-helmet-worn");
 }
 
 }  // namespace

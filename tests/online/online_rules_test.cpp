@@ -12,6 +12,7 @@
 #include "core/player_wallet.h"
 #include "core/save_codecs.h"
 #include "engine/base/text.h"
+#include "engine/platform/http.h"
 #include "equipment/collection.h"
 #include "items/item_fixture.h"
 #include "online/ranking.h"
@@ -97,6 +98,16 @@ TEST_F(Ranking, PassesOverRowsThatDoNotRead) {
   EXPECT_EQ((*rows)[1].name, "GrandDuke of the");
 }
 
+TEST_F(Ranking, ReadsEveryRowButStopsAFloodOfThem) {
+  std::string reply = "OK$";
+  for (int i = 0; i < 250; ++i) reply += rank_row("ab") + "#";
+  EXPECT_EQ(read_rank_list(reply)->size(), 250u);
+  // A reply as large as the client takes, of the smallest rows that read: far more than any ranking holds.
+  std::string flood = "OK$";
+  while (flood.size() + 16 < kMaxReplyBytes) flood += "P,ab,1,2,3,4@;#";
+  EXPECT_EQ(read_rank_list(flood)->size(), kMostRows);
+}
+
 TEST(OwnRank, SaysTheRankOrNothing) {
   EXPECT_EQ(own_rank_text("3;120", true), "Among 120 players, your Rank is 3 .");
   EXPECT_EQ(own_rank_text("3;120", false), "");
@@ -127,6 +138,9 @@ TEST_F(Registration, SendsTheTwentyOneFieldsInTheirOrder) {
   SLATE_COUNTER = 1;
   PL_MACS = 4;
   PL_MFCS = 2;
+  // Fields that a restore in another test may have set.
+  PL_ENQ.clear();
+  PL_SYOUGOU = PUBLISH = MATREBUFF = G_STR = 0;
   GSD::ARTIFACT_LIST.fill(0);
   GSD::ARTIFACT_LIST[0] = 2;
   GSD::O_INV_LIST_GL = {{"1007", 250}};

@@ -25,12 +25,13 @@ namespace fs = std::filesystem;
 
 using Reasons = std::map<std::string, std::string, std::less<>>;
 
-// Windows that no button leads to, so that no touch can open them. Each says why.
+// Windows that no touch of the tour can open, mostly because no button leads to them. Each says why.
 const Reasons kWithoutButton = {
     {"ART_GETWND", "nothing opens it: a new artifact is told by a message on the field"},
     {"CODEWND", "no button is given to open it, and there are no codes to enter"},
     {"INFO11", "a page of help that no topic shows"},
     {"MOVIEWND", "the gift icons open and close it in one step, granting the gift at once, so it never shows"},
+    {"ServerWaitWindow", "it shows only while a download waits for the server, and the tour waits out every reply"},
     {"SmallWND", "no button is given to open it"},
     {"WebviewPanel", "only the launch counter would show it, and nothing starts that counter"},
 };
