@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/player_settings.h"
+#include "engine/base/random.h"
 #include "engine/base/text.h"
 #include "engine/scene.h"
 #include "engine/ui/input.h"
@@ -57,6 +58,21 @@ void show_info(std::string_view name, std::string_view message, int guard) {
   write_message(window, window->child("iDetail"), message);
 }
 
+// Each message lives its whole time, also when another comes. Where the new one would cover earlier ones of its kind,
+// each of those moves up by its own height, newest first, so that all of them can be read.
+void make_room_for(NodeRef newest) {
+  const auto box = [](const Node& node) { return Rect::around(node.position(), node.size()); };
+  std::vector<Rect> taken = {box(*newest)};
+  const auto& all = newest->parent()->live_children();
+  for (auto older = all.rbegin(); older != all.rend(); ++older) {
+    Node& message = **older;
+    if (&message == &*newest || message.name() != newest->name()) continue;
+    if (std::ranges::none_of(taken, [&](const Rect& rect) { return rect.overlaps(box(message)); })) continue;
+    message.set_position(message.position() + Vec2{0, message.size().y});
+    taken.push_back(box(message));
+  }
+}
+
 void show_at_pointer(std::string_view name, float above) {
   const NodeRef word = instantiate(name, GSD::CANVAS_GL);
   const float margin = word->size().x / 3;
@@ -78,13 +94,12 @@ NodeRef open_with_flourish(std::string_view name) {
 namespace ContinueObject {
 
 void InstantText(std::string_view message) {
-  // Two toasts on one spot could not be read, so the new one replaces the old.
-  if (const NodeRef earlier = GSD::CANVAS_GL->try_child("TTextAnim")) earlier->destroy();
   const NodeRef toast = instantiate("TTextAnim", GSD::CANVAS_GL);
   toast->set_position({-5, 0});
   toast->set_text(message);
   // Its plate hugs the text.
   toast->set_size(toast->get<Label>().block().extent + Vec2{48, 28});
+  make_room_for(toast);
 }
 
 void IWindowShow(std::string_view message, int guard) { show_info("INFOWND", message, guard); }
@@ -109,18 +124,11 @@ void KINSHI_W() { WNDOPEN_BY_NAME("KINSHIWND"); }
 
 void POP_F_MESSAGE(std::string_view message, int kind) {
   if (PLAYER_C::KEIRYOU != 0 && PLAYER_C::SET_OP3 != 1) return;
-  const float height = kind == 1 ? kLowerLabel : 0;
-  // A label still on its spot would be drawn through by the new one ("Boss!" over "Boss appears!" when a boss falls
-  // at once), so the new one replaces it.
-  std::vector<NodeRef> earlier;
-  for (Node* child : GSD::TIPSOBJECT->live_children()) {
-    if (child->name() == "LABELWND" && child->position().y == height) earlier.emplace_back(*child);
-  }
-  for (const NodeRef label : earlier) label->destroy();
   const NodeRef label = instantiate("LABELWND", GSD::TIPSOBJECT);
-  label->set_position({0, height});
+  label->set_position({0, kind == 1 ? kLowerLabel : 0});
   label->child("LTEXT")->set_text(message);
   OBJBND(label);
+  make_room_for(label);
 }
 
 void LvUpInstantText() { show_at_pointer("LvUpTextAnimOBJ", 60); }
@@ -131,7 +139,7 @@ void FailedText() { show_at_pointer("EQ_FailTextAnimOBJ", 75); }
 
 void LABEL_POPUP(std::string_view stage_name) {
   const NodeRef banner = instantiate("OBIOBJ", GSD::OBIKITEN);
-  banner->set_name(fmt::format("OBUFF{}", banner.id() % 10000));
+  banner->set_name(fmt::format("OBUFF{}", rng().between(0, 9998)));
   banner->child("Text")->set_text(stage_name);
 }
 
