@@ -46,15 +46,15 @@ void fit_scrolled_message(NodeRef window, NodeRef scroll, NodeRef message, float
   scroll->child("Viewport")->set_size(scroll->size());
 }
 
-NodeRef open_info(std::string_view name, int guard) {
-  const NodeRef window = WNDOPEN_BY_NAME(name);
+NodeRef open_info(Template window_template, int guard) {
+  const NodeRef window = window_template.instantiate(GSD::CANVAS_GL);
   if (guard == 0) window->traits = {.blocks = true};
   ContinueObject::OBJBND(window);
   return window;
 }
 
-void show_info(std::string_view name, std::string_view message, int guard) {
-  const NodeRef window = open_info(name, guard);
+void show_info(Template window_template, std::string_view message, int guard) {
+  const NodeRef window = open_info(window_template, guard);
   write_message(window, window->child("iDetail"), message);
 }
 
@@ -73,14 +73,30 @@ void make_room_for(NodeRef newest) {
   }
 }
 
-void show_at_pointer(std::string_view name, float above) {
-  const NodeRef word = instantiate(name, GSD::CANVAS_GL);
+void show_at_pointer(Template text, float above) {
+  const NodeRef word = text.instantiate(GSD::CANVAS_GL);
   const float margin = word->size().x / 3;
   word->set_world_position(
       {std::clamp(pointer_position().x, margin, kScreenSize.x - margin), pointer_position().y + above});
 }
 
 }  // namespace
+
+void bind_message_templates() {
+  using namespace GSD;
+  TextRes_GL = Template::named("TTextAnim");
+  IWindowsSHOW = Template::named("INFOWND");
+  IWindowsSHOW2 = Template::named("INFOWND2");
+  UPINFOWND = Template::named("UPINFOWND");
+  ETCWINDOW = Template::named("ETCWINDOW");
+  LABELWND_GL = Template::named("LABELWND");
+  OBIOBJ = Template::named("OBIOBJ");
+  LvUpTextAnimOBJ_GL = Template::named("LvUpTextAnimOBJ");
+  PUpTextAnimOBJ_GL = Template::named("PUpTextAnimOBJ");
+  RUpTextAnimOBJ_GL = Template::named("RUpTextAnimOBJ");
+  EQ_UPTextAnimOBJ = Template::named("EQ_UPTextAnimOBJ");
+  EQ_FailTextAnimOBJ = Template::named("EQ_FailTextAnimOBJ");
+}
 
 NodeRef WNDOPEN_BY_NAME(std::string_view name) { return instantiate(name, GSD::CANVAS_GL); }
 
@@ -94,7 +110,7 @@ NodeRef open_with_flourish(std::string_view name) {
 namespace ContinueObject {
 
 void InstantText(std::string_view message) {
-  const NodeRef toast = instantiate("TTextAnim", GSD::CANVAS_GL);
+  const NodeRef toast = GSD::TextRes_GL.instantiate(GSD::CANVAS_GL);
   toast->set_position({-5, 0});
   toast->set_text(message);
   // Its plate hugs the text.
@@ -102,20 +118,20 @@ void InstantText(std::string_view message) {
   make_room_for(toast);
 }
 
-void IWindowShow(std::string_view message, int guard) { show_info("INFOWND", message, guard); }
+void IWindowShow(std::string_view message, int guard) { show_info(GSD::IWindowsSHOW, message, guard); }
 
-void IWindowShow2(std::string_view message, int guard) { show_info("INFOWND2", message, guard); }
+void IWindowShow2(std::string_view message, int guard) { show_info(GSD::IWindowsSHOW2, message, guard); }
 
 void UPInfoWND(std::string_view message, int guard) {
   constexpr float kShortest = 120;
-  const NodeRef window = open_info("UPINFOWND", guard);
+  const NodeRef window = open_info(GSD::UPINFOWND, guard);
   const NodeRef text = window->child("ScrollView/Viewport/Content/iDetail");
   text->set_text(message);
   fit_scrolled_message(window, window->child("ScrollView"), text, kShortest);
 }
 
 void ETC_WINDOWSHOW(std::string_view message) {
-  const NodeRef window = WNDOPEN_BY_NAME("ETCWINDOW");
+  const NodeRef window = GSD::ETCWINDOW.instantiate(GSD::CANVAS_GL);
   write_message(window, window->child("ETCText"), message);
   OBJBND(window);
 }
@@ -124,21 +140,21 @@ void KINSHI_W() { WNDOPEN_BY_NAME("KINSHIWND"); }
 
 void POP_F_MESSAGE(std::string_view message, int kind) {
   if (PLAYER_C::KEIRYOU != 0 && PLAYER_C::SET_OP3 != 1) return;
-  const NodeRef label = instantiate("LABELWND", GSD::TIPSOBJECT);
+  const NodeRef label = GSD::LABELWND_GL.instantiate(GSD::TIPSOBJECT);
   label->set_position({0, kind == 1 ? kLowerLabel : 0});
   label->child("LTEXT")->set_text(message);
   OBJBND(label);
   make_room_for(label);
 }
 
-void LvUpInstantText() { show_at_pointer("LvUpTextAnimOBJ", 60); }
-void PUpInstantText() { show_at_pointer("PUpTextAnimOBJ", 60); }
-void RUpInstantText() { show_at_pointer("RUpTextAnimOBJ", 60); }
-void SuccessText() { show_at_pointer("EQ_UPTextAnimOBJ", 75); }
-void FailedText() { show_at_pointer("EQ_FailTextAnimOBJ", 75); }
+void LvUpInstantText() { show_at_pointer(GSD::LvUpTextAnimOBJ_GL, 60); }
+void PUpInstantText() { show_at_pointer(GSD::PUpTextAnimOBJ_GL, 60); }
+void RUpInstantText() { show_at_pointer(GSD::RUpTextAnimOBJ_GL, 60); }
+void SuccessText() { show_at_pointer(GSD::EQ_UPTextAnimOBJ, 75); }
+void FailedText() { show_at_pointer(GSD::EQ_FailTextAnimOBJ, 75); }
 
 void LABEL_POPUP(std::string_view stage_name) {
-  const NodeRef banner = instantiate("OBIOBJ", GSD::OBIKITEN);
+  const NodeRef banner = GSD::OBIOBJ.instantiate(GSD::OBIKITEN);
   banner->set_name(fmt::format("OBUFF{}", rng().between(0, 9998)));
   banner->child("Text")->set_text(stage_name);
 }
