@@ -14,25 +14,25 @@ namespace {
 
 constexpr Color kCritical = {255, 26, 26, 255};
 constexpr Color kLightModeCritical = {179, 26, 26, 204};
-constexpr Color kMissed = {0xDF, 0xDF, 0xDF, 0xCC};
-constexpr Color kCriticalOnHero = {0xFF, 0x45, 0x45, 0xFF};
-constexpr Color kMonsterHeal = {0x00, 0xBF, 0xFF, 0xFF};
-constexpr Color kParried = {0x00, 0x00, 0x00, 0xFF};
+constexpr const char* kMissed = "#DFDFDFCC";
+constexpr const char* kCriticalOnHero = "#FF4545FF";
+constexpr const char* kMonsterHeal = "#00BFFFFF";
+constexpr const char* kParried = "#000000FF";
 
 struct NumberLook {
   text_color::Code code;
-  Color color;
+  const char* color;
   float size;
 };
 
 // clang-format off
 constexpr NumberLook kLooks[] = {
-    {text_color::kDamage,  {0xE2, 0xE2, 0xE2, 0xFF}, 30},
-    {text_color::kMiss,    {0xFF, 0xFF, 0xFF, 0xDD}, 26},
-    {text_color::kHpDrain, {0x00, 0x95, 0x19, 0xDD}, 26},
-    {text_color::kTpDrain, {0x7D, 0xA3, 0xFF, 0xDD}, 26},
-    {text_color::kCursed,  {0xF9, 0x00, 0x00, 0xFF}, 26},
-    {text_color::kParry,   kParried,                 26},
+    {text_color::kDamage,  "#E2E2E2FF", 30},
+    {text_color::kMiss,    "#FFFFFFDD", 26},
+    {text_color::kHpDrain, "#009519DD", 26},
+    {text_color::kTpDrain, "#7DA3FFDD", 26},
+    {text_color::kCursed,  "#F90000FF", 26},
+    {text_color::kParry,   kParried,    26},
 };
 // clang-format on
 
@@ -49,17 +49,6 @@ Label& write(NodeRef number, std::string_view text) {
   return label;
 }
 
-// Numbers that follow each other closely start one under another, so that each can be read.
-float next_lane() {
-  constexpr int kLanes = 4;
-  constexpr float kLanePitch = 30;
-  constexpr double kSecondsToClear = 0.5;
-  static int lane = 0;
-  static double last_used = 0;
-  lane = game_time() - std::exchange(last_used, game_time()) < kSecondsToClear ? (lane + 1) % kLanes : 0;
-  return -kLanePitch * static_cast<float>(lane);
-}
-
 // A damage number jumps up and to the left, then falls away as it shrinks.
 class DamageTextScript final : public Component {
  public:
@@ -71,7 +60,7 @@ class DamageTextScript final : public Component {
     constexpr float kJump = 0.22f;
     const NodeRef number = node();
     const Vec2 from = number->position();
-    tween_punch_scale(number, {0.35f, 0.35f}, 0.08f);
+    punch_scale(number, {0.35f, 0.35f}, 0.08f);
     tween_move(number, from + Vec2{-0.7f * MinusXAdd, PlusYAdd}, kJump).eased(Ease::kLinear);
     tween_move(number, from + Vec2{-2.55f * MinusXAdd, -1.2f * PlusYAdd}, 0.65f).eased(Ease::kLinear).delayed(kJump);
     tween_scale(number, {0.37f, 0.37f}, 0.26f).eased(Ease::kLinear).delayed(kJump).then([number] {
@@ -129,7 +118,7 @@ Vec2 scatter(float reach) {
 }
 
 Label& show_over_hero(Template number, std::string_view text, float margin) {
-  return write(place_effect(number, screen_point(GSD::PP_PLAYER, {margin, 0}) + Vec2{0, next_lane()}), text);
+  return write(place_effect(number, screen_point(GSD::PLANIM_GL, {margin, 0})), text);
 }
 
 void announce_counter(NodeRef striker, float height, float scale) {
@@ -147,23 +136,23 @@ void ContinueObject::POP_DAMAGE(std::string_view text, bool critical) {
   if (critical) label.set_color(full ? kCritical : kLightModeCritical);
   if (label.text() != "MISS") return;
   play_sound(GSD::MissAudio);
-  label.set_color(kMissed);
+  label.set_color(GSD::ColorGet(kMissed));
 }
 
 void ContinueObject::TextShow(std::string_view dmtext, float margin, int color, bool critical, bool drain) {
   if (!effects_shown()) return;
   Label& label = show_over_hero(drain ? GSD::DRAIN_SHOW : GSD::HEAL_SHOW, dmtext, margin);
   if (const auto* look = std::ranges::find(kLooks, color, &NumberLook::code); look != std::end(kLooks)) {
-    label.set_color(look->color);
+    label.set_color(GSD::ColorGet(look->color));
     label.set_size(look->size);
   }
   if (color != text_color::kDamage) return;
-  if (critical) label.set_color(kCriticalOnHero);
+  if (critical) label.set_color(GSD::ColorGet(kCriticalOnHero));
   OBJBND(GSD::PLANIM_GL, 0);
 }
 
 void ContinueObject::TextShowHeal(std::string_view text, int kind) {
   if (!effects_shown()) return;
   write(place_effect(GSD::HEAL_SHOW, screen_point(GSD::MOB_GROUP)), text)
-      .set_color(kind == 0 ? kMonsterHeal : kParried);
+      .set_color(GSD::ColorGet(kind == 0 ? kMonsterHeal : kParried));
 }

@@ -44,8 +44,8 @@ void write(ability_panel::Mode mode, const PanelLabels& labels) {
 
 void open_ability_window() {
   MENUWNDSCALER(ability_panel::kStatus);
-  if (ORBFLG) MOVIEICONS2->show();
   STATUS_VALUE_SET();
+  MOVIEICONS2->show(ORBFLG);
   MENUWND->find("ZyoutaiI")
       ->set_text(fmt::format("{}{}", SlowTime > 0 ? "Slowed" : "", PoisonTime > 0 ? "Poisoned" : ""));
 }

@@ -73,10 +73,6 @@ const RefiningTab& open_tab() {
 
 std::string percent_text(float chance) { return fixed(chance, 2) + "％"; }
 
-void STONE_SHOW_SCALE(int shown) {
-  for (int index = 0; const char* name : kStockPanels) header()->child(name)->show(index++ == shown);
-}
-
 void offer(std::string_view button, std::string_view disabled_twin, bool possible) {
   part(button)->show(possible);
   part(disabled_twin)->show(!possible);
@@ -189,9 +185,22 @@ void open_forge_panel() {
 
   ITEMWND->child("Title")->set_text(is_enhancing() ? "Enhance" : open_tab().title);
   header()->child("RDetailOpenBTN")->show(is_refining());
+  STONE_SHOW_OFF();
   STONE_SHOW_SCALE(is_enhancing() ? 0 : RENSEI_FLG_GL);
   show_forge_stock();
   reset_forge_panel();
+}
+
+void GSD::STONE_SHOW_OFF() {
+  for (const char* name : kStockPanels) header()->child(name)->hide();
+}
+
+void GSD::STONE_SHOW_SCALE(int no) {
+  if (no >= 0 && no < std::ssize(kStockPanels)) header()->child(kStockPanels[no])->show();
+}
+
+void GSD::RENSEI_SCALE(float scale) {
+  for (const char* name : {"RENSEI_OP_LABELOBJ", "RENSEI_OP_BTNOBJ", "RENSEI_K_OBJ"}) part(name)->set_scale(scale);
 }
 
 void reset_forge_panel() {

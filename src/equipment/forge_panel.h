@@ -34,6 +34,18 @@ void SetFunc(int elem, int kisovalue);
 
 }  // namespace SET_KYOUKA_RENSEI_SCRIPT
 
+namespace GSD {
+
+// The gem counts at the top of the forge: all hidden, or one shown, numbered as enhancement (0) and the refining
+// kinds. Any other number shows nothing and leaves the counts as they are.
+void STONE_SHOW_OFF();
+void STONE_SHOW_SCALE(int no);
+
+// Shows (1) or hides (0) the refining controls: the effect lines, the slot buttons and the gem cost.
+void RENSEI_SCALE(float scale);
+
+}  // namespace GSD
+
 namespace ContinueObject {
 
 // Shows how many scrolls are put into the next rank-up.

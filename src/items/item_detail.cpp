@@ -83,6 +83,7 @@ void clear_panel() {
   show_description("-", true);
   clear_price();
   OPLABEL_SCALE(0);
+  if (WINDOW_FLG_GL >= forge_mode::kRefining) RENSEI_SCALE(0);
   for (const char* name : {"USEBTN", "EQBTN", "SELLBTN", "SCBTN"}) button(name)->hide();
 }
 
@@ -131,6 +132,7 @@ void show_piece(EQUIP_INV_C& piece) {
     show_effect(part(fmt::format("OP{}", i + 1)), effect_line(piece, i), piece.effect(i).option);
   }
   OPLABEL_SCALE(WINDOW_FLG_GL < forge_mode::kRefining ? 1 : 0);
+  RENSEI_SCALE(WINDOW_FLG_GL < forge_mode::kRefining ? 0 : 1);
   show_yield(yield);
   if (WINDOW_FLG_GL != forge_mode::kInventory) return;
 

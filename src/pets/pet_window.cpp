@@ -203,6 +203,7 @@ void PETFUNCS() {
 
 void PETWNDSETIE() {
   PET_PAGE_NO_GL = 1;
+  PET_LVCHECK();
   PETINV_CHANGE();
   PETSELECT_SET();
   PETOBJ_INSTANTIATE();
@@ -279,4 +280,10 @@ void bind_pet_window() {
   PETDELWND2 = find_node("PETDELETEWND2");
   PETDELWND->set_active(false);
   PETDELWND2->set_active(false);
+}
+
+void ContinueObject::PET_LVCHECK() {
+  if (GSD::PETCHECKFLGS != 0) return;
+  GSD::PETCHECKFLGS = 1;
+  SET_TRADE_SCRIPT::TRADE_MAT_SHOW_UPDATE();
 }

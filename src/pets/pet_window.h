@@ -1,10 +1,22 @@
 // The pet window: the owned pets, twenty to a page, to be fed, carried, locked or set free.
 #pragma once
 
+#include "engine/base/initial_values.h"
+
+namespace GSD {
+
+inline int PETCHECKFLGS = 0;  // 1 once the pet window has refreshed the currency counts in this run
+inline const bool kPetCheckKept = keep_initial_values(PETCHECKFLGS);
+
+}  // namespace GSD
+
 namespace ContinueObject {
 
 // Shows the window and rebuilds its present page from the owned pets.
 void PETOBJ_INSTANTIATE();
+
+// On the first opening of the pet window in a run, brings the currency counts up to date.
+void PET_LVCHECK();
 
 }  // namespace ContinueObject
 

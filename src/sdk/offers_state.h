@@ -19,7 +19,7 @@ inline NodeRef MOVIEICONS2;            // the orb offer's button in the Ability 
 inline NodeRef MOVIEWND;               // the offer window, shown by scale
 inline NodeRef MVCHECKWND;             // what the offer gave
 inline int ACT_FLG = 0;                // the review icon has been shown in this run
-inline NodeRef REVIEW_ICON;
+inline NodeRef REVIEW_ICON;            // the review invitation's icon
 
 }  // namespace GSD
 

@@ -2,6 +2,7 @@
 // from the second launch on the orb offer's button comes up in the Ability window. Taking one grants it at once.
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "core/player_hero.h"
 #include "core/player_records.h"
@@ -50,9 +51,10 @@ class MovieIconScript : public Component {
   }
 };
 
-// Rolls the amounts of the pressed offer, as its button opens the offer window.
+// Rolls the amounts of the pressed offer, as its button opens the offer window. The opening has just set the forge
+// mode to the button's event, which says which offer it is; the offer leaves no forge mode behind.
 void roll_offer() {
-  if (GSD::WINDOW_FLG_GL == kOrbOfferEvent) {
+  if (std::exchange(GSD::WINDOW_FLG_GL, 0) == kOrbOfferEvent) {
     GSD::DOUGA_FLG = offer_kind::kOrbs;
     GSD::MOVIE_ORBGET = rng().between(10, 17);
     GSD::MOVIEICONS2->hide();
@@ -109,7 +111,7 @@ const auto kOfferButtons = component<MoviePlayScript>("MoviePlayScript")
 void bind_sdk_scene() {
   GSD::MOVIEICONS = find_node("MOVIEICONS");
   GSD::MOVIEICONS2 = find_node("MOVIEICONS2");
-  GSD::REVIEW_ICON = find_node("REVIEW_ICON");
+  GSD::REVIEW_ICON = find_node("REVICONS");
   GSD::MOVIEICONS->hide();
   GSD::MOVIEICONS2->hide();
   GSD::REVIEW_ICON->hide();

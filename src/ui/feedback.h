@@ -2,6 +2,10 @@
 #pragma once
 
 #include "engine/scene/node_ref.h"
+#include "engine/scene/tween.h"
+
+// Punches a node's scale as every punch of the game swings: ten times, back as far as forth.
+Tween& punch_scale(NodeRef object, Vec2 punch, float seconds);
 
 namespace ContinueObject {
 

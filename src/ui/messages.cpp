@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/player_settings.h"
+#include "engine/base/random.h"
 #include "engine/base/text.h"
 #include "engine/scene.h"
 #include "engine/ui/input.h"
@@ -45,26 +46,57 @@ void fit_scrolled_message(NodeRef window, NodeRef scroll, NodeRef message, float
   scroll->child("Viewport")->set_size(scroll->size());
 }
 
-NodeRef open_info(std::string_view name, int guard) {
-  const NodeRef window = WNDOPEN_BY_NAME(name);
+NodeRef open_info(Template window_template, int guard) {
+  const NodeRef window = window_template.instantiate(GSD::CANVAS_GL);
   if (guard == 0) window->traits = {.blocks = true};
   ContinueObject::OBJBND(window);
   return window;
 }
 
-void show_info(std::string_view name, std::string_view message, int guard) {
-  const NodeRef window = open_info(name, guard);
+void show_info(Template window_template, std::string_view message, int guard) {
+  const NodeRef window = open_info(window_template, guard);
   write_message(window, window->child("iDetail"), message);
 }
 
-void show_at_pointer(std::string_view name, float above) {
-  const NodeRef word = instantiate(name, GSD::CANVAS_GL);
+// Each message lives its whole time, also when another comes. Where the new one would cover earlier ones of its kind,
+// each of those moves up by its own height, newest first, so that all of them can be read.
+void make_room_for(NodeRef newest) {
+  const auto box = [](const Node& node) { return Rect::around(node.position(), node.size()); };
+  std::vector<Rect> taken = {box(*newest)};
+  const auto& all = newest->parent()->live_children();
+  for (auto older = all.rbegin(); older != all.rend(); ++older) {
+    Node& message = **older;
+    if (&message == &*newest || message.name() != newest->name()) continue;
+    if (std::ranges::none_of(taken, [&](const Rect& rect) { return rect.overlaps(box(message)); })) continue;
+    message.set_position(message.position() + Vec2{0, message.size().y});
+    taken.push_back(box(message));
+  }
+}
+
+void show_at_pointer(Template text, float above) {
+  const NodeRef word = text.instantiate(GSD::CANVAS_GL);
   const float margin = word->size().x / 3;
   word->set_world_position(
       {std::clamp(pointer_position().x, margin, kScreenSize.x - margin), pointer_position().y + above});
 }
 
 }  // namespace
+
+void bind_message_templates() {
+  using namespace GSD;
+  TextRes_GL = Template::named("TTextAnim");
+  IWindowsSHOW = Template::named("INFOWND");
+  IWindowsSHOW2 = Template::named("INFOWND2");
+  UPINFOWND = Template::named("UPINFOWND");
+  ETCWINDOW = Template::named("ETCWINDOW");
+  LABELWND_GL = Template::named("LABELWND");
+  OBIOBJ = Template::named("OBIOBJ");
+  LvUpTextAnimOBJ_GL = Template::named("LvUpTextAnimOBJ");
+  PUpTextAnimOBJ_GL = Template::named("PUpTextAnimOBJ");
+  RUpTextAnimOBJ_GL = Template::named("RUpTextAnimOBJ");
+  EQ_UPTextAnimOBJ = Template::named("EQ_UPTextAnimOBJ");
+  EQ_FailTextAnimOBJ = Template::named("EQ_FailTextAnimOBJ");
+}
 
 NodeRef WNDOPEN_BY_NAME(std::string_view name) { return instantiate(name, GSD::CANVAS_GL); }
 
@@ -78,29 +110,28 @@ NodeRef open_with_flourish(std::string_view name) {
 namespace ContinueObject {
 
 void InstantText(std::string_view message) {
-  // Two toasts on one spot could not be read, so the new one replaces the old.
-  if (const NodeRef earlier = GSD::CANVAS_GL->try_child("TTextAnim")) earlier->destroy();
-  const NodeRef toast = instantiate("TTextAnim", GSD::CANVAS_GL);
+  const NodeRef toast = GSD::TextRes_GL.instantiate(GSD::CANVAS_GL);
   toast->set_position({-5, 0});
   toast->set_text(message);
   // Its plate hugs the text.
   toast->set_size(toast->get<Label>().block().extent + Vec2{48, 28});
+  make_room_for(toast);
 }
 
-void IWindowShow(std::string_view message, int guard) { show_info("INFOWND", message, guard); }
+void IWindowShow(std::string_view message, int guard) { show_info(GSD::IWindowsSHOW, message, guard); }
 
-void IWindowShow2(std::string_view message, int guard) { show_info("INFOWND2", message, guard); }
+void IWindowShow2(std::string_view message, int guard) { show_info(GSD::IWindowsSHOW2, message, guard); }
 
 void UPInfoWND(std::string_view message, int guard) {
   constexpr float kShortest = 120;
-  const NodeRef window = open_info("UPINFOWND", guard);
+  const NodeRef window = open_info(GSD::UPINFOWND, guard);
   const NodeRef text = window->child("ScrollView/Viewport/Content/iDetail");
   text->set_text(message);
   fit_scrolled_message(window, window->child("ScrollView"), text, kShortest);
 }
 
 void ETC_WINDOWSHOW(std::string_view message) {
-  const NodeRef window = WNDOPEN_BY_NAME("ETCWINDOW");
+  const NodeRef window = GSD::ETCWINDOW.instantiate(GSD::CANVAS_GL);
   write_message(window, window->child("ETCText"), message);
   OBJBND(window);
 }
@@ -109,29 +140,22 @@ void KINSHI_W() { WNDOPEN_BY_NAME("KINSHIWND"); }
 
 void POP_F_MESSAGE(std::string_view message, int kind) {
   if (PLAYER_C::KEIRYOU != 0 && PLAYER_C::SET_OP3 != 1) return;
-  const float height = kind == 1 ? kLowerLabel : 0;
-  // A label still on its spot would be drawn through by the new one ("Boss!" over "Boss appears!" when a boss falls
-  // at once), so the new one replaces it.
-  std::vector<NodeRef> earlier;
-  for (Node* child : GSD::TIPSOBJECT->live_children()) {
-    if (child->name() == "LABELWND" && child->position().y == height) earlier.emplace_back(*child);
-  }
-  for (const NodeRef label : earlier) label->destroy();
-  const NodeRef label = instantiate("LABELWND", GSD::TIPSOBJECT);
-  label->set_position({0, height});
+  const NodeRef label = GSD::LABELWND_GL.instantiate(GSD::TIPSOBJECT);
+  label->set_position({0, kind == 1 ? kLowerLabel : 0});
   label->child("LTEXT")->set_text(message);
   OBJBND(label);
+  make_room_for(label);
 }
 
-void LvUpInstantText() { show_at_pointer("LvUpTextAnimOBJ", 60); }
-void PUpInstantText() { show_at_pointer("PUpTextAnimOBJ", 60); }
-void RUpInstantText() { show_at_pointer("RUpTextAnimOBJ", 60); }
-void SuccessText() { show_at_pointer("EQ_UPTextAnimOBJ", 75); }
-void FailedText() { show_at_pointer("EQ_FailTextAnimOBJ", 75); }
+void LvUpInstantText() { show_at_pointer(GSD::LvUpTextAnimOBJ_GL, 60); }
+void PUpInstantText() { show_at_pointer(GSD::PUpTextAnimOBJ_GL, 60); }
+void RUpInstantText() { show_at_pointer(GSD::RUpTextAnimOBJ_GL, 60); }
+void SuccessText() { show_at_pointer(GSD::EQ_UPTextAnimOBJ, 75); }
+void FailedText() { show_at_pointer(GSD::EQ_FailTextAnimOBJ, 75); }
 
 void LABEL_POPUP(std::string_view stage_name) {
-  const NodeRef banner = instantiate("OBIOBJ", GSD::OBIKITEN);
-  banner->set_name(fmt::format("OBUFF{}", banner.id() % 10000));
+  const NodeRef banner = GSD::OBIOBJ.instantiate(GSD::OBIKITEN);
+  banner->set_name(fmt::format("OBUFF{}", rng().between(0, 9998)));
   banner->child("Text")->set_text(stage_name);
 }
 

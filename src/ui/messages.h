@@ -4,6 +4,27 @@
 #include <string_view>
 
 #include "engine/scene/node_ref.h"
+#include "engine/scene/tree.h"
+
+namespace GSD {
+
+inline Template TextRes_GL;          // the toast
+inline Template IWindowsSHOW;        // the info window
+inline Template IWindowsSHOW2;       // the second one, for the save transfer
+inline Template UPINFOWND;           // the info window whose text scrolls
+inline Template ETCWINDOW;           // the message window
+inline Template LABELWND_GL;         // the label of battle news
+inline Template OBIOBJ;              // the banner with a stage's name
+inline Template LvUpTextAnimOBJ_GL;  // the words that rise from a touch: a skill level gained,
+inline Template PUpTextAnimOBJ_GL;   // a status point spent,
+inline Template RUpTextAnimOBJ_GL;   // a rank-up,
+inline Template EQ_UPTextAnimOBJ;    // an enhancement that took
+inline Template EQ_FailTextAnimOBJ;  // and one that failed
+
+}  // namespace GSD
+
+// Loads the templates above; part of the start-up.
+void bind_message_templates();
 
 // Makes a window from its template, on top of the others. It is closed by destroying it.
 NodeRef WNDOPEN_BY_NAME(std::string_view name);

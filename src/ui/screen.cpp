@@ -10,6 +10,7 @@
 #include "engine/gfx/font.h"
 #include "engine/scene.h"
 #include "engine/ui/widgets.h"
+#include "ui/messages.h"
 
 namespace {
 
@@ -88,6 +89,7 @@ void bind_screen() {
   HP_TR = find_node("HPVAR");
   TP_TR = find_node("TPVAR");
   STAGEBTN_GL = find_node("STAGEBTN");
+  bind_message_templates();
 }
 
 void dismiss_finger() {

@@ -1,7 +1,6 @@
 // Components that let a node live for a time and then remove it. Markup may set the time.
 #include "battle/battle_state.h"
 #include "engine/scene.h"
-#include "engine/scene/tween.h"
 #include "ui/countdown.h"
 #include "ui/feedback.h"
 
@@ -35,17 +34,28 @@ struct spdchLoop : Component {
   }
 };
 
-// A message label waits, bounces and slides off to the left.
+// A message label waits, bounces and slides off to the left. The slide moves it only across, so that a label that
+// makes room for a newer one can still go up while it slides.
 struct LabelWindowDelete : Component {
+  static constexpr float kSlide = 0.5f;
+  static constexpr float kOffScreen = -480;  // world x
   float dtime = 0.5f;
+  float slid = -1;  // seconds of the slide, once it has begun
+  float slide_from = 0;
 
-  void on_start() override {
-    after(dtime, [label = NodeRef(node())] {
-      constexpr float kOffScreen = -480;
-      ContinueObject::OBJBND(label);
-      const Vec2 way{kOffScreen - label->world_position().x, 0};
-      tween_move(label, label->position() + way, 0.5f).eased(Ease::kIn).then([label] { label->destroy(); });
-    });
+  void on_update(float seconds) override {
+    if (slid < 0) {
+      if ((dtime -= seconds) >= 0) return;
+      ContinueObject::OBJBND(node());
+      slide_from = node().world_position().x;
+      slid = 0;
+      return;
+    }
+    slid = std::min(slid + seconds, kSlide);
+    const float share = slid / kSlide;
+    const float x = slide_from + (kOffScreen - slide_from) * share * share;
+    node().set_world_position({x, node().world_position().y});
+    if (slid == kSlide) node().destroy();
   }
 };
 

@@ -47,6 +47,8 @@ const auto kRegistered = component<WindowScript>("WindowScript")
                              .handler("SlideRight", &WindowScript::SlideRight)
                              .handler("StageClick", &WindowScript::StageClick);
 
+const bool kStoreCheck = scene_window({.name = "STORECHECK", .node = &GSD::STORECHECK});
+
 }  // namespace
 
 bool scene_window(SceneWindow window) { return entries().try_emplace(window.name, Entry{window, {}}).second; }

@@ -49,6 +49,8 @@ class WindowScript : public Component {
 
 namespace GSD {
 
+inline NodeRef STORECHECK;  // the window that points to the store for new versions
+
 // Closes the enhancement, exchange, trade and compose windows.
 void ALLWNDCLOSE();
 

@@ -103,7 +103,8 @@ TEST_F(PickerWindows, TheTicketIsKeptWhenTheFightFillsTheBag) {
   for (int i = 1; i < 9; ++i) save.piece(sword(i));
   start(save.pet({.PETID = 1, .PET_SET_FLG = 1}).set("PL_EQAUTO_GET", 1));
   tap({"STAGEBTN", "STAGE_1", "StageGoBTN"});
-  wait(3);
+  // As soon as the stage has loaded, before a drop can take the last free place.
+  wait_until([&] { return can_tap("ItemsBTN"); }, 3, 0.1);
   tap({"ItemsBTN", "CITEM1", "USEBTN", "EQS_ITEM0", "GetBTN"});
   wait_until([&] { return saved_weapons().size() == 10; }, 3000, 20);
   tap("EQS_CONFIRM/OKBTN");

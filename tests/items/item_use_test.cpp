@@ -1,5 +1,6 @@
 // Using supply items in the real game, from the item window and from the shortcut bar.
 #include "items/item_ids.h"
+#include "items/item_stack.h"
 #include "support/game_test.h"
 
 namespace {
@@ -118,7 +119,9 @@ TEST_F(ItemUse, AShortcutIsSetInTheWindowAndUsedOnAStage) {
   EXPECT_TRUE(shows("HEAL8OBJ"));
   EXPECT_EQ(text("PSS_1/Count"), "0");
   EXPECT_EQ(text("PSS_3/Count"), "1");
-  EXPECT_EQ(saved().supplies().size(), 1u);
+  // The juice's stack is gone; the fight may have dropped others meanwhile.
+  EXPECT_TRUE(std::ranges::none_of(saved().supplies(),
+                                   [](const CONSUME_INV_C& stack) { return id_of(stack) == item::kAppleJuice; }));
   EXPECT_EQ(saved().text("SCLIST"), "7007,9998,0010,9998");
   expect_clean("shortcut-bar");
 }

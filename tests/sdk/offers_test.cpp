@@ -127,14 +127,14 @@ TEST_F(Offers, TheReviewInvitationComesOnceToALoyalPlayerOutOfDebt) {
   for (const Case& c : {Case{13, 10, 0, false}, Case{14, 10, -1, false}, Case{14, 9, 5, false}}) {
     start(PreparedSave().launches(c.launches).retirements(c.retirements).gold(c.gold).set("PL_RFLG", 0));
     wait(62);
-    EXPECT_EQ(can_tap("REVIEW_ICON"), c.invited) << c.launches << " " << c.retirements << " " << c.gold;
+    EXPECT_EQ(can_tap("REVICONS"), c.invited) << c.launches << " " << c.retirements << " " << c.gold;
   }
 
   start(PreparedSave().launches(14).retirements(10).gold(0).set("PL_RFLG", 0));
   wait(58);
-  EXPECT_FALSE(can_tap("REVIEW_ICON"));
+  EXPECT_FALSE(can_tap("REVICONS"));
   wait(4);
-  tap("REVIEW_ICON");
+  tap("REVICONS");
   expect_clean("review_invitation");
   EXPECT_EQ(saved().number("PL_RFLG"), 1);
   tap("StoreBTN");
@@ -144,11 +144,11 @@ TEST_F(Offers, TheReviewInvitationComesOnceToALoyalPlayerOutOfDebt) {
   EXPECT_FALSE(shows("REVIEWWND"));
   wait(1);
   EXPECT_TRUE(can_tap("SettingsBTN"));  // only the window went
-  EXPECT_FALSE(can_tap("REVIEW_ICON"));
+  EXPECT_FALSE(can_tap("REVICONS"));
 
   restart();
   wait(62);
-  EXPECT_FALSE(can_tap("REVIEW_ICON"));
+  EXPECT_FALSE(can_tap("REVICONS"));
 }
 
 }  // namespace

@@ -104,6 +104,17 @@ GameTest::DrawnText GameTest::drawn(const std::string& path) {
   throw std::runtime_error("no label " + path + " is drawn");
 }
 
+std::vector<GameTest::DrawnText> GameTest::drawn_saying(const std::string& part) {
+  const json screen = json::parse(command("screen"));
+  std::vector<DrawnText> found;
+  for (const json& label : screen["texts"]) {
+    if (!contains(label["text"].get<std::string>(), part)) continue;
+    const json& area = label["area"];
+    found.push_back({area[0], area[1], area[2], area[3], label["size"]});
+  }
+  return found;
+}
+
 std::vector<GameTest::ScreenButton> GameTest::buttons() {
   const json screen = json::parse(command("screen"));
   std::vector<ScreenButton> found;

@@ -63,6 +63,8 @@ class GameTest : public testing::Test {
   bool shows(const std::string& path);
   // The topmost drawn label at this path; throws if there is none.
   DrawnText drawn(const std::string& path);
+  // Every drawn label whose text has this in it, from back to front.
+  std::vector<DrawnText> drawn_saying(const std::string& part);
   std::vector<ScreenButton> buttons();
   bool can_tap(const std::string& path);
 

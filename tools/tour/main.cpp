@@ -156,7 +156,7 @@ const std::vector<Start> kStarts = {
      [](const fs::path& dir) { middle_game().set("KEIRYOU", 1).write(dir); },
      {"SettingsBTN", "DetailBTN"},
      kFewPlaces},
-    {"loyal", [](const fs::path& dir) { loyal_game().write(dir); }, {"wait 65", "REVIEW_ICON"}, kFewPlaces},
+    {"loyal", [](const fs::path& dir) { loyal_game().write(dir); }, {"wait 65", "REVICONS"}, kFewPlaces},
     {"gift", [](const fs::path& dir) { middle_game().write(dir); }, {"wait 610", "MOVIEICONS"}, kFewPlaces},
     {"storage",
      [](const fs::path& dir) { middle_game().write(dir); },

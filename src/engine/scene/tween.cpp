@@ -1,8 +1,11 @@
 #include "engine/scene/tween.h"
 
+#include <cmath>
+#include <numbers>
 #include <utility>
 #include <vector>
 
+#include "engine/base/random.h"
 #include "engine/scene/lifecycle.h"
 
 inline namespace engine {
@@ -10,15 +13,14 @@ inline namespace engine {
 struct Tweens {
   using Kind = Tween::Kind;
 
-  static constexpr float kSwingsPerSecond = 10;
-
   static inline std::vector<Tween> running;
 
-  static Tween& add(NodeRef node, Kind kind, Vec2 value, float seconds) {
+  static Tween& add(NodeRef node, Kind kind, Vec2 value, float seconds, std::vector<Vec2> swings = {}) {
     Tween& tween = running.emplace_back();
     tween.node_ = node;
     tween.kind_ = kind;
     tween.value_ = value;
+    tween.swings_ = std::move(swings);
     tween.duration_ = seconds;
     return tween;
   }
@@ -30,13 +32,45 @@ struct Tweens {
     return ease == Ease::kIn ? share * share : share;
   }
 
+  // The swings die out evenly: the last of n is 1/n of the first.
+  static float fading(int swing, int vibrations) {
+    return 1 - static_cast<float>(swing) / static_cast<float>(vibrations);
+  }
+
+  static std::vector<Vec2> punch_swings(Vec2 punch, int vibrations, float elasticity) {
+    std::vector<Vec2> swings;
+    for (int swing = 0; swing < vibrations; ++swing) {
+      swings.push_back(punch * (fading(swing, vibrations) * (swing % 2 == 0 ? 1 : -elasticity)));
+    }
+    return swings;
+  }
+
+  static std::vector<Vec2> shake_swings(Vec2 strength, int vibrations, float randomness) {
+    constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180;
+    const float spread = randomness / 2 * kRadiansPerDegree;
+    std::vector<Vec2> swings;
+    float heading = rng().real(0, 2 * std::numbers::pi_v<float>);
+    for (int swing = 0; swing < vibrations; ++swing) {
+      if (swing > 0) heading += std::numbers::pi_v<float> + rng().real(-spread, spread);
+      swings.push_back(strength * Vec2{std::cos(heading), std::sin(heading)} * fading(swing, vibrations));
+    }
+    return swings;
+  }
+
+  // From the start through each swing and back to the start, straight from one to the next.
+  static Vec2 swung(const std::vector<Vec2>& swings, float share) {
+    const int legs = static_cast<int>(swings.size()) + 1;
+    const float along = share * static_cast<float>(legs);
+    const int leg = std::min(static_cast<int>(along), legs - 1);
+    const Vec2 from = leg == 0 ? Vec2{} : swings[leg - 1];
+    const Vec2 to = leg == legs - 1 ? Vec2{} : swings[leg];
+    return from + (to - from) * (along - static_cast<float>(leg));
+  }
+
   static Vec2 value_at(const Tween& tween, float share) {
-    const float turn = std::numbers::pi_v<float> * std::max(2.f, tween.duration_ * kSwingsPerSecond) * share;
-    const float left = 1 - share;
-    if (tween.kind_ == Kind::kPunch) return tween.from_ + tween.value_ * (std::sin(turn) * left);
-    // A fixed jitter, so that what is only for show takes nothing from the game's random source.
-    if (tween.kind_ == Kind::kShake)
-      return tween.from_ + tween.value_ * Vec2{std::cos(turn * 2.3f), std::sin(turn * 3.1f)} * left;
+    if (tween.kind_ == Kind::kPunch || tween.kind_ == Kind::kShake) {
+      return share == 1 ? tween.from_ : tween.from_ + swung(tween.swings_, share);
+    }
     return share == 1 ? tween.value_ : tween.from_ + (tween.value_ - tween.from_) * eased(tween.ease_, share);
   }
 
@@ -101,12 +135,13 @@ Tween& tween_fade(NodeRef node, float alpha, float seconds) {
   return Tweens::add(node, Tweens::Kind::kFade, {alpha, 0}, seconds);
 }
 
-Tween& tween_punch_scale(NodeRef node, Vec2 punch, float seconds) {
-  return Tweens::add(node, Tweens::Kind::kPunch, punch, seconds);
+Tween& tween_punch_scale(NodeRef node, Vec2 punch, float seconds, int vibrations, float elasticity) {
+  return Tweens::add(node, Tweens::Kind::kPunch, punch, seconds, Tweens::punch_swings(punch, vibrations, elasticity));
 }
 
-Tween& tween_shake(NodeRef node, Vec2 strength, float seconds) {
-  return Tweens::add(node, Tweens::Kind::kShake, strength, seconds);
+Tween& tween_shake(NodeRef node, Vec2 strength, float seconds, int vibrations, float randomness) {
+  return Tweens::add(node, Tweens::Kind::kShake, strength, seconds,
+                     Tweens::shake_swings(strength, vibrations, randomness));
 }
 
 bool is_tweening(NodeRef node) { return node && (Tweens::moves(node) || is_tweening(node->parent())); }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/base/geometry.h"
 #include "engine/scene/node_ref.h"
@@ -30,6 +31,7 @@ class Tween {
   Kind kind_{};
   Ease ease_ = Ease::kOut;
   Vec2 from_, value_;
+  std::vector<Vec2> swings_;  // of a punch or shake: where each swing takes it, from the start
   float duration_ = 0, elapsed_ = 0;
   bool begun_ = false;
   std::function<void()> completion_;
@@ -39,9 +41,14 @@ Tween& tween_move(NodeRef node, Vec2 local_position, float seconds);
 Tween& tween_scale(NodeRef node, Vec2 scale, float seconds);
 Tween& tween_fade(NodeRef node, float alpha, float seconds);
 
-// Both swing about the starting value, die out and end on it.
-Tween& tween_punch_scale(NodeRef node, Vec2 punch, float seconds);
-Tween& tween_shake(NodeRef node, Vec2 strength, float seconds);
+// Both swing `vibrations` times about the starting value, each swing smaller than the one before, and then come back
+// to it; the swings share the time equally.
+//
+// A punch swings by `punch` first, then the other way by `elasticity` times as far (0: never past the start), and so
+// on. A shake swings by `strength` in a direction drawn from the random source, and each later swing heads back the
+// way the one before came, turned by up to half of `randomness` degrees either way.
+Tween& tween_punch_scale(NodeRef node, Vec2 punch, float seconds, int vibrations, float elasticity);
+Tween& tween_shake(NodeRef node, Vec2 strength, float seconds, int vibrations, float randomness);
 
 // Whether a tween is changing this node or one above it.
 bool is_tweening(NodeRef node);
