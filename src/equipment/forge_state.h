@@ -18,7 +18,7 @@ inline int WINDOW_FLG_GL = 0;  // forge_mode::Mode; the window manager copies it
 inline int RENSEI_FLG_GL = 0;  // refining::Kind, copied along with it
 
 inline int K_ITEMCLICKNO = 0;      // bag row of the piece last tapped
-inline bool OOR_FLG = true;        // no piece is selected
+inline bool OOR_FLG = false;       // no piece is selected
 inline int K_NEED_MAT_ELEM = 0;    // MAT_KIND that enhances the selected piece
 inline int K_NEED_MAT_COUNT = 0;   // how much of it one try costs
 inline int K_NEED_GROW_COUNT = 0;  // and how many Growth Gems
