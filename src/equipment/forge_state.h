@@ -2,6 +2,10 @@
 // selected piece. Nothing here is saved.
 #pragma once
 
+#include <cstdint>
+
+#include "engine/base/initial_values.h"
+
 namespace forge_mode {
 // The values of GSD::WINDOW_FLG_GL that matter to the item window.
 enum Mode : int { kInventory = 0, kEnhancing = 1, kRefining = 2 };
@@ -30,5 +34,12 @@ inline int EQ_STMAG = 1;             // tries for one press of the enhance butto
 inline int RENSEI_SELECT_OPNO = -1;  // the effect slot chosen for refining, 0 to 2; -1 for none
 inline int UpScroll = 0;             // Bless Scrolls put into the next rank-up
 inline int GuardScroll = 0;          // Protection Scrolls put into it: 0 or 1
+
+// What the piece selected in the awakening and the reborn window costs; 0 while none is selected.
+inline int EQAWAKEHUM = 0;       // Awaken Hammers for its next awakening
+inline int64_t EQAWAKEGOLD = 0;  // and gold
+inline int EQRE_HANE = 0;        // Reborn Feathers for its reborn
+inline int64_t EQRE_GOLD = 0;    // and gold
+inline const bool kAscensionCostsKept = keep_initial_values(EQAWAKEHUM, EQAWAKEGOLD, EQRE_HANE, EQRE_GOLD);
 
 }  // namespace GSD
