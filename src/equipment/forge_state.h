@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/base/initial_values.h"
 
@@ -30,10 +31,12 @@ inline int K_NOW_PLUS_VALUE = 0;   // the piece's enhancement level
 inline float K_UP_VALUE = 0;       // the main stat that one more level adds
 inline float K_END_PERCENT = 0;    // the chance that the panel shows
 
-inline int EQ_STMAG = 1;             // tries for one press of the enhance button: 1 or 10
-inline int RENSEI_SELECT_OPNO = -1;  // the effect slot chosen for refining, 0 to 2; -1 for none
-inline int UpScroll = 0;             // Bless Scrolls put into the next rank-up
-inline int GuardScroll = 0;          // Protection Scrolls put into it: 0 or 1
+inline int EQ_STMAG = 1;              // tries for one press of the enhance button: 1 or 10
+inline int RENSEI_SELECT_OPNO = -1;   // the effect slot chosen for refining, 0 to 2; -1 for none
+inline std::string OPTION_NAME_BUFF;  // that slot's effect line as the panel shows it; "" for none
+inline const bool kChosenSlotKept = keep_initial_values(OPTION_NAME_BUFF);
+inline int UpScroll = 0;     // Bless Scrolls put into the next rank-up
+inline int GuardScroll = 0;  // Protection Scrolls put into it: 0 or 1
 
 // What the piece selected in the awakening and the reborn window costs; 0 while none is selected.
 inline int EQAWAKEHUM = 0;       // Awaken Hammers for its next awakening
