@@ -26,8 +26,8 @@ using ContinueObject::IWindowShow;
 
 constexpr char kFullyAwakened[] = "Equipment Awakened.";
 
-int EQAWAKEELEM_GL = 0;     // the open slot
-int EQAWAKENO_GL = kNoRow;  // the selected row
+int EQAWAKEELEM_GL = 0;  // the open slot
+int EQAWAKENO_GL = 0;    // the selected row; kNoRow once a tab is open and none is
 PiecePicker picker({"AWAKEPANEL", "AW_EQ", "AWITEM", "AW_ITEM"}, EQAWAKEELEM_GL, EQAWAKENO_GL);
 
 struct EQAwakeScript : Component {

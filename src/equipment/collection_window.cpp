@@ -37,10 +37,10 @@ constexpr char kNoPiece[] = "No Equipment selected.";
 constexpr int kLowestClaimMark = 2;
 constexpr int kHighestClaimMark = 89;
 
-int EQCOL_TABNO_GL = 0;               // the open slot of the donation window
-std::string EQCOL_ITEMNO_GL;          // the item last tapped there
-int EQCOL_SELECT_ELEM = 0;            // the bag that the choose window draws on
-int EQCOL_SELECTITEM_INVNO = kNoRow;  // the chosen piece's row in that bag
+int EQCOL_TABNO_GL = 0;          // the open slot of the donation window
+std::string EQCOL_ITEMNO_GL;     // the item last tapped there
+int EQCOL_SELECT_ELEM = 0;       // the bag that the choose window draws on
+int EQCOL_SELECTITEM_INVNO = 0;  // the chosen piece's row in that bag; kNoRow as the window opens
 
 struct eqcolScript : Component {
   int TABNO = 0;           // a tab's slot

@@ -20,8 +20,8 @@
 
 namespace {
 
-int EQRE_ELEM = 0;        // the open slot
-int EQRE_INDEX = kNoRow;  // the selected row
+int EQRE_ELEM = 0;   // the open slot
+int EQRE_INDEX = 0;  // the selected row; kNoRow once a tab is open and none is
 PiecePicker picker({"EQREEQITEMPANEL", "ER_EQ", "EQREITEM", "EQREITEM"}, EQRE_ELEM, EQRE_INDEX);
 
 struct EQREScript : Component {
