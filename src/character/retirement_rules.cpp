@@ -168,6 +168,7 @@ Retirement retire() {
   const SaveBatch batch;
   pay_and_reward();
   add_to(PL_RC, 1);
+  add_to(GSD::SEDAI, 1);
   reset_hero();
   reset_stages();
   GSD::BASE_STATUS_SET();

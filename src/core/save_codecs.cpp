@@ -1,5 +1,6 @@
 #include "core/save_codecs.h"
 
+#include "engine/base/clock.h"
 #include "engine/base/text.h"
 #include "engine/platform/crypto.h"
 #include "engine/platform/encoding.h"
@@ -46,7 +47,7 @@ std::optional<std::string> EncryptScript::DecStr(std::string_view text) {
 std::string EncryptScript::DecStrRank(std::string_view text) { return DecStr(text).value_or("player"); }
 
 std::string GSD::STR_ENC(std::string_view text, Random& random) {
-  return fmt::format("{}B{}", hex_upper(gzip_pack(text)), random.below(0, kTailDigits));
+  return fmt::format("{}B{}", hex_upper(gzip_pack(text, utc_now())), random.below(0, kTailDigits));
 }
 
 std::optional<std::string> GSD::STR_DEC(std::string_view text) {

@@ -20,7 +20,8 @@ std::string DecStrRank(std::string_view text);
 
 namespace GSD {
 
-// Packs a text. It ends in "B" and a random digit, which mean nothing.
+// Packs a text. Its header holds the time of packing, from the game's clock; it ends in "B" and a random digit, which
+// mean nothing.
 std::string STR_ENC(std::string_view text, Random& random = rng());
 
 // Unpacks at most 1 MiB.

@@ -138,7 +138,7 @@ void welcome_back() {
 
 void pay_for_time_away() {
   constexpr int kShortestAbsence = 60, kSecondsAwayPerEnergyPoint = 300;
-  const int64_t OFFLINE_SECONDS = seconds_away();
+  const int64_t OFFLINE_SECONDS = measure_time_away();
   // At once, so that a quick relaunch does not pay for the same absence again.
   TimeManageScript::SetTime();
   if (OFFLINE_SECONDS >= kShortestAbsence) gain_tree_energy(OFFLINE_SECONDS / kSecondsAwayPerEnergyPoint);

@@ -68,9 +68,12 @@ int64_t CLOCK_SECONDS(UtcTime time) {
   return int64_t{at.month} * 2'592'000 + at.day * 86'400 + at.hour * 3600 + at.minute * 60 + at.second;
 }
 
-int64_t seconds_away() {
+int64_t measure_time_away() {
   using std::chrono::floor, std::chrono::seconds;
-  return (floor<seconds>(utc_now()) - floor<seconds>(last_seen())).count();
+  GSD::TLBUFF = floor<seconds>(last_seen()).time_since_epoch().count();
+  GSD::TBUFF = floor<seconds>(utc_now()).time_since_epoch().count();
+  GSD::TLBUFF_CALC = GSD::TBUFF - GSD::TLBUFF;
+  return GSD::TLBUFF_CALC;
 }
 
 namespace TimeManageScript {

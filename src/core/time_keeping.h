@@ -7,9 +7,17 @@
 #include <string_view>
 
 #include "engine/base/clock.h"
+#include "engine/base/initial_values.h"
 
 namespace GSD {
 inline int NOW_TIME = 0;  // seconds played towards the next point of tree energy
+
+// The time away, as the start-up measured it: real seconds since 1970, so that a year's end or a short month cannot
+// make an absence longer or shorter than it was.
+inline int64_t TLBUFF = 0;       // when the game was last seen running
+inline int64_t TBUFF = 0;        // when it started again
+inline int64_t TLBUFF_CALC = 0;  // the seconds between the two
+inline const bool kTimeAwayKept = keep_initial_values(TLBUFF, TBUFF, TLBUFF_CALC);
 }  // namespace GSD
 
 inline constexpr int kSecondsPerEnergyPoint = 400;
@@ -21,8 +29,9 @@ void gain_tree_energy(int64_t points);
 // A time as seconds, counting every month as 30 days and ignoring the year.
 int64_t CLOCK_SECONDS(UtcTime time);
 
-// The real seconds since the game was last seen running; 0 on a first run.
-int64_t seconds_away();
+// Measures the real seconds since the game was last seen running into TLBUFF, TBUFF and TLBUFF_CALC, and gives
+// them; 0 on a first run.
+int64_t measure_time_away();
 
 namespace TimeManageScript {
 

@@ -2,6 +2,9 @@
 // The rooms and Mecha upstairs open theirs from markup: on-tap="RenoScript::WND_OPEN" with RENO_ELEM and RENO_EVENT_NO.
 #pragma once
 
+#include <string>
+
+#include "engine/base/initial_values.h"
 #include "engine/scene/node_ref.h"
 
 namespace GSD {
@@ -11,6 +14,12 @@ inline NodeRef TRADEWND2;  // the trade window
 inline NodeRef COINT;      // its label of the login coins
 inline NodeRef SHOPWND;    // the orb shop
 inline NodeRef PASSYWND;   // the merchant's window
+
+// The row of the Wish Gem exchange that is being confirmed; "" and -1 once it is given up.
+inline std::string WISHITEMID;  // its item
+inline int WISHITEMVALUE = 0;   // its price in Wish Gems
+inline int WISHITEMCOUNT = 0;   // how many it gives
+inline const bool kWishChoiceKept = keep_initial_values(WISHITEMID, WISHITEMVALUE, WISHITEMCOUNT);
 
 }  // namespace GSD
 

@@ -4,6 +4,7 @@
 
 #include "core/player_wallet.h"
 #include "economy/checkout.h"
+#include "economy/economy_scene.h"
 #include "economy/shop_row.h"
 #include "engine/scene.h"
 #include "items/inventory.h"
@@ -18,8 +19,6 @@ constexpr int kRoomsOfAKind = 2;
 constexpr const char* kRoomWindows[kRoomKinds][kRoomsOfAKind] = {{"FOREIGNWND", "PETCHANGESWND"},
                                                                  {"MATCHANGEWND", "FLUITSWND"}};
 
-std::optional<Offer> chosen_wish;  // from a row's press until it is bought or given up
-
 void show_item_count(const char* label, const char* item_id) {
   find_node(label)->set_text(std::to_string(GSD::OTHERITEM_COUNT_CHECK(item_id)));
 }
@@ -31,6 +30,12 @@ void show_fragment_count() { show_item_count("INFPAIN/Value", item::kInfiniteFra
 void IKOKULSSHOW() {
   const NodeRef gem_count = try_find_node("FOREIGNWND/ikokuls");
   if (gem_count) gem_count->set_text(std::to_string(PLAYER_C::PL_ORVANE));
+}
+
+void forget_wish() {
+  GSD::WISHITEMID.clear();
+  GSD::WISHITEMVALUE = -1;
+  GSD::WISHITEMCOUNT = 0;
 }
 
 void open_exchange(const char* window) {
@@ -52,7 +57,9 @@ struct HougyokuScript : OfferButton {
 
   void BUYITEMCONFIRM() {
     if (ItemID.empty() || !may_buy(offer())) return;
-    chosen_wish = offer();
+    GSD::WISHITEMID = ItemID;
+    GSD::WISHITEMVALUE = ItemValue;
+    GSD::WISHITEMCOUNT = ItemCount;
     const NodeRef window = WNDOPEN_BY_NAME("WISHCFWND");
     show_goods_preview(window, ItemID);
     window->child("ItemNames")->set_text(fmt::format("{}x{}", GSD::ITEMDIC.at(ItemID).ITEM_NAME, ItemCount));
@@ -60,14 +67,16 @@ struct HougyokuScript : OfferButton {
   }
 
   void BUYITEMFUNC() {
-    if (!chosen_wish || !buy(*chosen_wish)) return;
-    chosen_wish.reset();
+    using GSD::WISHITEMID, GSD::WISHITEMVALUE, GSD::WISHITEMCOUNT;
+    if (WISHITEMID.empty() || WISHITEMVALUE <= 0) return;
+    if (!buy({Seller::kWishExchange, WISHITEMID, WISHITEMCOUNT, tender::kWishGems, WISHITEMVALUE})) return;
+    forget_wish();
     WishCountShow();
     find_node("WISHCFWND")->destroy();
   }
 
   void WindowsClose() {
-    chosen_wish.reset();
+    forget_wish();
     play_sound(GSD::CanselAudio);
     node().parent()->destroy();
   }

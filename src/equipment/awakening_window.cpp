@@ -12,6 +12,7 @@
 #include "equipment/equipment_labels.h"
 #include "equipment/equipment_rules.h"
 #include "equipment/forge_effects.h"
+#include "equipment/forge_state.h"
 #include "equipment/piece_inspector.h"
 #include "equipment/piece_picker.h"
 #include "items/inventory.h"
@@ -25,8 +26,8 @@ using ContinueObject::IWindowShow;
 
 constexpr char kFullyAwakened[] = "Equipment Awakened.";
 
-int EQAWAKEELEM_GL = 0;     // the open slot
-int EQAWAKENO_GL = kNoRow;  // the selected row
+int EQAWAKEELEM_GL = 0;  // the open slot
+int EQAWAKENO_GL = 0;    // the selected row; kNoRow once a tab is open and none is
 PiecePicker picker({"AWAKEPANEL", "AW_EQ", "AWITEM", "AW_ITEM"}, EQAWAKEELEM_GL, EQAWAKENO_GL);
 
 struct EQAwakeScript : Component {
@@ -34,12 +35,17 @@ struct EQAwakeScript : Component {
   int SCROLLNO = 0;  // a row's piece
 };
 
-// Why the piece cannot be awakened now; null if it can.
+// Why the selected piece cannot be awakened now, at the price worked out when it was selected; null if it can.
 const char* AWAKEOKCHECK(const EQUIP_INV_C& piece, const char* when_at_the_top) {
   if (piece.AWAKE >= kHighestAwakening) return when_at_the_top;
-  const auto [hammers, gold] = awakening_cost(piece);
-  if (GSD::OTHERITEM_COUNT_CHECK(item::kAwakenHammer) < hammers) return "No enough Awaken Hammer.";
-  return Decimal(gold) > PLAYER_C::PL_GOLD ? "No enough money." : nullptr;
+  if (GSD::OTHERITEM_COUNT_CHECK(item::kAwakenHammer) < GSD::EQAWAKEHUM) return "No enough Awaken Hammer.";
+  return Decimal(GSD::EQAWAKEGOLD) > PLAYER_C::PL_GOLD ? "No enough money." : nullptr;
+}
+
+void price_selection(const EQUIP_INV_C* piece) {
+  const AscensionCost cost = piece ? awakening_cost(*piece) : AscensionCost{};
+  GSD::EQAWAKEHUM = cost.items;
+  GSD::EQAWAKEGOLD = cost.gold;
 }
 
 EQUIP_INV_C awakened(EQUIP_INV_C piece) {
@@ -60,6 +66,7 @@ void AWAKE_GOLDSET() {
 }
 
 void AWAKE_CONTENTSET(int slot, bool from_top) {
+  price_selection(nullptr);
   inspector("AW_INSPECTOR").clear();
   show_next_step("", "-", "-");
   AWAKE_GOLDSET();
@@ -68,12 +75,13 @@ void AWAKE_CONTENTSET(int slot, bool from_top) {
 
 void select(int row) {
   const EQUIP_INV_C* piece = picker.select(row);
+  price_selection(piece);
   if (!piece) return;
   inspector("AW_INSPECTOR").show(*piece);
   if (piece->AWAKE >= kHighestAwakening) return show_next_step(kFullyAwakened, "-", "-");
   const auto [option, value] = fixed_effect(awakened(*piece));
-  const auto [hammers, gold] = awakening_cost(*piece);
-  show_next_step("After Awakening:" + GSD::RET_OPSTR(option, value), grouped(hammers), grouped(gold));
+  show_next_step("After Awakening:" + GSD::RET_OPSTR(option, value), grouped(GSD::EQAWAKEHUM),
+                 grouped(GSD::EQAWAKEGOLD));
 }
 
 void open_tab(int slot) {
@@ -91,10 +99,9 @@ void AwakeFuncConfirm(Component&) {
   if (!piece) return IWindowShow("Please select an Equipment.");
   if (const char* refusal = AWAKEOKCHECK(*piece, "Can't Awaken anymore.")) return IWindowShow(refusal);
   const NodeRef window = WNDOPEN_BY_NAME("AWAKECONFIRM");
-  const auto [hammers, gold] = awakening_cost(*piece);
   window->child("Subject")->set_text(display_name(*piece));
-  window->child("ItemCost/value")->set_text(grouped(hammers));
-  window->child("GoldCost/value")->set_text(grouped(gold));
+  window->child("ItemCost/value")->set_text(grouped(GSD::EQAWAKEHUM));
+  window->child("GoldCost/value")->set_text(grouped(GSD::EQAWAKEGOLD));
 }
 
 void AwakeFUNC(Component& button) {
@@ -103,9 +110,8 @@ void AwakeFUNC(Component& button) {
   if (const char* refusal = AWAKEOKCHECK(*piece, kFullyAwakened)) return IWindowShow(refusal);
 
   const SaveBatch batch;
-  const auto [hammers, gold] = awakening_cost(*piece);
-  PLAYER_C::PL_GOLD -= Decimal(gold);
-  GSD::ITEM_DELETE(inv_kind::kOther, item::kAwakenHammer, hammers);
+  PLAYER_C::PL_GOLD -= Decimal(GSD::EQAWAKEGOLD);
+  GSD::ITEM_DELETE(inv_kind::kOther, item::kAwakenHammer, GSD::EQAWAKEHUM);
   *piece = awakened(*piece);
   PLAYER_C::PL_SAVE();
   INVITEM_SAVE::INVSAVE(INVITEM_SAVE::kBags);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/initial_values.h"
+
 namespace GSD {
 
 inline constexpr int EQCOL_LIMIT = 25;  // the number of milestones
@@ -13,6 +15,12 @@ inline std::vector<std::string> EQCOLDIC;  // donated item ids, oldest first
 
 // One flag for each milestone, always EQCOL_LIMIT of them; above 0 once its reward is claimed.
 inline std::vector<int> EQCOL_FLGLIST = std::vector<int>(EQCOL_LIMIT);
+
+// The donation window: what donating the item last tapped there pays, and the rows of the choose window.
+inline int EQCOL_ORB = 0;
+inline int EQCOL_OG = 0;
+inline int EQCOL_SELECT_COUNT = 0;
+inline const bool kDonationChoiceKept = keep_initial_values(EQCOL_ORB, EQCOL_OG, EQCOL_SELECT_COUNT);
 
 }  // namespace GSD
 

@@ -37,10 +37,10 @@ constexpr char kNoPiece[] = "No Equipment selected.";
 constexpr int kLowestClaimMark = 2;
 constexpr int kHighestClaimMark = 89;
 
-int EQCOL_TABNO_GL = 0;               // the open slot of the donation window
-std::string EQCOL_ITEMNO_GL;          // the item last tapped there
-int EQCOL_SELECT_ELEM = 0;            // the bag that the choose window draws on
-int EQCOL_SELECTITEM_INVNO = kNoRow;  // the chosen piece's row in that bag
+int EQCOL_TABNO_GL = 0;          // the open slot of the donation window
+std::string EQCOL_ITEMNO_GL;     // the item last tapped there
+int EQCOL_SELECT_ELEM = 0;       // the bag that the choose window draws on
+int EQCOL_SELECTITEM_INVNO = 0;  // the chosen piece's row in that bag; kNoRow as the window opens
 
 struct eqcolScript : Component {
   int TABNO = 0;           // a tab's slot
@@ -116,14 +116,17 @@ void ITEMTAP(eqcolScript& row) {
   EQCOL_ITEMNO_GL = row.ATTACHMENT;
   SlotList::mark(row.node());
   inspector("EQD_INVGROUPS").show({.ID = EQCOL_ITEMNO_GL});
-  const auto [orbs, gems] = donation_reward(GSD::ITEMDIC.at(EQCOL_ITEMNO_GL));
-  show_reward(std::to_string(orbs), std::to_string(gems));
+  const DonationReward reward = donation_reward(GSD::ITEMDIC.at(EQCOL_ITEMNO_GL));
+  GSD::EQCOL_ORB = reward.orbs;
+  GSD::EQCOL_OG = reward.gems;
+  show_reward(std::to_string(GSD::EQCOL_ORB), std::to_string(GSD::EQCOL_OG));
 }
 
 void EQCOL_SELECT_ITEM_CONTENT_INSTANTIATE(const std::string& item_id) {
   const ITEM_C* item = GSD::ITEMDIC.find(item_id);
   const std::vector<int> rows = item ? rows_holding(*item) : std::vector<int>();
   if (item) EQCOL_SELECT_ELEM = item->ITEM_EQ_ELEM;
+  GSD::EQCOL_SELECT_COUNT = static_cast<int>(rows.size());
   kPieceList.rebuild(EQCOL_SELECT_ELEM, true, rows.size(), [&](NodeRef row, int index) {
     const EQUIP_INV_C& piece = GSD::E_INV_LIST_LIST_GL[EQCOL_SELECT_ELEM][rows[index]];
     show_piece_row(row, piece);
@@ -146,22 +149,24 @@ void ITEMDONATE_ITEMSELECT(Component&) {
 
 void KIZOU_ITEM_TAP(eqcolScript& row) {
   EQCOL_SELECTITEM_INVNO = row.INVNO;
-  for (Node* other : row.node().parent()->live_children()) other->child("ItemSelectIcon")->show(other == &row.node());
+  for (int k = 0; k < GSD::EQCOL_SELECT_COUNT; ++k) {
+    const NodeRef other = kPieceList.row(k);
+    other->child("ItemSelectIcon")->show(&*other == &row.node());
+  }
 }
 
 void EQCOL_EXEC_CONFIRM(Component&) {
   const EQUIP_INV_C* piece = chosen_piece();
   if (!piece) return IWindowShow(kNoPiece);
   const NodeRef window = open_audibly("EQCOL_SELECTCONFIRM");
-  const auto [orbs, gems] = donation_reward(GSD::ITEMDIC.at(piece->ID));
   window->child("Subject")->set_text(display_name(*piece));
-  window->child("EQCOL_ORBC")->set_text(std::to_string(orbs));
-  window->child("EQCOL_OVNC")->set_text(std::to_string(gems));
+  window->child("EQCOL_ORBC")->set_text(std::to_string(GSD::EQCOL_ORB));
+  window->child("EQCOL_OVNC")->set_text(std::to_string(GSD::EQCOL_OG));
 }
 
 void donate_chosen_piece(const ITEM_C& item) {
   const SaveBatch batch;
-  const auto [orbs, gems] = donation_reward(item);
+  const int orbs = GSD::EQCOL_ORB, gems = GSD::EQCOL_OG;  // the reward shown when the item was tapped
   auto& bag = GSD::E_INV_LIST_LIST_GL[EQCOL_SELECT_ELEM];
   bag.erase(bag.begin() + EQCOL_SELECTITEM_INVNO);
   add_to(PLAYER_C::PL_ORBK, orbs);

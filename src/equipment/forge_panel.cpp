@@ -112,10 +112,12 @@ void show_enhancement(int material, int base_stat) {
   offer("KYOUKABTN", "KYOUKANOBTN", has_material && has_gems);
 }
 
+// Also after every refresh, so that the chosen slot's line follows the piece's new effects.
 void mark_effect_slot() {
   for (int slot = 0; slot < EQUIP_INV_C::kEffectSlots; ++slot) {
     part(fmt::format("RENSEI_SELECT_BTMIMG{}", slot + 1))->show(slot == RENSEI_SELECT_OPNO);
   }
+  OPTION_NAME_BUFF = RENSEI_SELECT_OPNO >= 0 ? part(fmt::format("RENSEI_OP{}", RENSEI_SELECT_OPNO + 1))->text() : "";
 }
 
 void show_effect_slots(const EQUIP_INV_C& piece) {

@@ -19,9 +19,9 @@ namespace {
 
 using ContinueObject::IWindowShow;
 
-int RE_ELEM_GL = 0;         // the open slot
-int RE_SCROLL_GL = kNoRow;  // the selected row
-std::string RE_BOOKNAME;    // its piece's name and rank tag
+int RE_ELEM_GL = 0;       // the open slot
+int RE_SCROLL_GL = 0;     // the selected row; kNoRow once a tab is open and none is
+std::string RE_BOOKNAME;  // its piece's name and rank tag
 PiecePicker picker({"REBOOK_PANEL", "REB_EQ", "REB_ITEM", "REB_ITEM"}, RE_ELEM_GL, RE_SCROLL_GL);
 
 struct RebookScript : Component {

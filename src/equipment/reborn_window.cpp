@@ -10,6 +10,7 @@
 #include "equipment/ascension_rules.h"
 #include "equipment/equipment_labels.h"
 #include "equipment/forge_effects.h"
+#include "equipment/forge_state.h"
 #include "equipment/piece_inspector.h"
 #include "equipment/piece_picker.h"
 #include "items/inventory.h"
@@ -19,8 +20,8 @@
 
 namespace {
 
-int EQRE_ELEM = 0;        // the open slot
-int EQRE_INDEX = kNoRow;  // the selected row
+int EQRE_ELEM = 0;   // the open slot
+int EQRE_INDEX = 0;  // the selected row; kNoRow once a tab is open and none is
 PiecePicker picker({"EQREEQITEMPANEL", "ER_EQ", "EQREITEM", "EQREITEM"}, EQRE_ELEM, EQRE_INDEX);
 
 struct EQREScript : Component {
@@ -28,12 +29,12 @@ struct EQREScript : Component {
   int SCR_NO = 0;  // a row's piece
 };
 
+// At the price worked out when the piece was selected.
 const char* refusal_for(const EQUIP_INV_C& piece) {
   if (piece.RECNT >= GSD::RECNT_LIMIT) return "Can't be Reborn anymore.";
-  const auto [feathers, gold] = reborn_cost(piece);
-  if (feathers == 0 || gold == 0) return "No selected Equipment.";
-  if (Decimal(gold) > PLAYER_C::PL_GOLD) return "No enough money.";
-  if (GSD::OTHERITEM_COUNT_CHECK(item::kRebornFeather) < feathers) return "No enough Reborn Feathers.";
+  if (GSD::EQRE_HANE == 0 || GSD::EQRE_GOLD == 0) return "No selected Equipment.";
+  if (Decimal(GSD::EQRE_GOLD) > PLAYER_C::PL_GOLD) return "No enough money.";
+  if (GSD::OTHERITEM_COUNT_CHECK(item::kRebornFeather) < GSD::EQRE_HANE) return "No enough Reborn Feathers.";
   return is_ripe_for_reborn(piece) ? nullptr : "Only Epic Equipment above Level 100 can be Reborn.";
 }
 
@@ -57,7 +58,14 @@ void HANE_SET() {
   find_node("eqreGOLD_VALUE/Value")->set_text(grouped(PLAYER_C::PL_GOLD));
 }
 
+void price_selection(const EQUIP_INV_C* piece) {
+  const AscensionCost cost = piece ? reborn_cost(*piece) : AscensionCost{};
+  GSD::EQRE_HANE = cost.items;
+  GSD::EQRE_GOLD = cost.gold;
+}
+
 void EQRE_SET(int slot, bool from_top) {
+  price_selection(nullptr);
   inspector("EQRE_INSPECTOR").clear();
   show_terms("-", "-", "-");
   HANE_SET();
@@ -66,10 +74,10 @@ void EQRE_SET(int slot, bool from_top) {
 
 void select(int row) {
   const EQUIP_INV_C* piece = picker.select(row);
+  price_selection(piece);
   if (!piece) return;
   inspector("EQRE_INSPECTOR").show(*piece);
-  const auto [feathers, gold] = reborn_cost(*piece);
-  show_terms(std::to_string(feathers), grouped(gold),
+  show_terms(std::to_string(GSD::EQRE_HANE), grouped(GSD::EQRE_GOLD),
              fmt::format("+{}{}", reborn_gain(*piece), GSD::PERSTRGET(EQRE_ELEM)));
 }
 
@@ -87,10 +95,9 @@ void EQRE_FUNC(Component&) {
   const EQUIP_INV_C* piece = accepted_piece();
   if (!piece) return;
   const NodeRef window = open_bouncing("EQRE_CONFWND");
-  const auto [feathers, gold] = reborn_cost(*piece);
   window->child("Subject")->set_text(display_name(*piece));
-  window->child("ItemCost/value")->set_text(grouped(feathers));
-  window->child("GoldCost/value")->set_text(grouped(gold));
+  window->child("ItemCost/value")->set_text(grouped(GSD::EQRE_HANE));
+  window->child("GoldCost/value")->set_text(grouped(GSD::EQRE_GOLD));
 }
 
 void EQRE_OK(Component& button) {
@@ -99,13 +106,12 @@ void EQRE_OK(Component& button) {
   if (!piece) return;
 
   const SaveBatch batch;
-  const auto [feathers, gold] = reborn_cost(*piece);
   piece->PLUSVALUE = 0;
   piece->EQRANK = EQRANK::kCommon;
   piece->RECNT += GSD::READD;
   add_to(PLAYER_C::MATREBUFF, 1);
-  GSD::ITEM_DELETE(inv_kind::kOther, item::kRebornFeather, feathers);
-  PLAYER_C::PL_GOLD -= Decimal(gold);
+  GSD::ITEM_DELETE(inv_kind::kOther, item::kRebornFeather, GSD::EQRE_HANE);
+  PLAYER_C::PL_GOLD -= Decimal(GSD::EQRE_GOLD);
   PLAYER_C::PL_SML_SAVE();
   INVITEM_SAVE::INVSAVE(INVITEM_SAVE::kBags);
   PLAYER_C::PL_SAVE();

@@ -50,9 +50,9 @@ void RENSEI_OKWINDOW() {
   const EQUIP_INV_C* piece = piece_to_refine();
   if (!piece) return InstantText(kNoSlotChosen);
   const std::string change =
-      enchants() ? "Rewrite with random effects." : recast_range(piece->effect(RENSEI_SELECT_OPNO).option);
+      enchants() ? "Rewrite with random effects." : recast_range(OP_NO_ARRAY_GL.at(RENSEI_SELECT_OPNO));
   R_WND_GL->set_active(true);
-  R_WND_GL->child("R_CHANGE_TEXT")->set_text(effect_line(*piece, RENSEI_SELECT_OPNO) + "\n" + change);
+  R_WND_GL->child("R_CHANGE_TEXT")->set_text(OPTION_NAME_BUFF + "\n" + change);
   R_WND_GL->child("R_PERCENT_TEXT")->set_text(fixed(K_END_PERCENT, 2) + "％");
   R_WND_GL->child("Terms")->set_text(enchants() ? "Uses 1 Enchant Gem. The Effect now in the slot is lost."
                                                 : "Uses 1 Recast Gem. The new value may be lower than the old.");

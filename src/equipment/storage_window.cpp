@@ -25,7 +25,7 @@ constexpr std::array kStorageFull = {TEXT_C::ArcSetScript_CASE_0, TEXT_C::ArcSet
 NodeRef ARC_WND_GL;          // the storage window
 Mode ARC_FLG_GL = kDeposit;  // which way it moves pieces
 int AR_ITEMELEM = 0;         // the open slot
-int AR_ITEMNO = kNoRow;      // the selected row
+int AR_ITEMNO = 0;           // the selected row; kNoRow once a tab is open and none is
 PiecePicker picker({"AREQITEMPANEL", "AR_EQ", "AREITEM", "AREITEM"}, AR_ITEMELEM, AR_ITEMNO);
 
 struct ArcSetScript : Component {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/initial_values.h"
 #include "items/item_ids.h"
 #include "items/item_kinds.h"
 #include "items/item_stack.h"
@@ -32,6 +33,9 @@ inline int INVCOUNT_GL = 0;       // size of the selected stack; 1 for a piece
 inline int EQ_ELEM_GL = 0;        // EQ_SLOT of the open bag
 inline int64_t ITEM_SELL_GL = 0;  // price of one
 inline std::string ITEMID_GL;     // its item id; empty when nothing is selected
+
+inline std::array<int, 3> OP_NO_ARRAY_GL{};  // the option numbers of the selected piece's three effects; 0 without one
+inline const bool kSelectedOptionsKept = keep_initial_values(OP_NO_ARRAY_GL);
 
 // Clears the selection.
 void INVBUFF_CLEAR();

@@ -72,6 +72,7 @@ void show_yield(const SaleYield& yield) {
 void clear_panel() {
   EQIconOFF();
   ITEMID_GL.clear();
+  OP_NO_ARRAY_GL.fill(0);
   mark_row({});
   part("DetailFrame")->set_sprite(SPICON_LIST_GL[EQRANK::kCommon]);
   ITEMN_TEXT->set_text("");
@@ -129,6 +130,7 @@ void show_piece(EQUIP_INV_C& piece) {
   part("SPDOBJ/SPD_VALUE")->set_text(attack_interval_text(piece));
   part("OP0")->set_text(fixed_effect_line(piece));
   for (int i = 0; i < EQUIP_INV_C::kEffectSlots; ++i) {
+    OP_NO_ARRAY_GL[i] = piece.effect(i).option;
     show_effect(part(fmt::format("OP{}", i + 1)), effect_line(piece, i), piece.effect(i).option);
   }
   OPLABEL_SCALE(WINDOW_FLG_GL < forge_mode::kRefining ? 1 : 0);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/base/initial_values.h"
 #include "equipment/equipment_piece.h"
 #include "items/item_table.h"
 
@@ -31,6 +32,10 @@ inline constexpr int SOZAI_W2 = 13;   // units of material for each Orvane Gem
 inline constexpr int g_mag = 10;      // with its origin number, multiplies the gems of a piece from a treasure box
 
 inline AllSellSums ALS_LIST_BUFF{};  // the sums of the last all-sell preview
+
+// Which button opened the all-sell: 0 the item window's, 1 the field's, where the HUD keeps the gold up to date itself.
+inline int SELL_ELEM = 0;
+inline const bool kAllSellOpenerKept = keep_initial_values(SELL_ELEM);
 
 // Sets those sums to 0.
 void ALS_SET();

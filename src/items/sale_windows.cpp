@@ -100,12 +100,12 @@ class ItemSellScript : public Component {
 
 class AllSellBtnScript : public Component {
  public:
-  int Elems = 0;  // 0 on the item window's button, 1 on the field's, where the HUD keeps the gold up to date itself
+  int Elems = 0;  // a button's SELL_ELEM
 
   // The preview runs on the window's component, so that closing the window ends it.
   void ASellShowWindow() const {
     auto& window = AllSellWindow_GL->get<AllSellBtnScript>();
-    window.Elems = Elems;
+    SELL_ELEM = Elems;
     present(AllSellWindow_GL);
     window.start(window.AsellIE());
   }
@@ -119,7 +119,7 @@ class AllSellBtnScript : public Component {
     if (!preview_) return;
     sell_all(*preview_);
     show_sale(kEquipment);
-    if (Elems == 0) MenuGoldSet();
+    if (SELL_ELEM == 0) MenuGoldSet();
     node().set_active(false);
   }
 

@@ -35,13 +35,24 @@ void take_prize() {
 int PB_OP1 = 0;   // option number of effect 1
 int PB_OP2 = 0;   // option number of effect 2
 int PBNOMGL = 0;  // species of the offer being confirmed
-int PBLV = 1;     // its level
+int PBLV = 0;     // its level
 
-PET_INV_C chosen_pet() { return hatched_pet(PBNOMGL, PBLV, PB_OP1, PB_OP2); }
+PET_INV_C chosen_pet() {
+  PET_INV_C pet = hatched_pet(PBNOMGL, PBLV, PB_OP1, PB_OP2);
+  pet.PET_OP_1_V = GSD::PB_OP1V;
+  pet.PET_OP_2_V = GSD::PB_OP2V;
+  return pet;
+}
 
 int eggs_owned() { return GSD::C_COUNT_CHECK(item::kDemonEgg); }
 
-void show_chosen_effects() { show_pet_effects(chosen_pet(), find_node("PB_TEXT01"), find_node("PB_TEXT02")); }
+// Whenever the choice changes, its effects are valued afresh.
+void show_chosen_effects() {
+  const PET_INV_C valued = hatched_pet(PBNOMGL, PBLV, PB_OP1, PB_OP2);
+  GSD::PB_OP1V = valued.PET_OP_1_V;
+  GSD::PB_OP2V = valued.PET_OP_2_V;
+  show_pet_effects(chosen_pet(), find_node("PB_TEXT01"), find_node("PB_TEXT02"));
+}
 
 // On the egg window's offers and arrows.
 struct PetBItemScript : Component {

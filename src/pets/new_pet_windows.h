@@ -1,7 +1,14 @@
 // The two windows that hand out a new pet: the lottery's prize, and the choice that a Demon Egg gives.
 #pragma once
 
+#include "engine/base/initial_values.h"
 #include "pets/pet_table.h"
+
+namespace GSD {
+inline int PB_OP1V = 0;  // the value of the egg's chosen effect 1: the highest that its option gives
+inline int PB_OP2V = 0;  // and of effect 2
+inline const bool kEggValuesKept = keep_initial_values(PB_OP1V, PB_OP2V);
+}  // namespace GSD
 
 namespace ContinueObject {
 

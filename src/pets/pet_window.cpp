@@ -222,6 +222,16 @@ void leave_pet_window() {
 
 void destroy_window(Component& button) { button.node().parent()->destroy(); }
 
+}  // namespace
+
+void ContinueObject::PET_LVCHECK() {
+  if (GSD::PETCHECKFLGS != 0) return;
+  GSD::PETCHECKFLGS = 1;
+  SET_TRADE_SCRIPT::TRADE_MAT_SHOW_UPDATE();
+}
+
+namespace {
+
 const bool kWindow = scene_window(
     {.name = "PETWND", .node = &PETWND, .fill = PETWNDSETIE, .closing = leave_pet_window, .help = help::kPets});
 
@@ -280,10 +290,4 @@ void bind_pet_window() {
   PETDELWND2 = find_node("PETDELETEWND2");
   PETDELWND->set_active(false);
   PETDELWND2->set_active(false);
-}
-
-void ContinueObject::PET_LVCHECK() {
-  if (GSD::PETCHECKFLGS != 0) return;
-  GSD::PETCHECKFLGS = 1;
-  SET_TRADE_SCRIPT::TRADE_MAT_SHOW_UPDATE();
 }

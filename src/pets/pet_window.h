@@ -5,7 +5,7 @@
 
 namespace GSD {
 
-inline int PETCHECKFLGS = 0;  // 1 once the pet window has refreshed the currency counts in this run
+inline int PETCHECKFLGS = 0;  // 1 once the pet window's first opening in this run has brought its counts up to date
 inline const bool kPetCheckKept = keep_initial_values(PETCHECKFLGS);
 
 }  // namespace GSD
@@ -15,7 +15,7 @@ namespace ContinueObject {
 // Shows the window and rebuilds its present page from the owned pets.
 void PETOBJ_INSTANTIATE();
 
-// On the first opening of the pet window in a run, brings the currency counts up to date.
+// The first time in a run, brings the currency counts of the trade and pet windows up to date; then nothing.
 void PET_LVCHECK();
 
 }  // namespace ContinueObject

@@ -11,7 +11,7 @@ inline float NOWRMovieTime = 600;      // till the material offer's icon shows
 inline float NOWRMovieTime_ORB = 600;  // till the orb offer is available
 inline bool ORBFLG = false;            // the orb offer is available: the Ability window shows its button
 inline int DOUGA_FLG = 0;              // the offer being granted: 0 materials, 1 orbs
-inline int MOVIE_MATGET = 0;           // of each material, for the material offer
+inline int MOVIE_MATGET = 20;          // of each material, for the material offer
 inline int MOVIE_OGGET = 0;            // Orvane Gems, for the material offer
 inline int MOVIE_ORBGET = 0;           // orbs, for the orb offer
 inline NodeRef MOVIEICONS;             // the material offer's icon

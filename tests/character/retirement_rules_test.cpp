@@ -57,7 +57,9 @@ TEST_F(Retiring, StartsANewGenerationAndKeepsWhatLasts) {
   GSD::STAGE_NO_GL = 99;
   GSD::STAGE_SP_NO_GL = 1;
 
+  const int generations_before = GSD::SEDAI;
   EXPECT_TRUE(retire().first_gift);
+  EXPECT_EQ(GSD::SEDAI, generations_before + 1);
 
   XPlayerPrefs::unload();
   const std::pair<const char*, const char*> kSaved[] = {

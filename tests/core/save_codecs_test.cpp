@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/base/clock.h"
+
 namespace {
 
 // From `openssl enc -aes-256-cbc -a`, with the key and IV of Python's hashlib.pbkdf2_hmac.
@@ -36,6 +38,15 @@ TEST(Packer, WritesHexWithATailAndReadsWhatPythonPacks) {
   const std::string body = "1f8b08000100000002ffab567254b232ac0500ab83da9707000000";
   EXPECT_EQ(GSD::STR_DEC(body + "??"), R"({"A":1})");
   EXPECT_EQ(GSD::STR_DEC(body + "???"), R"({"A":1})");
+}
+
+TEST(Packer, StampsTheGamesClockSoThatARunRepeatsItsBytes) {
+  use_virtual_clock(*parse_utc("2026-03-10T12:00:00Z"));
+  Random first(7), second(7);
+  const std::string packed = GSD::STR_ENC("{}", first);
+  EXPECT_EQ(GSD::STR_ENC("{}", second), packed);
+  use_device_clock();
+  EXPECT_EQ(packed.substr(8, 8), "C007B069");  // 1,773,144,000 s, low byte first
 }
 
 TEST(Packer, RefusesDamageAndMoreThanAMebibyte) {

@@ -24,9 +24,12 @@ TEST(Timestamp, IsStoredAsTicksWithTheUtcBit) {
   EXPECT_EQ(XPlayerPrefs::GetString("tkey"), "5242508834427387904");
   EXPECT_EQ(TimeManageScript::GetTime(), "20000101000000");
   EXPECT_EQ(TimeManageScript::GetSeconds(), 2'592'000 + 86'400);
+  EXPECT_GT(measure_time_away(), 26 * 365 * 86'400);
+  EXPECT_EQ(GSD::TLBUFF, 946'684'800);
+  EXPECT_EQ(GSD::TLBUFF_CALC, GSD::TBUFF - GSD::TLBUFF);
 
   XPlayerPrefs::SetString("tkey", "yesterday");
-  EXPECT_EQ(seconds_away(), 0);
+  EXPECT_EQ(measure_time_away(), 0);
 }
 
 TEST_F(TimeAway, FeedsTheTreeByTheRealDifferenceAndOnlyOnce) {

@@ -40,7 +40,12 @@ TEST(Encoding, GzipAgreesWithIndependentBytes) {
   const std::string text = "gold gold gold gold";
   std::string packed = hex_decode("1f8b080000f1536502ff4bcfcf4951484721006e414b6213000000").value();
   EXPECT_EQ(gzip_unpack(packed, 19), text);
-  EXPECT_EQ(gzip_pack(text).substr(10), packed.substr(10));  // after the header, which holds a time
+  // The same but for the byte that tells the level of packing.
+  std::string at_default_level = packed;
+  at_default_level[8] = '\0';
+  EXPECT_EQ(gzip_pack(text, UtcTime(std::chrono::seconds(1'700'000'000))), at_default_level);
+  for (const UtcTime out_of_range : {UtcTime(std::chrono::seconds(-1)), UtcTime(std::chrono::seconds(1LL << 32))})
+    EXPECT_EQ(gzip_pack(text, out_of_range).substr(4, 4), std::string(4, '\0'));
   EXPECT_EQ(crc32_of(text), 0x624b416eU);
 
   for (size_t length = 0; length < packed.size(); ++length) EXPECT_FALSE(gzip_unpack(packed.substr(0, length), 100));
@@ -50,8 +55,8 @@ TEST(Encoding, GzipAgreesWithIndependentBytes) {
 
 TEST(Encoding, UnpackingIsBounded) {
   const std::string zeros(1'000'000, '\0');
-  EXPECT_EQ(gzip_unpack(gzip_pack(zeros), 1'000'000), zeros);
-  EXPECT_FALSE(gzip_unpack(gzip_pack(zeros), 999'999));
+  EXPECT_EQ(gzip_unpack(gzip_pack(zeros, UtcTime{}), 1'000'000), zeros);
+  EXPECT_FALSE(gzip_unpack(gzip_pack(zeros, UtcTime{}), 999'999));
 }
 
 }  // namespace

@@ -127,7 +127,9 @@ TEST_F(ForgePanel, RecastKeepsTheEffectAndRefusesAnEmptySlot) {
   EXPECT_EQ(toast(), "No Effect.");
   EXPECT_EQ(saved().item_count(item::kRecastGem), 2);
 
-  tap({"CancelBTN", "RENSEI_SELECT_BTN1", "RENSEIBTN", "OKBTN"});
+  tap({"CancelBTN", "RENSEI_SELECT_BTN1", "RENSEIBTN"});
+  EXPECT_THAT(text("R_CHANGE_TEXT"), EndsWith("\n's stat varies from 1 to 300."));
+  tap("OKBTN");
   EXPECT_EQ(saved_weapons().at(0).OP1, effect::kAttack);
   EXPECT_LT(saved_weapons().at(0).OP1VALUE, 99'999);
   EXPECT_EQ(saved().item_count(item::kRecastGem), 1);

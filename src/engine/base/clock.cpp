@@ -37,6 +37,8 @@ std::optional<UtcTime> parse_utc(std::string_view text) {
 
 void use_virtual_clock(UtcTime start) { virtual_now = start; }
 
+void use_device_clock() { virtual_now.reset(); }
+
 void advance_virtual_clock(double seconds) {
   if (virtual_now) *virtual_now += std::chrono::microseconds(std::llround(seconds * 1e6));
 }

@@ -24,5 +24,7 @@ std::optional<UtcTime> parse_utc(std::string_view text);
 // From now on the clock stands at `start` and moves only with advance_virtual_clock.
 void use_virtual_clock(UtcTime start);
 void advance_virtual_clock(double seconds);
+// And back to the device's clock.
+void use_device_clock();
 
 }  // namespace engine

@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kGzipWindowBits = MAX_WBITS + 16;  // 16 more asks zlib for the gzip wrapper
 constexpr int kDefaultMemoryLevel = 8;
+constexpr int kUnknownSystem = 255;  // the header's system byte, so that every platform writes the same bytes
 
 bool is_unreserved(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
@@ -75,12 +76,17 @@ std::string percent_encode(std::string_view text) {
   return encoded;
 }
 
-std::string gzip_pack(std::string_view bytes) {
+std::string gzip_pack(std::string_view bytes, UtcTime written) {
   z_stream stream = stream_over(bytes);
   if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindowBits, kDefaultMemoryLevel,
                    Z_DEFAULT_STRATEGY) != Z_OK) {
     throw std::bad_alloc();
   }
+  const int64_t seconds = std::chrono::floor<std::chrono::seconds>(written).time_since_epoch().count();
+  gz_header header{};
+  header.time = seconds >= 0 && seconds <= UINT32_MAX ? static_cast<uLong>(seconds) : 0;
+  header.os = kUnknownSystem;
+  deflateSetHeader(&stream, &header);
   // With this much room, one call packs everything.
   std::string packed(deflateBound(&stream, bytes.size()), '\0');
   stream.next_out = byte_buffer(packed);

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/clock.h"
+
 inline namespace engine {
 
 // The standard alphabet, filled with "=", on one line. The decoder skips blanks and line ends.
@@ -21,8 +23,9 @@ std::optional<std::string> hex_decode(std::string_view text);
 // For a value in a URL or a form: all but letters, digits and "-._~" becomes %XX.
 std::string percent_encode(std::string_view text);
 
-// One gzip member. Its header carries no time, so equal bytes pack equally.
-std::string gzip_pack(std::string_view bytes);
+// One gzip member. Its header carries the time of writing, to the second; a time before 1970 or after 2106 is
+// written as none. Equal bytes written at the same time pack equally.
+std::string gzip_pack(std::string_view bytes, UtcTime written);
 // Also gives nothing if the member is incomplete or holds more than `max_bytes`.
 std::optional<std::string> gzip_unpack(std::string_view packed, size_t max_bytes);
 
