@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/initial_values.h"
 #include "engine/scene/lifecycle.h"
 
 inline namespace engine {
@@ -73,6 +74,10 @@ struct Tweens {
     }
   }
 };
+
+namespace {
+const bool kTweensKept = keep_initial_values(Tweens::running);
+}  // namespace
 
 Tween& Tween::delayed(float seconds) {
   elapsed_ = -seconds;
