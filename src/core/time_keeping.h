@@ -7,9 +7,13 @@
 #include <string_view>
 
 #include "engine/base/clock.h"
+#include "engine/base/initial_values.h"
 
 namespace GSD {
 inline int NOW_TIME = 0;  // seconds played towards the next point of tree energy
+
+inline const bool kTimeKeepingKept = keep_initial_values(NOW_TIME);
+
 }  // namespace GSD
 
 inline constexpr int kSecondsPerEnergyPoint = 400;
