@@ -2,6 +2,8 @@
 // Gold, items, equipment, pets, slates, artifacts and the town pass on to the new generation.
 #pragma once
 
+#include "engine/base/initial_values.h"
+
 namespace GSD {
 
 inline constexpr int SEDAILV = 65;        // the level from which the hero may retire
@@ -9,6 +11,8 @@ inline constexpr int SEDAIMAT = 100;      // what retiring costs of each materia
 inline constexpr int GenBaseOrvane = 65;  // the gems of every retirement, before levels and badges
 
 inline int OrvaneBuff_GL = 0;  // the gems that the last preview promised
+
+inline const bool kRetirementRulesKept = keep_initial_values(OrvaneBuff_GL);
 
 }  // namespace GSD
 
