@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/initial_values.h"
 #include "items/item_ids.h"
 #include "items/item_kinds.h"
 #include "items/item_stack.h"
@@ -72,6 +73,9 @@ void MATERIAL_ADD(int count);
 bool MATERIAL_C_CHECK(int value);
 // Whether one material (MAT_KIND) is at least `matvalue`.
 bool MATERIAL_S_CHECK(int matelem, int matvalue);
+
+inline const bool kInventoryKept = keep_initial_values(C_INV_LIST_GL, O_INV_LIST_GL, SHORTCUT_ARRAY, INVELEMENT_GL,
+                                                       INVNO_GL, INVCOUNT_GL, EQ_ELEM_GL, ITEM_SELL_GL, ITEMID_GL);
 
 }  // namespace GSD
 

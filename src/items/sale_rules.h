@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/base/initial_values.h"
 #include "equipment/equipment_piece.h"
 #include "items/item_table.h"
 
@@ -34,6 +35,8 @@ inline AllSellSums ALS_LIST_BUFF{};  // the sums of the last all-sell preview
 
 // Sets those sums to 0.
 void ALS_SET();
+
+inline const bool kSaleRulesKept = keep_initial_values(ALS_LIST_BUFF);
 
 }  // namespace GSD
 

@@ -6,6 +6,7 @@
 #include "character/stat_rules.h"
 #include "core/player_hero.h"
 #include "core/save_families.h"
+#include "engine/base/initial_values.h"
 #include "engine/base/saturate.h"
 #include "engine/scene.h"
 #include "items/inventory.h"
@@ -105,6 +106,8 @@ const auto kSet = component<ShortCutSetScript>("ShortCutSetScript")
 const auto kUse = component<ShortcutItemClickScript>("ShortcutItemClickScript")
                       .field("SNO", &ShortcutItemClickScript::SNO)
                       .handler("ItemSCFunc", &ShortcutItemClickScript::ItemSCFunc);
+
+const bool kShortcutBarKept = keep_initial_values(SHORTCUTWND);
 
 }  // namespace
 
