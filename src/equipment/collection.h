@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/initial_values.h"
+
 namespace GSD {
 
 inline constexpr int EQCOL_LIMIT = 25;  // the number of milestones
@@ -13,6 +15,8 @@ inline std::vector<std::string> EQCOLDIC;  // donated item ids, oldest first
 
 // One flag for each milestone, always EQCOL_LIMIT of them; above 0 once its reward is claimed.
 inline std::vector<int> EQCOL_FLGLIST = std::vector<int>(EQCOL_LIMIT);
+
+inline const bool kCollectionKept = keep_initial_values(EQCOLDIC, EQCOL_FLGLIST);
 
 }  // namespace GSD
 

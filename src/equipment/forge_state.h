@@ -2,6 +2,8 @@
 // selected piece. Nothing here is saved.
 #pragma once
 
+#include "engine/base/initial_values.h"
+
 namespace forge_mode {
 // The values of GSD::WINDOW_FLG_GL that matter to the item window.
 enum Mode : int { kInventory = 0, kEnhancing = 1, kRefining = 2 };
@@ -30,5 +32,9 @@ inline int EQ_STMAG = 1;             // tries for one press of the enhance butto
 inline int RENSEI_SELECT_OPNO = -1;  // the effect slot chosen for refining, 0 to 2; -1 for none
 inline int UpScroll = 0;             // Bless Scrolls put into the next rank-up
 inline int GuardScroll = 0;          // Protection Scrolls put into it: 0 or 1
+
+inline const bool kForgeStateKept = keep_initial_values(
+    WINDOW_FLG_GL, RENSEI_FLG_GL, K_ITEMCLICKNO, OOR_FLG, K_NEED_MAT_ELEM, K_NEED_MAT_COUNT, K_NEED_GROW_COUNT,
+    K_NOW_PLUS_VALUE, K_UP_VALUE, K_END_PERCENT, EQ_STMAG, RENSEI_SELECT_OPNO, UpScroll, GuardScroll);
 
 }  // namespace GSD
