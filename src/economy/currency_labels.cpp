@@ -6,6 +6,7 @@
 #include <array>
 
 #include "core/player_wallet.h"
+#include "engine/base/initial_values.h"
 #include "engine/scene.h"
 
 namespace {
@@ -49,6 +50,8 @@ class CurrencyBar : public Component {
 };
 
 const auto kRegistered = component<CurrencyBar>("CurrencyBar");
+
+const bool kCurrencyLabelsKept = keep_initial_values(open_bars);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // The rooms and Mecha upstairs open theirs from markup: on-tap="RenoScript::WND_OPEN" with RENO_ELEM and RENO_EVENT_NO.
 #pragma once
 
+#include "engine/base/initial_values.h"
 #include "engine/scene/node_ref.h"
 
 namespace GSD {
@@ -11,6 +12,8 @@ inline NodeRef TRADEWND2;  // the trade window
 inline NodeRef COINT;      // its label of the login coins
 inline NodeRef SHOPWND;    // the orb shop
 inline NodeRef PASSYWND;   // the merchant's window
+
+inline const bool kEconomySceneKept = keep_initial_values(TRADEWND1, TRADEWND2, COINT, SHOPWND, PASSYWND);
 
 }  // namespace GSD
 
