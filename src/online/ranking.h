@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/base/initial_values.h"
 #include "engine/scene.h"
 
 namespace GSD {
@@ -15,6 +16,10 @@ inline NodeRef RANKWND;             // the ranking window
 inline NodeRef RANKCONTENT_GL;      // its rows' parent
 inline std::string AN_ID;           // the transfer code typed for a download
 inline std::string AN_PS;           // sent with it; nothing sets it
+
+inline const bool kRankingKept =
+    keep_initial_values(GANDID, OS_SELECT, RANKBTN_ELEM, RANKWND, RANKCONTENT_GL, AN_ID, AN_PS);
+
 }  // namespace GSD
 
 class RankScript : public Component {

@@ -3,10 +3,14 @@
 
 #include <string_view>
 
+#include "engine/base/initial_values.h"
 #include "online/game_server.h"
 
 namespace GSD {
 inline int SHOPTOKUSYU = 0;  // 1 while the server offers the orb shop's special tab
+
+inline const bool kVersionCheckKept = keep_initial_values(SHOPTOKUSYU);
+
 }  // namespace GSD
 
 // What a reply of the version check says. Only a reply that holds "var" and has three parts counts.
