@@ -2,12 +2,15 @@
 // chest appears. The pets do the carrying, so it needs at least one.
 #pragma once
 
+#include "engine/base/initial_values.h"
 #include "engine/scene/node_ref.h"
 #include "items/chest_contents.h"
 
 namespace GSD {
 
 inline NodeRef EQAUTOGET_SPACE;  // the switch, with its buttons "EAON" and "EAOFF"
+
+inline const bool kAutoCollectKept = keep_initial_values(EQAUTOGET_SPACE);
 
 }  // namespace GSD
 

@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "engine/base/initial_values.h"
+
 namespace buff {
 
 // Buffs of support skills and charms: indexes of HEAL_TIME, and of HEAL_FLG too.
@@ -54,5 +56,10 @@ inline bool MOB_STAN_FLG = false;  // the monster is stunned
 inline std::array<int, buff::kSupportCount> HEAL_TIME = {};  // ticks left, by buff::Support
 inline std::array<int, buff::kJuiceCount> POSION_TIME = {};  // ticks left, by buff::Juice
 inline std::array<bool, buff::kSlotCount> HEAL_FLG = {};     // up from a buff's first tick on, by buff::slot_of
+
+inline const bool kBattleStateKept =
+    keep_initial_values(M_POPFLG, WAIT_FLG_GL, STAGE_C_LOADINGFLG_GL, ENDATK, ASSLT, ASSLTBUFF, EF_FLG_GL, FLG007,
+                        DEAD_FLG, DEAD_TIME, PoisonTime, StanTime, SlowTime, RevTime, MobStanTime, POISON_FLG, STAN_FLG,
+                        SLOW_FLG, REV_FLG, MOB_STAN_FLG, HEAL_TIME, POSION_TIME, HEAL_FLG);
 
 }  // namespace GSD

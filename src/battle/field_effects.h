@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/player_settings.h"
+#include "engine/base/initial_values.h"
 #include "engine/scene/tree.h"
 
 inline namespace engine {
@@ -17,6 +18,8 @@ namespace GSD {
 inline int DGL_COUNTER = 0;   // damage numbers over the monster
 inline int PDGL_COUNTER = 0;  // effects of blows on the hero
 inline int RDGL_COUNTER = 0;  // words that announce a counter
+
+inline const bool kFieldEffectsKept = keep_initial_values(DGL_COUNTER, PDGL_COUNTER, RDGL_COUNTER);
 
 }  // namespace GSD
 

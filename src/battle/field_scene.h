@@ -6,6 +6,7 @@
 #include <span>
 
 #include "battle/battle_state.h"
+#include "engine/base/initial_values.h"
 #include "engine/scene/tree.h"
 #include "ui/screen.h"
 
@@ -57,6 +58,12 @@ inline Template GOLDANIMS;  // the gold won
 
 // 1 shows the monster's name and bar while a stage with monsters runs; anything else hides them.
 void GAGE_SHOW(int o);
+
+inline const bool kFieldSceneKept = keep_initial_values(
+    STAGE_OBJECTS, STAGE_PARENT, MOB_GROUP, PLAYER_OBJ, PLAYERGROUP, PLANIM_GL, PP_ENEMY, PP_PLAYER, FIELD_PET_LIST,
+    FIELD_GUI, MOBHP_VAR_GROUP, MOBHP_VAR_TR, MOBHPVAR_VALUE_TEXT, MOBNAME, HEAL_OBJ, HEAL_TEXT, PLICON, MOBICON,
+    DEADWND, DEADWND_SECONDS, A_ATKCOL, DamageTAnim, DamageTAnim2, HEAL_SHOW, DRAIN_SHOW, ReturnText, POPEFFECT,
+    NATKEFFECT, NATKEFFECT2, PARRYEFFECT, AEF_GL, KDANIM, GoldAnim, EXPANIM, GOLDANIMS);
 
 }  // namespace GSD
 

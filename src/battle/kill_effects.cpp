@@ -7,6 +7,7 @@
 #include "battle/field_effects.h"
 #include "battle/field_scene.h"
 #include "core/currency.h"
+#include "engine/base/initial_values.h"
 #include "engine/scene.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/tween.h"
@@ -95,6 +96,7 @@ void show_reward(const Reward& reward) {
   if (effects_shown()) place_effect(GSD::GoldAnim, screen_point(GSD::MOB_GROUP), 1.6f);
   if (!effects_shown() && PLAYER_C::SET_OP2 != 1) return;
   static NodeRef exp_number, gold_number;
+  [[maybe_unused]] static const bool kNumbersKept = keep_initial_values(exp_number, gold_number);
   show_number(exp_number, GSD::EXPANIM, fmt::format("EXP+{}", reward.exp), {somewhere(0.1f, 0.8f), 0});
   show_number(gold_number, GSD::GOLDANIMS, fmt::format("+{}", reward.gold), {somewhere(0.1f, 0.4f), 0.3f});
 }

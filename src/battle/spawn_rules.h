@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/battle_state.h"
+#include "engine/base/initial_values.h"
 #include "engine/base/random.h"
 #include "world/monster_table.h"
 
@@ -19,6 +20,8 @@ void MOBLIST_SET();
 
 // The base seconds between two monsters.
 constexpr float POPS_GET() { return MOBPOPUP; }
+
+inline const bool kSpawnRulesKept = keep_initial_values(MOBC_LIST_GL, MOBC_GL);
 
 }  // namespace GSD
 

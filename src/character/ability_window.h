@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "engine/base/initial_values.h"
 #include "engine/scene/node_ref.h"
 
 namespace ability_panel {
@@ -18,6 +19,8 @@ inline NodeRef STATUSPOINTGL;  // its count of unspent Ability Points
 
 // Plays the tab sound and shows one ability_panel::Mode. Any other mode changes no panel.
 void MENUWNDSCALER(int mode);
+
+inline const bool kAbilityWindowKept = keep_initial_values(MENUWND, STATUSSETWND, STATUSPOINTGL);
 
 }  // namespace GSD
 

@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "engine/base/initial_values.h"
+
 inline constexpr int kArtifactCount = 30;
 inline constexpr int kArtifactLevelLimit = 9999;
 
@@ -13,5 +15,7 @@ inline std::array<int, kArtifactCount> ARTIFACT_LIST = {};  // level by artifact
 
 // Puts every level back to 0, ready for loading.
 inline void ARTLIST_SET() { ARTIFACT_LIST.fill(0); }
+
+inline const bool kArtifactLevelsKept = keep_initial_values(ARTIFACT_LIST);
 
 }  // namespace GSD

@@ -3,6 +3,7 @@
 
 #include "character/artifact_labels.h"
 #include "character/bonus_rules.h"
+#include "engine/base/initial_values.h"
 #include "engine/scene.h"
 #include "ui/screen.h"
 #include "ui/window_manager.h"
@@ -53,5 +54,7 @@ const auto kIcon = component<ArtItemClickScript>("ArtItemClickScript")
                        .field("ARTITEM_NO", &ArtItemClickScript::ARTITEM_NO)
                        .handler("artclick", &ArtItemClickScript::artclick);
 const auto kOk = component<ArtOKBtn>("ArtOKBtn").handler("ART_WINDOWCLOSE", &ArtOKBtn::ART_WINDOWCLOSE);
+
+const bool kArtifactWindowKept = keep_initial_values(ARTWND, chosen);
 
 }  // namespace

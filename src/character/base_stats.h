@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "engine/base/initial_values.h"
+
 namespace base_stat {
 enum Id : int { kStr, kInt, kVit, kDex, kLuk, kCount };
 inline constexpr std::array<const char*, kCount> kNames = {"STR", "INT", "VIT", "DEX", "LUK"};
@@ -44,5 +46,9 @@ inline int BASE_EXP = 0;              // experience rate, percent
 
 // Sets the base values from the number of retirements.
 void BASE_STATUS_SET();
+
+inline const bool kBaseStatsKept = keep_initial_values(
+    BSLIST_GL, BASE_HP, BASE_TP, BASE_ATK, BASE_DEF, BASE_HIT, BASE_AVOID, BASE_CRITICAL, BASE_STAN, BASE_ADD_DMG,
+    BASE_ADD_DEF, BASE_ADD_ATKCOUNT, BASE_ADD_CRITICALDMG, BASE_ADD_POTION, BASE_ADD_HPAUTO, BASE_ADD_TPAUTO, BASE_EXP);
 
 }  // namespace GSD

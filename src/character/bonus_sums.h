@@ -2,6 +2,8 @@
 // GSD::GET_EQOP_STATUS. Only the stat rules and the status panel read them; everyone else asks for a stat.
 #pragma once
 
+#include "engine/base/initial_values.h"
+
 // The sums that a passing bonus can add to as well.
 struct TemporaryBonusSums {
   int ADD_EQBASE_ATK = 0;    // main stat of the weapon
@@ -83,3 +85,5 @@ struct BonusSums : TemporaryBonusSums {
 
 inline BonusSums ADD_EQ_C;               // from equipment, pets, artifacts and owned items
 inline TemporaryBonusSums TEMP_ADD_S_C;  // from running buffs; a rebuild leaves these alone
+
+inline const bool kBonusSumsKept = keep_initial_values(ADD_EQ_C, TEMP_ADD_S_C);

@@ -2,12 +2,15 @@
 #pragma once
 
 #include "engine/base/decimal.h"
+#include "engine/base/initial_values.h"
 #include "engine/scene/node_ref.h"
 
 namespace GSD {
 
 inline NodeRef CONGICON;      // the icon of the return bonus, active while one is on offer
 inline Decimal CONG_EXP_ADD;  // the experience that it offers
+
+inline const bool kCharacterSceneKept = keep_initial_values(CONGICON, CONG_EXP_ADD);
 
 }  // namespace GSD
 

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/base/initial_values.h"
+
 struct CLEAR_C {
   std::string PNAME;  // player name; nothing sets it
   std::string PID;    // player id; nothing sets it
@@ -27,6 +29,8 @@ struct CLEAR_C {
 namespace GSD {
 
 inline CLEAR_C CLEAR_MANAGE_GL;  // the player's clear record
+
+inline const bool kClearRecordKept = keep_initial_values(CLEAR_MANAGE_GL);
 
 }  // namespace GSD
 

@@ -1,5 +1,6 @@
 // The window for entering a code. There are no codes, so nothing leads to it and submitting changes nothing.
 #include "character/clear_record.h"
+#include "engine/base/initial_values.h"
 #include "engine/scene.h"
 #include "ui/window_manager.h"
 
@@ -27,5 +28,7 @@ const auto kButtons = component<CodeInputScript>("CodeInputScript")
                           .handler("CodeBtnClick", &CodeInputScript::CodeBtnClick)
                           .handler("SubmitBtn", &CodeInputScript::SubmitBtn)
                           .handler("CloseBtn", &CodeInputScript::CloseBtn);
+
+const bool kCodeWindowKept = keep_initial_values(CODEWND);
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "economy/currency_labels.h"
 #include "economy/economy_scene.h"
 #include "economy/shop_row.h"
+#include "engine/base/initial_values.h"
 #include "engine/scene.h"
 #include "items/item_icons.h"
 #include "items/item_table.h"
@@ -130,5 +131,7 @@ const auto kCoinTrade = component<LoginCoinTScript>("LoginCoinTScript")
                             .field("Value", &LoginCoinTScript::Value)
                             .field("Count", &LoginCoinTScript::Count)
                             .handler("CoinTrade", &LoginCoinTScript::CoinTrade);
+
+const bool kGiftWindowsKept = keep_initial_values(CONGWND);
 
 }  // namespace

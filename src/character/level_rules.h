@@ -6,10 +6,13 @@
 
 #include "character/level_limit.h"
 #include "engine/base/decimal.h"
+#include "engine/base/initial_values.h"
 
 namespace GSD {
 
 inline std::vector<Decimal> EXP_TABLE;  // entry L is the experience that the step from level L - 1 to L costs
+
+inline const bool kLevelRulesKept = keep_initial_values(EXP_TABLE);
 
 }  // namespace GSD
 

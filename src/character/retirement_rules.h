@@ -14,6 +14,7 @@ inline int OrvaneBuff_GL = 0;  // the gems that the last preview promised
 
 inline int SEDAI = 0;  // retirements in this run of the game; PLAYER_C::PL_RC counts them all
 inline const bool kRunRetirementsKept = keep_initial_values(SEDAI);
+inline const bool kRetirementRulesKept = keep_initial_values(OrvaneBuff_GL);
 
 }  // namespace GSD
 

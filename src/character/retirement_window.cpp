@@ -7,6 +7,7 @@
 #include "core/player_hero.h"
 #include "core/player_wallet.h"
 #include "economy/currency_labels.h"
+#include "engine/base/initial_values.h"
 #include "engine/base/random.h"
 #include "engine/scene.h"
 #include "items/inventory_labels.h"
@@ -124,5 +125,7 @@ const auto kButtons = component<GenerationsScript>("GenerationsScript")
                           .handler("GenWindowClose", &GenerationsScript::GenTipsClose)
                           .handler("WindowClose", &GenerationsScript::WindowClose);
 const auto kAreaButton = component<RetirementAreaOnly>("RetirementAreaOnly");
+
+const bool kRetirementWindowKept = keep_initial_values(GENERATIONSWND, GEN_WND_LIST);
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "engine/base/initial_values.h"
+
 namespace skill {
 enum Group : int { kAttackGroup, kHealGroup, kPassiveGroup };
 enum AttackRow : int { kAttack, kFullImpact, kBladeRush, kShockingShot, kAttackCount };
@@ -26,5 +28,7 @@ inline constexpr SkillLevels kFirstPassiveLevels = {};
 inline SkillLevels S_ATK_ARRAY = kFirstAttackLevels;  // by skill::AttackRow
 inline SkillLevels S_HL_ARRAY = kFirstHealLevels;     // by skill::HealRow
 inline SkillLevels S_PS_ARRAY = kFirstPassiveLevels;  // by skill::PassiveRow
+
+inline const bool kSkillLevelsKept = keep_initial_values(S_ATK_ARRAY, S_HL_ARRAY, S_PS_ARRAY);
 
 }  // namespace PLAYER_SLV_C

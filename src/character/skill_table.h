@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "character/skill_levels.h"
+#include "engine/base/initial_values.h"
 
 namespace skill {
 inline constexpr int kNoCap = std::numeric_limits<int>::max();
@@ -32,5 +33,7 @@ inline std::array<SKILL_DETAIL, skill::kPassiveCount> DETAIL_PS_LIST;  // by ski
 
 // Fills the three lists.
 void SETSKILLDETAIL();
+
+inline const bool kSkillTableKept = keep_initial_values(DETAIL_ATK_LIST, DETAIL_HL_LIST, DETAIL_PS_LIST);
 
 }  // namespace SKILL_C

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/base/decimal.h"
+#include "engine/base/initial_values.h"
 
 namespace PLAYER_C {
 
@@ -27,5 +28,9 @@ inline constexpr float PL_HP_AUTOT = 3.5f;  // base seconds between two HP regen
 inline constexpr float PL_TP_AUTOT = 3.5f;  // base seconds between two TP regenerations
 inline int AUTOHEAL = 0;                    // ticks left of the auto-heal; not saved
 inline std::string SWORDNO = "0050";        // item id of the weapon in the hero's hand; not saved
+
+inline const bool kPlayerHeroKept =
+    keep_initial_values(PL_LV, PL_EXP, PL_RC, PL_STATUSPOINT, PL_AR_STATUSPOINT, PL_SKILLPOINT, PL_AR_SKILLPOINT,
+                        PL_STATUSSEED, PL_SKILLSEED, PL_NOW_HP, PL_NOW_TP, PL_EXPUP_S, AUTOHEAL, SWORDNO);
 
 }  // namespace PLAYER_C

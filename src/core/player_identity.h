@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "engine/base/initial_values.h"
+
 namespace PLAYER_C {
 
 inline constexpr const char* kNoName = "noname";
@@ -29,5 +31,9 @@ inline int PUBLISH = 0;     // saved
 inline int DETE_F = 0;      // loaded
 inline int PL_M5 = 200;     // saved
 inline int PL_WORK = 0;     // transferred
+
+inline const bool kPlayerIdentityKept =
+    keep_initial_values(PL_NAME, PL_NAME_E, PL_ENQ, PL_ID, PASS_STR, KORB, CLEARCODE, G_STR, PL_SYOUGOU, EXP_FLG,
+                        PL_EQ_RC, STORE_F, OIHR_F, SEN_SETFLG, PET_RS, PUBLISH, DETE_F, PL_M5, PL_WORK);
 
 }  // namespace PLAYER_C

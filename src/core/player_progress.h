@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "engine/base/initial_values.h"
+
 namespace PLAYER_C {
 
 inline int PL_MATERIAL_POINT = 0;  // the material tree's energy, at most 300
@@ -26,10 +28,16 @@ inline int BB_EX = 0;         // 0 until the Hero Chest has been bought, then 1 
 inline int PL_M6 = 200;       // 206 after the ten-hour gift
 inline int PLRAND = 0;        // treasure boxes opened since the last top prize
 
+inline const bool kPlayerProgressKept =
+    keep_initial_values(PL_MATERIAL_POINT, PL_BUILD, PL_REL, PLHOLE, MACNFLG, PL_S_I, PL_D, PL_LD, MERCH, PL_ALREADY,
+                        L100FLG, GOLDEVENTFLG, FIRSTPET_FLG, PLRESTART, SEN_FLG, PL_RFLG, BB_EX, PL_M6, PLRAND);
+
 }  // namespace PLAYER_C
 
 namespace GSD {
 
 inline std::array<int, 30> FLG_LIST{};  // one-time flags; entry i is 1 once help window i has been shown
+
+inline const bool kPlayerProgressKept = keep_initial_values(FLG_LIST);
 
 }  // namespace GSD

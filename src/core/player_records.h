@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/base/decimal.h"
+#include "engine/base/initial_values.h"
 
 namespace PLAYER_C {
 
@@ -31,5 +32,10 @@ inline int SLATE_COUNTER = 0;  // slate rewards received
 inline int PLDACC = 0;         // reward videos watched
 inline int NLC_LABEL = 0;      // Orvane Badges bought at the Wish Gem exchange
 inline int NLC_LABEL2 = 0;     // Orvane Badges bought from the foreign merchant
+
+inline const bool kPlayerRecordsKept = keep_initial_values(
+    PL_ACC_STAGE, PL_SCLEAR, PL_TIME, PL_MOB_COUNTER, PL_STRONG_COUNTER, PL_DR_COUNTER, PL_EQGET_COUNTER,
+    PL_ART_COUNTER, PL_GAMES_COUNTER, PL_MONSTER_Z, PL_EXP_ALL, PL_GOLD_ALL, PL_MATERIAL, PL_ORVANE_ALL, G_CM,
+    MATREBUFF, PL_MACS, PL_MFCS, SLATE_COUNTER, PLDACC, NLC_LABEL, NLC_LABEL2);
 
 }  // namespace PLAYER_C

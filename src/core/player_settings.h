@@ -1,6 +1,8 @@
 // The choices that the player makes in the settings window and in the corners of other windows.
 #pragma once
 
+#include "engine/base/initial_values.h"
+
 namespace PLAYER_C {
 
 inline float SE_V = 0.5f;   // volume of the effects, 0 to 1
@@ -17,5 +19,9 @@ inline int PETLVUP_MAG = 1;    // levels a pet gains by one feeding: 1 or 10
 inline int PLvLockFlg = 0;     // the pet level-up lock
 inline int SLATEFLG = 0;       // how the slate list is sorted
 inline int PL_EQAUTO_GET = 0;  // 1 collects dropped equipment by itself
+
+inline const bool kPlayerSettingsKept =
+    keep_initial_values(SE_V, BGM_V, PL_FPS, KEIRYOU, SET_OP1, SET_OP2, SET_OP3, PL_SMAG_C, PL_SKMAG_C, PETLVUP_MAG,
+                        PLvLockFlg, SLATEFLG, PL_EQAUTO_GET);
 
 }  // namespace PLAYER_C

@@ -1,6 +1,8 @@
 // What the player has enlarged or improved for good: capacities, workshop levels and bought upgrades.
 #pragma once
 
+#include "engine/base/initial_values.h"
+
 namespace PLAYER_C {
 
 inline int PL_INVSIZE = 60;    // most stacks among the consumables, and among the other items; not saved
@@ -16,5 +18,9 @@ inline int PL_TIMEBER = 1;     // level of the material tree
 
 inline float PL_ADDPOP = 0.0f;  // seconds taken off the wait for the next monster
 inline int PLAWADD = 1;         // levels added by one awakening; not saved
+
+inline const bool kPlayerUpgradesKept =
+    keep_initial_values(PL_INVSIZE, PL_EQINVSIZE, PL_INV_E_MAX, ADD_ARC, PL_PET_CAGE, SHOP_KOUKANLV, SHOP_KYOUKALV,
+                        SHOP_RENSEILV, PL_TIMEBER, PL_ADDPOP, PLAWADD);
 
 }  // namespace PLAYER_C

@@ -6,6 +6,7 @@
 
 #include "core/currency.h"
 #include "engine/base/decimal.h"
+#include "engine/base/initial_values.h"
 
 namespace PLAYER_C {
 
@@ -28,5 +29,8 @@ inline int& material(int kind) {
   static constexpr std::array kStocks{&PL_GRASS, &PL_WOOD, &PL_CLOTH, &PL_IRON, &PL_STONE, &PL_SOUL};
   return *kStocks.at(kind);
 }
+
+inline const bool kPlayerWalletKept =
+    keep_initial_values(PL_GOLD, PL_ORVANE, PL_ORBK, PL_DEC, PL_GRASS, PL_WOOD, PL_CLOTH, PL_IRON, PL_STONE, PL_SOUL);
 
 }  // namespace PLAYER_C

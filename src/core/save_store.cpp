@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/save_model.h"
+#include "engine/base/initial_values.h"
 #include "engine/base/log.h"
 #include "engine/platform/encoding.h"
 #include "engine/platform/files.h"
@@ -108,6 +109,8 @@ void write(Store& store) {
   store.last_payload.swap(store.payload);
   if (store.damaged_copy == Copy::kDue) store.damaged_copy = Copy::kDone;
 }
+
+const bool kSaveStoreKept = keep_initial_values(loaded, open_batches, save_put_off);
 
 }  // namespace
 

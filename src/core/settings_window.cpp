@@ -3,6 +3,7 @@
 
 #include "core/player_settings.h"
 #include "core/save_families.h"
+#include "engine/base/initial_values.h"
 #include "engine/base/number_format.h"
 #include "engine/scene.h"
 #include "ui/messages.h"
@@ -106,5 +107,7 @@ const auto kRegistered = component<SettingScript>("SettingScript")
                              .handler("ART_CHANGE", &SettingScript::ART_CHANGE)
                              .handler("SET_DETAIL_OPEN", &SettingScript::SET_DETAIL_OPEN)
                              .handler("WCLOSE", &SettingScript::WCLOSE);
+
+const bool kSettingsWindowKept = keep_initial_values(SETTINGWND);
 
 }  // namespace

@@ -18,6 +18,8 @@ inline int64_t TLBUFF = 0;       // when the game was last seen running
 inline int64_t TBUFF = 0;        // when it started again
 inline int64_t TLBUFF_CALC = 0;  // the seconds between the two
 inline const bool kTimeAwayKept = keep_initial_values(TLBUFF, TBUFF, TLBUFF_CALC);
+inline const bool kTimeKeepingKept = keep_initial_values(NOW_TIME);
+
 }  // namespace GSD
 
 inline constexpr int kSecondsPerEnergyPoint = 400;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/player_wallet.h"
+#include "engine/base/initial_values.h"
 #include "engine/scene.h"
 
 namespace {
@@ -26,6 +27,8 @@ class CurrencyBar : public Component {
 };
 
 const auto kRegistered = component<CurrencyBar>("CurrencyBar");
+
+const bool kCurrencyLabelsKept = keep_initial_values(open_bars);
 
 }  // namespace
 

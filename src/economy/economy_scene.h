@@ -20,6 +20,7 @@ inline std::string WISHITEMID;  // its item
 inline int WISHITEMVALUE = 0;   // its price in Wish Gems
 inline int WISHITEMCOUNT = 0;   // how many it gives
 inline const bool kWishChoiceKept = keep_initial_values(WISHITEMID, WISHITEMVALUE, WISHITEMCOUNT);
+inline const bool kEconomySceneKept = keep_initial_values(TRADEWND1, TRADEWND2, COINT, SHOPWND, PASSYWND);
 
 }  // namespace GSD
 

@@ -12,6 +12,7 @@
 #include "economy/price_table.h"
 #include "economy/shop_row.h"
 #include "economy/tree_rules.h"
+#include "engine/base/initial_values.h"
 #include "engine/scene.h"
 #include "items/inventory.h"
 #include "ui/feedback.h"
@@ -65,6 +66,8 @@ const bool kOpen = handler("MaterialTreeScript::TreeClick", [] { open_window("MT
 const bool kClose = handler("MaterialTreeScript::WindowClose", [] { close_window("MTreeWindow"); });
 const bool kHarvest = handler("MaterialTreeScript::POINT_EXCHANGE", POINT_EXCHANGE);
 const bool kLevelUp = handler("MaterialTreeScript::MTPLvUp", MTPLvUp);
+
+const bool kMaterialTreeKept = keep_initial_values(MTWINDOW_GL);
 
 }  // namespace
 

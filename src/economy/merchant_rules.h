@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/initial_values.h"
 #include "engine/base/random.h"
 
 // One row of the stock.
@@ -29,7 +30,10 @@ struct PASSY_C {
 
 namespace GSD {
 inline bool PS_FLG = false;  // a stock has been rolled since the game was started
-}
+
+inline const bool kMerchantRulesKept = keep_initial_values(PS_FLG);
+
+}  // namespace GSD
 
 enum class StockState { kDue, kOnSale, kSoldOut };
 

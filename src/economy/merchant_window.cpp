@@ -9,6 +9,7 @@
 #include "economy/economy_scene.h"
 #include "economy/merchant_rules.h"
 #include "economy/payment.h"
+#include "engine/base/initial_values.h"
 #include "engine/scene.h"
 #include "items/inventory.h"
 #include "ui/feedback.h"
@@ -88,6 +89,8 @@ const bool kHandlers[] = {
     handler("PassyScript::Pbound", Pbound),
 
 };
+
+const bool kMerchantWindowKept = keep_initial_values(PASSYURIMONO, PASSYOYA);
 
 }  // namespace
 

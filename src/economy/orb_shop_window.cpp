@@ -10,6 +10,7 @@
 #include "economy/purchase_rules.h"
 #include "economy/shop_row.h"
 #include "economy/tab_lists.h"
+#include "engine/base/initial_values.h"
 #include "engine/base/number_format.h"
 #include "engine/platform/http.h"
 #include "engine/scene.h"
@@ -127,6 +128,8 @@ const auto kRegistered = component<ShopBuyScript>("ShopBuyScript")
                              .field("C_NO", &ShopBuyScript::C_NO)
                              .handler("ITEMBUY", &ShopBuyScript::ITEMBUY)
                              .handler("TabChange", &ShopBuyScript::TabChange);
+
+const bool kOrbShopWindowKept = keep_initial_values(SBUFF_C, tabs);
 
 }  // namespace
 

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "engine/base/initial_values.h"
+
 // In place of a price: there is no further step to buy.
 inline constexpr int kNoPrice = -1;
 
@@ -26,6 +28,10 @@ inline std::vector<int> L_KABAN_TABLE;        // Orvane Gems for one more bag pl
 inline std::vector<int> L_YOBI_TABLE;         // Orvane Gems for 0.1 s of spawn acceleration, by the tenths bought
 inline std::vector<int> GOLD_BADGE_TABLE;     // each of the six materials for a Gold Badge, by the number owned
 inline std::vector<int> EXP_BADGE_TABLE;      // each of the six materials for an EXP Badge, by the number owned
+
+inline const bool kPriceTableKept =
+    keep_initial_values(SHOP_KOUKANTABLE_GL, SHOP_KYOUKATABLE_GL, SHOP_RENSEITABLE_GL, MATERIALTREE_TABLE,
+                        L_KABAN_TABLE, L_YOBI_TABLE, GOLD_BADGE_TABLE, EXP_BADGE_TABLE);
 
 }  // namespace GSD
 

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "engine/base/initial_values.h"
 #include "engine/scene/node_ref.h"
 
 namespace shop {
@@ -15,6 +16,9 @@ namespace GSD {
 // Slots 2 to 6 hold the covers of the forge's refine buttons, and the forge's menu fills them. Levels 2 to 5 lift
 // those in slots 2, 3, 4 and 6.
 inline std::array<NodeRef, 20> REN_TR;
+
+inline const bool kShopLevelsKept = keep_initial_values(REN_TR);
+
 }  // namespace GSD
 
 // For a menu that has just been activated: writes its level and next cost, and lifts the covers the forge has earned.

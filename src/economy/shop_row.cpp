@@ -10,6 +10,7 @@
 #include "economy/payment.h"
 #include "economy/price_table.h"
 #include "economy/purchase_rules.h"
+#include "engine/base/initial_values.h"
 #include "engine/base/number_format.h"
 #include "engine/scene.h"
 #include "items/inventory.h"
@@ -108,6 +109,8 @@ class ShopRow : public Component {
 };
 
 const auto kRegistered = component<ShopRow>("ShopRow").field("goods", &ShopRow::goods).field("count", &ShopRow::count);
+
+const bool kShopRowKept = keep_initial_values(rows_in_view);
 
 }  // namespace
 

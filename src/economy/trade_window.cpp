@@ -9,6 +9,7 @@
 #include "economy/shop_levels.h"
 #include "economy/shop_row.h"
 #include "economy/tab_lists.h"
+#include "engine/base/initial_values.h"
 #include "engine/scene.h"
 #include "items/inventory.h"
 #include "pets/new_pet_windows.h"
@@ -125,6 +126,8 @@ const auto kSetRow = component<OrbTradeScript>("OrbTradeScript")
                          .field("Value", &OrbTradeScript::Value)
                          .field("COUNT", &OrbTradeScript::COUNT)
                          .handler("MATERIAL_CHANGE", &OrbTradeScript::MATERIAL_CHANGE);
+
+const bool kTradeWindowKept = keep_initial_values(TRADE_TAB_GL, KOUKAN_MAG);
 
 }  // namespace
 

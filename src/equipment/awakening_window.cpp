@@ -7,6 +7,7 @@
 #include "core/player_upgrades.h"
 #include "core/player_wallet.h"
 #include "core/save_families.h"
+#include "engine/base/initial_values.h"
 #include "engine/base/number_format.h"
 #include "equipment/ascension_rules.h"
 #include "equipment/equipment_labels.h"
@@ -133,5 +134,7 @@ const auto kRegistered = component<EQAwakeScript>("EQAwakeScript")
                              .handler("AwakeFuncConfirm", AwakeFuncConfirm)
                              .handler("AwakeFUNC", AwakeFUNC)
                              .handler("CLOSE", close_parent);
+
+const bool kAwakeningWindowKept = keep_initial_values(EQAWAKEELEM_GL, EQAWAKENO_GL);
 
 }  // namespace

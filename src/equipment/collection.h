@@ -21,6 +21,7 @@ inline int EQCOL_ORB = 0;
 inline int EQCOL_OG = 0;
 inline int EQCOL_SELECT_COUNT = 0;
 inline const bool kDonationChoiceKept = keep_initial_values(EQCOL_ORB, EQCOL_OG, EQCOL_SELECT_COUNT);
+inline const bool kCollectionKept = keep_initial_values(EQCOLDIC, EQCOL_FLGLIST);
 
 }  // namespace GSD
 

@@ -7,6 +7,7 @@
 #include "core/income.h"
 #include "core/save_families.h"
 #include "economy/currency_labels.h"
+#include "engine/base/initial_values.h"
 #include "engine/base/number_format.h"
 #include "engine/base/random.h"
 #include "equipment/collection.h"
@@ -273,5 +274,8 @@ const auto kWindows = component<eqcolScript>("eqcolScript")
                           .handler("EQCOLITEMGETWND", EQCOLITEMGETWND)
                           .handler("CLOSEWND", close_parent_audibly);
 const auto kMilestoneRow = component<eqcolGetScript>("eqcolGetScript").handler("GetFunc", GetFunc);
+
+const bool kCollectionWindowKept =
+    keep_initial_values(EQCOL_TABNO_GL, EQCOL_ITEMNO_GL, EQCOL_SELECT_ELEM, EQCOL_SELECTITEM_INVNO);
 
 }  // namespace

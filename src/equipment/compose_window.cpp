@@ -3,6 +3,7 @@
 
 #include "core/player_records.h"
 #include "core/save_families.h"
+#include "engine/base/initial_values.h"
 #include "engine/base/saturate.h"
 #include "equipment/forge_rules.h"
 #include "equipment/piece_inspector.h"
@@ -146,5 +147,7 @@ const auto kRegistered = component<ComposeScript>("ComposeScript")
                              .handler("CONFIRMWND_OPEN", CONFIRMWND_OPEN)
                              .handler("COMPOSE_CONFIRMOK", COMPOSE_CONFIRMOK)
                              .handler("WINDOWCLOSE", close_parent);
+
+const bool kComposeWindowKept = keep_initial_values(COMP_EQ_ELEM, COMPOSE_S_NO1, COMPOSE_S_NO2);
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/initial_values.h"
+
 namespace effect {
 
 enum Option : int {
@@ -91,5 +93,7 @@ inline std::vector<OP_LIMIT_C> OP_LIMIT_LIST_GL;  // its limits
 
 // Fills both lists anew.
 void OPSET();
+
+inline const bool kEffectTableKept = keep_initial_values(OP_LIST_GL, OP_LIMIT_LIST_GL);
 
 }  // namespace GSD

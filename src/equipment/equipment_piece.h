@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/initial_values.h"
 #include "items/item_kinds.h"
 
 // A piece's rank. It scales the main stat and is unrelated to the stars of the item's row.
@@ -71,5 +72,7 @@ inline constexpr int RECNT_LIMIT = 999;  // a piece is reborn at most this often
 
 inline EquipmentLists E_INV_LIST_LIST_GL;  // the bags
 inline EquipmentLists E_ARCHIVE_LIST_GL;   // the storage
+
+inline const bool kEquipmentPieceKept = keep_initial_values(E_INV_LIST_LIST_GL, E_ARCHIVE_LIST_GL);
 
 }  // namespace GSD

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "character/bonus_rules.h"
+#include "engine/base/initial_values.h"
 #include "engine/base/text.h"
 #include "engine/scene.h"
 #include "equipment/equipment_labels.h"
@@ -107,6 +108,8 @@ const auto kRow = component<EQDetailBtnScript>("EQDetailBtnScript")
                       .field("ELEMS", &EQDetailBtnScript::ELEMS)
                       .handler("EQTAP", &EQDetailBtnScript::EQTAP)
                       .handler("EQWNDCLOSE", &EQDetailBtnScript::EQWNDCLOSE);
+
+const bool kEquippedSetWindowKept = keep_initial_values(EQDETAILWND, ranked_set);
 
 }  // namespace
 

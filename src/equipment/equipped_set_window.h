@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/initial_values.h"
 #include "engine/scene/node_ref.h"
 #include "equipment/equipment_piece.h"
 
@@ -14,6 +15,8 @@ namespace GSD {
 inline NodeRef EQUIPALLWND;    // the window
 inline NodeRef EQUIP_PLPRATE;  // its plate "PLAYERPRATE" for a ranked player's name
 inline int EQALL_FLG = 0;      // 0 while it shows the hero's set, 1 for a ranked player's
+
+inline const bool kEquippedSetWindowKept = keep_initial_values(EQUIPALLWND, EQUIP_PLPRATE, EQALL_FLG);
 
 }  // namespace GSD
 

@@ -6,6 +6,7 @@
 
 #include "core/player_upgrades.h"
 #include "core/player_wallet.h"
+#include "engine/base/initial_values.h"
 #include "engine/base/number_format.h"
 #include "engine/scene.h"
 #include "equipment/equipment_rules.h"
@@ -163,6 +164,8 @@ const auto kSlotButton = component<RENSEI_IMG_BTNSCRIPT>("RENSEI_IMG_BTNSCRIPT")
                              .handler("SELECT", &RENSEI_IMG_BTNSCRIPT::SELECT);
 const bool kHelp =
     handler("RenseiDetailBTNScript::DetailShow", [] { show_big_text(fmt::format("RenseiText_{}", RENSEI_FLG_GL)); });
+
+const bool kForgePanelKept = keep_initial_values(SelectEnd);
 
 }  // namespace
 

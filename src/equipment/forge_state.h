@@ -45,4 +45,8 @@ inline int EQRE_HANE = 0;        // Reborn Feathers for its reborn
 inline int64_t EQRE_GOLD = 0;    // and gold
 inline const bool kAscensionCostsKept = keep_initial_values(EQAWAKEHUM, EQAWAKEGOLD, EQRE_HANE, EQRE_GOLD);
 
+inline const bool kForgeStateKept = keep_initial_values(
+    WINDOW_FLG_GL, RENSEI_FLG_GL, K_ITEMCLICKNO, OOR_FLG, K_NEED_MAT_ELEM, K_NEED_MAT_COUNT, K_NEED_GROW_COUNT,
+    K_NOW_PLUS_VALUE, K_UP_VALUE, K_END_PERCENT, EQ_STMAG, RENSEI_SELECT_OPNO, UpScroll, GuardScroll);
+
 }  // namespace GSD

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/initial_values.h"
 #include "engine/base/random.h"
 
 struct FLG_MANAGE_C {
@@ -32,5 +33,7 @@ struct FLG_MANAGE_C {
 namespace GSD {
 
 inline FLG_MANAGE_C FLG_MANAGE_GL;  // the player's mirror rolls
+
+inline const bool kMirrorRollsKept = keep_initial_values(FLG_MANAGE_GL);
 
 }  // namespace GSD

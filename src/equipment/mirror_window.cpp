@@ -4,6 +4,7 @@
 #include "character/bonus_rules.h"
 #include "core/player_records.h"
 #include "core/save_families.h"
+#include "engine/base/initial_values.h"
 #include "engine/base/saturate.h"
 #include "equipment/forge_rules.h"
 #include "equipment/mirror_rolls.h"
@@ -158,5 +159,7 @@ const auto kRegistered = component<MirrorScript>("MirrorScript")
                              .handler("MIRROR_FUNC", MIRROR_FUNC)
                              .handler("CLOSEWND", close_parent)
                              .handler("CLOSEWND2", CLOSEWND2);
+
+const bool kMirrorWindowKept = keep_initial_values(MIRROR_EQ_ELEM, MIRROR_SCROLLNO, MIRROR_OP1, MIRROR_OP2);
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "character/bonus_rules.h"
 #include "core/save_families.h"
+#include "engine/base/initial_values.h"
 #include "engine/scene.h"
 #include "equipment/forge_effects.h"
 #include "equipment/forge_panel.h"
@@ -155,5 +156,7 @@ const bool kRegistered[] = {
     handler("EQRankupScript::EQPNGFUNC", EQPNGFUNC),
     handler("EQRankupScript::EQPCLOSE", [] { EQPRESULTWindow->set_active(false); }),
 };
+
+const bool kRankUpWindowsKept = keep_initial_values(confirmation, EQPRESULTWindow, confirmed_row, confirmed);
 
 }  // namespace

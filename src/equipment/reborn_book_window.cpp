@@ -3,6 +3,7 @@
 
 #include "character/bonus_rules.h"
 #include "core/save_families.h"
+#include "engine/base/initial_values.h"
 #include "equipment/equipment_labels.h"
 #include "equipment/equipment_rules.h"
 #include "equipment/forge_windows.h"
@@ -86,6 +87,8 @@ const auto kRegistered = component<RebookScript>("RebookScript")
                              .handler("REUP_CONFIRM", REUP_CONFIRM)
                              .handler("REUP_FUNC", REUP_FUNC)
                              .handler("WNDCLOSE", close_parent);
+
+const bool kRebornBookWindowKept = keep_initial_values(RE_ELEM_GL, RE_SCROLL_GL, RE_BOOKNAME);
 
 }  // namespace
 

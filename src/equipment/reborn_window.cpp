@@ -5,6 +5,7 @@
 #include "core/player_records.h"
 #include "core/player_wallet.h"
 #include "core/save_families.h"
+#include "engine/base/initial_values.h"
 #include "engine/base/number_format.h"
 #include "engine/base/saturate.h"
 #include "equipment/ascension_rules.h"
@@ -133,5 +134,7 @@ const auto kRegistered = component<EQREScript>("EQREScript")
                              .handler("EQRE_OK", EQRE_OK)
                              .handler("ConfClose", close_parent_audibly)
                              .handler("WindowClose", close_parent_audibly);
+
+const bool kRebornWindowKept = keep_initial_values(EQRE_ELEM, EQRE_INDEX);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "character/bonus_rules.h"
 #include "core/player_records.h"
 #include "core/save_families.h"
+#include "engine/base/initial_values.h"
 #include "engine/base/number_format.h"
 #include "engine/base/saturate.h"
 #include "engine/scene.h"
@@ -105,5 +106,7 @@ const bool kRegistered[] = {
     handler("EQ_RENSEI_SCRIPT::RENSEI", RENSEI),
     handler("RENSEI_WINDOW_CLOSEBTN::WCLose", [] { RENSEI_RESULTWND->set_active(false); }),
 };
+
+const bool kRefiningWindowsKept = keep_initial_values(R_WND_GL, RENSEI_RESULTWND);
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "core/player_upgrades.h"
 #include "core/save_families.h"
+#include "engine/base/initial_values.h"
 #include "equipment/piece_inspector.h"
 #include "equipment/piece_picker.h"
 #include "equipment/storage_size.h"
@@ -122,5 +123,7 @@ const auto kList = component<ARCScript>("ARCScript")
                        .field("EQ_ELEM", &ARCScript::EQ_ELEM)
                        .handler("EQCHANGE", EQCHANGE)
                        .handler("SELECT_FUNC", SELECT_FUNC);
+
+const bool kStorageWindowKept = keep_initial_values(ARC_WND_GL, ARC_FLG_GL, AR_ITEMELEM, AR_ITEMNO);
 
 }  // namespace

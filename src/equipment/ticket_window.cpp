@@ -1,5 +1,6 @@
 // The choose-one window: a Limit Equipment ticket buys any piece of the item table, at +50 and Epic.
 #include "core/save_families.h"
+#include "engine/base/initial_values.h"
 #include "engine/base/random.h"
 #include "equipment/equipment_labels.h"
 #include "equipment/forge_rules.h"
@@ -81,6 +82,8 @@ const auto kRegistered = component<THEEQUIPMENTScript>("THEEQUIPMENTScript")
                              .handler("GETITEM", GETITEM)
                              .handler("GETFUNC", GETFUNC)
                              .handler("WNDCLOSE", close_parent);
+
+const bool kTicketWindowKept = keep_initial_values(EQS_EMEL_GL, EQS_ITEMID_GL);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/base/geometry.h"
+#include "engine/base/initial_values.h"
 #include "engine/scene/node_ref.h"
 #include "items/chest_contents.h"
 
@@ -10,6 +11,8 @@ namespace GSD {
 
 inline NodeRef CHESTGROUP_GL;   // holds the chests
 inline NodeRef CHESTWGROUP_GL;  // holds the drop windows
+
+inline const bool kDroppedChestKept = keep_initial_values(CHESTGROUP_GL, CHESTWGROUP_GL);
 
 }  // namespace GSD
 

@@ -77,6 +77,9 @@ bool MATERIAL_C_CHECK(int value);
 // Whether one material (MAT_KIND) is at least `matvalue`.
 bool MATERIAL_S_CHECK(int matelem, int matvalue);
 
+inline const bool kInventoryKept = keep_initial_values(C_INV_LIST_GL, O_INV_LIST_GL, SHORTCUT_ARRAY, INVELEMENT_GL,
+                                                       INVNO_GL, INVCOUNT_GL, EQ_ELEM_GL, ITEM_SELL_GL, ITEMID_GL);
+
 }  // namespace GSD
 
 // Whether the inventory of this INV_KIND (the bag of `slot`, for equipment) has a free place. Shows nothing.

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/save_families.h"
+#include "engine/base/initial_values.h"
 #include "engine/scene.h"
 #include "engine/ui/widgets.h"
 #include "equipment/collection.h"
@@ -188,6 +189,8 @@ const auto kRow = component<InvSetTextScript>("InvSetTextScript")
                       .field("itemno", &InvSetTextScript::itemno)
                       .field("itemel", &InvSetTextScript::itemel)
                       .handler("ShowDetailItem", &InvSetTextScript::ShowDetailItem);
+
+const bool kItemDetailKept = keep_initial_values(INVGROUPS, PANELGROUP, marked_row);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // and the forge act.
 #pragma once
 
+#include "engine/base/initial_values.h"
 #include "engine/scene/node_ref.h"
 
 struct ITEM_C;
@@ -16,6 +17,8 @@ void OPLABEL_SCALE(float scale);
 
 // Hides the selection's large icon, and the marks of a locked and of a donated piece.
 void EQIconOFF();
+
+inline const bool kItemDetailKept = keep_initial_values(ITEMN_TEXT);
 
 }  // namespace GSD
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/art/sprite.h"
+#include "engine/base/initial_values.h"
 #include "engine/scene/node_ref.h"
 
 // The icon of one item id.
@@ -24,6 +25,8 @@ inline std::map<std::string, ITEM_ICON_C, std::less<>> ITEMICONDIC;  // by item 
 inline const Sprite NULLSP;                   // the empty picture
 inline Sprite RARESP, LEGESP, EPICSP;         // the frames of the three higher ranks
 inline std::array<Sprite, 4> SPICON_LIST_GL;  // the frames by EQRANK
+
+inline const bool kItemIconsKept = keep_initial_values(ITEMICONDIC, RARESP, LEGESP, EPICSP, SPICON_LIST_GL);
 
 }  // namespace GSD
 

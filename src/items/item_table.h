@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/initial_values.h"
 #include "items/item_kinds.h"
 
 // One row of the item table.
@@ -82,5 +83,7 @@ void ITEMSETID();
 bool ITEMSHOW(std::string_view itemid);
 // Whether an option number, perhaps from a server or a save, is a row of the effect table.
 bool OPBOOLCHECK(int opno);
+
+inline const bool kItemTableKept = keep_initial_values(ITEMDIC, ITEMDIC_ID);
 
 }  // namespace GSD

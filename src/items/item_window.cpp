@@ -8,6 +8,7 @@
 #include "character/bonus_rules.h"
 #include "core/player_upgrades.h"
 #include "core/save_families.h"
+#include "engine/base/initial_values.h"
 #include "engine/base/number_format.h"
 #include "engine/scene.h"
 #include "engine/ui/scroll_view.h"
@@ -173,6 +174,8 @@ const auto kTab = component<ITEMBTNClickScript>("ITEMBTNClickScript")
 const auto kSlotTab = component<EQSelectChangeScript>("EQSelectChangeScript")
                           .field("EQNO", &EQSelectChangeScript::EQNO)
                           .handler("EQBTNCLICK", &EQSelectChangeScript::EQBTNCLICK);
+
+const bool kItemWindowKept = keep_initial_values(tabs);
 
 }  // namespace
 

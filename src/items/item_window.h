@@ -2,12 +2,15 @@
 // the start; a redraw only fills, shows and hides them. With a forge mode set it shows the equipment tab alone.
 #pragma once
 
+#include "engine/base/initial_values.h"
 #include "engine/scene/node_ref.h"
 
 namespace GSD {
 
 inline NodeRef ITEMWND;  // the item window
 inline int CNO_GL = 0;   // INV_KIND of the open tab
+
+inline const bool kItemWindowKept = keep_initial_values(ITEMWND, CNO_GL);
 
 }  // namespace GSD
 

@@ -40,6 +40,8 @@ inline const bool kAllSellOpenerKept = keep_initial_values(SELL_ELEM);
 // Sets those sums to 0.
 void ALS_SET();
 
+inline const bool kSaleRulesKept = keep_initial_values(ALS_LIST_BUFF);
+
 }  // namespace GSD
 
 // Whether the item has a price and a sell button.

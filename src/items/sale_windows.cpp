@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "economy/currency_labels.h"
+#include "engine/base/initial_values.h"
 #include "engine/base/number_format.h"
 #include "engine/base/saturate.h"
 #include "engine/scene.h"
@@ -160,5 +161,7 @@ const auto kAllSell = component<AllSellBtnScript>("AllSellBtnScript")
                           .handler("ASellShowWindow", &AllSellBtnScript::ASellShowWindow)
                           .handler("ASellCloseWindow", &AllSellBtnScript::ASellCloseWindow)
                           .handler("AllSellFunc", &AllSellBtnScript::AllSellFunc);
+
+const bool kSaleWindowsKept = keep_initial_values(SELLWND, AllSellWindow_GL);
 
 }  // namespace

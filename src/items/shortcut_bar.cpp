@@ -6,6 +6,7 @@
 #include "character/stat_rules.h"
 #include "core/player_hero.h"
 #include "core/save_families.h"
+#include "engine/base/initial_values.h"
 #include "engine/base/saturate.h"
 #include "engine/scene.h"
 #include "items/inventory.h"
@@ -106,6 +107,8 @@ const auto kUse = component<ShortcutItemClickScript>("ShortcutItemClickScript")
                       .field("SNO", &ShortcutItemClickScript::SNO)
                       .handler("ItemSCFunc", &ShortcutItemClickScript::ItemSCFunc);
 
+const bool kShortcutBarKept = keep_initial_values(SHORTCUTWND);
+
 }  // namespace
 
 void ContinueObject::SHORTCUT_GET() {
@@ -120,6 +123,7 @@ void ContinueObject::SHORTCUT_GET() {
 void refresh_item_shortcuts() {
   // What the buttons show now: this runs several times a second, and is nearly always a no-op.
   static std::array<std::pair<std::string, int>, SHORTCUT_I_ARRAY.size()> shown;
+  [[maybe_unused]] static const bool kShownKept = keep_initial_values(shown);
   for (size_t slot = 0; slot < shown.size(); ++slot) {
     const std::string& id = item_on(slot).ITEM_ID;
     const int count = C_COUNT_CHECK(id);

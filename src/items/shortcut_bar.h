@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "engine/base/initial_values.h"
 #include "engine/scene/node_ref.h"
 
 // What one shortcut button shows.
@@ -15,6 +16,8 @@ namespace GSD {
 
 inline std::array<SHORTCUT_C, 6> SHORTCUT_S_ARRAY;  // the three attack skills, then the three support skills
 inline std::array<SHORTCUT_C, 4> SHORTCUT_I_ARRAY;  // the items of SHORTCUT_ARRAY
+
+inline const bool kShortcutBarKept = keep_initial_values(SHORTCUT_S_ARRAY, SHORTCUT_I_ARRAY);
 
 }  // namespace GSD
 

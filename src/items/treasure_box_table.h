@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/initial_values.h"
+
 using BoxPool = std::vector<std::string>;
 
 namespace GSD {
@@ -19,6 +21,9 @@ inline BoxPool R2_G3;  // Mysterious forge items
 inline BoxPool R3_G1;  // Supreme weapons
 inline BoxPool R3_G2;  // Supreme armour
 inline BoxPool R3_G3;  // Supreme forge items
+
+inline const bool kTreasureBoxTableKept =
+    keep_initial_values(R1_G1, R1_G2, R1_G3, R1_G4, R2_G1, R2_G2, R2_G3, R3_G1, R3_G2, R3_G3);
 
 }  // namespace GSD
 

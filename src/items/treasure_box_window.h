@@ -1,12 +1,15 @@
 // Opening a treasure box, and the window "GATYAWindow" that shows what was in it.
 #pragma once
 
+#include "engine/base/initial_values.h"
 #include "engine/scene/node_ref.h"
 #include "items/treasure_box_rules.h"
 
 namespace GSD {
 
 inline NodeRef GATYAWINDOW_GL;  // the result window
+
+inline const bool kTreasureBoxWindowKept = keep_initial_values(GATYAWINDOW_GL);
 
 }  // namespace GSD
 

@@ -3,6 +3,7 @@
 
 #include "character/bonus_rules.h"
 #include "core/save_families.h"
+#include "engine/base/initial_values.h"
 #include "engine/base/text.h"
 #include "engine/scene.h"
 #include "pets/breeding_rules.h"
@@ -172,5 +173,7 @@ const bool kHandlers[] = {
     handler("BreederScript::BreederTradeConfirm", BreederTradeConfirm),
     handler("BreederScript::BreederTradeFunc", BreederTradeFunc),
 };
+
+const bool kBreederWindowKept = keep_initial_values(PET_TRADENO, PET_DELNOLIST, pets_as_listed);
 
 }  // namespace

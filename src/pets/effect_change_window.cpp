@@ -7,6 +7,7 @@
 #include "core/save_families.h"
 #include "economy/currency_labels.h"
 #include "economy/payment.h"
+#include "engine/base/initial_values.h"
 #include "engine/base/number_format.h"
 #include "engine/scene.h"
 #include "pets/pet_rules.h"
@@ -131,5 +132,7 @@ const bool kHandlers[] = {
     handler("PetOPChangeScript::KOUKACHANGE_CONFIRM", KOUKACHANGE_CONFIRM),
     handler("PetOPChangeScript::KOUKACHANGE_FUNC", KOUKACHANGE_FUNC),
 };
+
+const bool kEffectChangeWindowKept = keep_initial_values(window, PCHANGE_SCROLLNO, PCHANGE_OPNO);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/save_families.h"
+#include "engine/base/initial_values.h"
 #include "engine/scene.h"
 #include "items/inventory.h"
 #include "items/item_window.h"
@@ -111,6 +112,8 @@ const bool kHandlers[] = {
     handler("PetGetWNDScript::PETGET", take_prize),
     handler("PetGetWNDScript::CLOSEWND", forget_prize),
 };
+
+const bool kNewPetWindowsKept = keep_initial_values(PB_OP1, PB_OP2, PBNOMGL, PBLV);
 
 }  // namespace
 

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "engine/base/initial_values.h"
+
 // One owned pet.
 struct PET_INV_C {
   int PETID = 0;         // species id
@@ -42,6 +44,8 @@ inline constexpr int PETCOUNTMAX = 6;  // most carried pets that count in the fi
 
 inline std::vector<PET_INV_C> PET_INV_GL;  // the owned pets
 inline PETBUFF_C PBC_GL;                   // the lottery pet that waits in its window
+
+inline const bool kOwnedPetsKept = keep_initial_values(PET_INV_GL, PBC_GL);
 
 }  // namespace GSD
 

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "engine/base/initial_values.h"
+
 // One owned slate.
 struct SLATE_C {
   int CROWN_A = 0;         // index of its first name word
@@ -31,6 +33,8 @@ inline int SL_ADH_COUNTER = 0;  // Slate Glue set for the next creation
 
 // Appends a slate and saves the list. Testing SLATE_MAX is the caller's duty.
 void SLATE_INV_ADD(int kanmei1, int kanmei2, int slaterem, int slatelv, int slaterate, int slatelock, int etc);
+
+inline const bool kOwnedSlatesKept = keep_initial_values(SLATE_INV_GL, SL_COUNTER, SL_ADH_COUNTER);
 
 }  // namespace GSD
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/art/sprite.h"
+#include "engine/base/initial_values.h"
 #include "engine/scene/tree.h"
 
 // One species.
@@ -38,6 +39,8 @@ inline std::vector<PET_C> PETDIC;  // every species, by id
 
 // Fills PETDIC.
 void PETSET();
+
+inline const bool kPetTableKept = keep_initial_values(PETDIC);
 
 }  // namespace GSD
 

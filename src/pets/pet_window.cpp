@@ -10,6 +10,7 @@
 #include "core/save_families.h"
 #include "economy/currency_labels.h"
 #include "economy/payment.h"
+#include "engine/base/initial_values.h"
 #include "engine/scene.h"
 #include "pets/field_pets.h"
 #include "pets/pet_rules.h"
@@ -259,6 +260,9 @@ const bool kHandlers[] = {
     // No pet can be told to be a repeat, so none is removed.
     handler("PetBug::CONFIRMOK", [] {}),
 };
+
+const bool kPetWindowKept =
+    keep_initial_values(PETWND, PETDELWND, PETDELWND2, PET_PAGE_NO_GL, PETLOCKFLGBUFF, PET_DELETE_NO);
 
 }  // namespace
 

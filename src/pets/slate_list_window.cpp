@@ -4,6 +4,7 @@
 #include "core/player_settings.h"
 #include "core/player_wallet.h"
 #include "core/save_families.h"
+#include "engine/base/initial_values.h"
 #include "engine/scene.h"
 #include "items/item_icons.h"
 #include "pets/pet_views.h"
@@ -179,6 +180,8 @@ const bool kHandlers[] = {
     handler("SekibanScript::ITEM_USE_CONFIRM", ITEM_USE_CONFIRM),
     handler("SekibanScript::ITEM_USE", enter_maze),
 };
+
+const bool kSlateListWindowKept = keep_initial_values(window);
 
 }  // namespace
 

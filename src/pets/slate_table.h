@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/art/sprite.h"
+#include "engine/base/initial_values.h"
 
 // One word of a slate's name.
 struct CROWN_C {
@@ -36,5 +37,8 @@ inline std::vector<SLATE_ITEM_C> SLATE_ITEM_LIST_GL;  // the reward table
 void SLATESET();
 
 inline std::vector<Sprite> SLATE_ICONLIST_GL;  // a slate's picture by its second word; filled by bind_pets_scene
+
+inline const bool kSlateTableKept =
+    keep_initial_values(CROWN_LIST_A_GL, CROWN_LIST_B_GL, SLATE_ITEM_LIST_GL, SLATE_ICONLIST_GL);
 
 }  // namespace GSD

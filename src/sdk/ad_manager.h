@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/initial_values.h"
 #include "sdk/singleton.h"
 
 enum class VelkornAdBannerGravity { TOP = 48, BOTTOM = 87 };
@@ -116,4 +117,6 @@ class VelkornAdMgr : public SingletonMono<VelkornAdMgr> {
   VelkornAdTemplate* rewardAdTemplate = nullptr;
   bool isInit = false;
   static inline std::optional<ScriptablePubADConfig> mScriptablePubADConfig;
+
+  static inline const bool kAdManagerKept = keep_initial_values(mScriptablePubADConfig);
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "engine/base/initial_values.h"
 #include "engine/base/log.h"
 #include "engine/scene/audio_source.h"
 #include "sdk/analytics.h"
@@ -19,6 +20,8 @@ float timeScale = 1;  // as it was before the pause
 
 const auto kSoundPause = component<SoundPauseComponents>("SoundPauseComponents")
                              .field("CAudiosources", &SoundPauseComponents::CAudiosources);
+
+const bool kAppStateKept = keep_initial_values(isGamePause, timeScale);
 
 }  // namespace
 

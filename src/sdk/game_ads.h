@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/initial_values.h"
 #include "sdk/ad_manager.h"
 #include "sdk/ad_service.h"
 #include "sdk/singleton.h"
@@ -34,4 +35,6 @@ class GameAdManager : public SingletonMono<GameAdManager> {
   bool isInit = false;
   float mTimeLock = 0;
   static inline int mDefaultInstCounter = 5;
+
+  static inline const bool kGameAdsKept = keep_initial_values(mDefaultInstCounter);
 };

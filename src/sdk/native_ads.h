@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/base/initial_values.h"
 #include "sdk/ad_manager.h"
 #include "sdk/platform_side.h"
 
@@ -51,6 +52,8 @@ class PubADSDK final : public Component, public JavaMessageReceiver {
   AdAction successAction;
   AdAction failAction;
   IPubADSDKBannerCallback* bannerListener = nullptr;
+
+  static inline const bool kNativeAdsKept = keep_initial_values(s_instance);
 };
 
 class VelkornPubADSDKAndroid final : public VelkornAdTemplate, public JavaMessageReceiver {

@@ -1,6 +1,7 @@
 // What the reward offers keep for the run: their countdowns and the amounts of the offer being granted.
 #pragma once
 
+#include "engine/base/initial_values.h"
 #include "engine/scene/node_ref.h"
 
 namespace GSD {
@@ -20,6 +21,10 @@ inline NodeRef MOVIEWND;               // the offer window, shown by scale
 inline NodeRef MVCHECKWND;             // what the offer gave
 inline int ACT_FLG = 0;                // the review icon has been shown in this run
 inline NodeRef REVIEW_ICON;            // the review invitation's icon
+
+inline const bool kOffersStateKept =
+    keep_initial_values(RMovieTime, RMovieTime_ORB, NOWRMovieTime, NOWRMovieTime_ORB, ORBFLG, DOUGA_FLG, MOVIE_MATGET,
+                        MOVIE_OGGET, MOVIE_ORBGET, MOVIEICONS, MOVIEICONS2, MOVIEWND, MVCHECKWND, ACT_FLG, REVIEW_ICON);
 
 }  // namespace GSD
 

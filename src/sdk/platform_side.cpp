@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/initial_values.h"
 #include "engine/base/json_string.h"
 #include "engine/scene.h"
 
@@ -32,6 +33,7 @@ PlatformSide desktop() {
 
 PlatformSide& current() {
   static PlatformSide side = desktop();
+  [[maybe_unused]] static const bool kSideKept = keep_initial_values(side);
   return side;
 }
 

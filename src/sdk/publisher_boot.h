@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/base/initial_values.h"
 #include "engine/scene.h"
 
 namespace GameConsts {
@@ -35,4 +36,6 @@ class DunaroRec : public Component {
   static inline int s_app_start_times = 0;
   bool isShownAd = false;
   int count = 0;
+
+  static inline const bool kPublisherBootKept = keep_initial_values(_rec, s_app_start_times);
 };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/art/image.h"
+#include "engine/base/initial_values.h"
 #include "sdk/singleton.h"
 
 class VelkornAppRate : public SingletonMono<VelkornAppRate> {
@@ -23,6 +24,8 @@ class VelkornAppRate : public SingletonMono<VelkornAppRate> {
   static inline bool isPCEditor = false;
   bool isPause = false;
   bool isFocus = false;
+
+  static inline const bool kShareAndRatingKept = keep_initial_values(isPCEditor);
 };
 
 class VelkornNativeShare : public SingletonMono<VelkornNativeShare> {

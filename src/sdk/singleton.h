@@ -8,6 +8,7 @@
 #include <string>
 #include <type_traits>
 
+#include "engine/base/initial_values.h"
 #include "engine/scene.h"
 
 class ISingleton {
@@ -46,6 +47,7 @@ class Singleton : public ISingleton {
  public:
   static T& Instance() {
     const std::lock_guard lock(mLock);
+    (void)kSingletonKept;
     if (!mInstance) mInstance = SingletonCreator::CreateSingleton<T>();
     return *mInstance;
   }
@@ -62,12 +64,16 @@ class Singleton : public ISingleton {
  private:
   static inline std::unique_ptr<T> mInstance;
   static inline std::mutex mLock;
+
+  // Named in Instance, so that each service's copy is made.
+  static inline const bool kSingletonKept = keep_initial_values(mInstance);
 };
 
 template <class T>
 class SingletonMono : public Component, public ISingleton {
  public:
   static T& Instance() {
+    (void)kSingletonMonoKept;
     if (!mInstance || !mNode) {
       mInstance = &SingletonCreator::CreateSingletonMono<T>();
       mNode = mInstance->node();
@@ -87,4 +93,7 @@ class SingletonMono : public Component, public ISingleton {
  private:
   static inline T* mInstance = nullptr;
   static inline NodeRef mNode;
+
+  // Named in Instance, so that each service's copy is made.
+  static inline const bool kSingletonMonoKept = keep_initial_values(mInstance, mNode);
 };

@@ -5,6 +5,7 @@
 #include "core/new_game.h"
 #include "core/player_progress.h"
 #include "core/save_families.h"
+#include "engine/base/initial_values.h"
 #include "engine/scene.h"
 #include "ui/feedback.h"
 #include "ui/messages.h"
@@ -12,6 +13,9 @@
 
 namespace GSD {
 int INFOTYABAN = 0;  // how often the stuck Reject button has been pressed
+
+const bool kRejectPressesKept = keep_initial_values(INFOTYABAN);
+
 }  // namespace GSD
 
 namespace {

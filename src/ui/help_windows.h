@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "engine/base/initial_values.h"
 #include "engine/scene/node_ref.h"
 
 namespace help {
@@ -27,6 +28,9 @@ enum Topic : int {
 
 namespace GSD {
 inline std::array<NodeRef, help::kCount> INFOLIST;  // the help windows
+
+inline const bool kHelpWindowsKept = keep_initial_values(INFOLIST);
+
 }  // namespace GSD
 
 void bind_help_windows();

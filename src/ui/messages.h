@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "engine/base/initial_values.h"
 #include "engine/scene/node_ref.h"
 #include "engine/scene/tree.h"
 
@@ -20,6 +21,9 @@ inline Template PUpTextAnimOBJ_GL;   // a status point spent,
 inline Template RUpTextAnimOBJ_GL;   // a rank-up,
 inline Template EQ_UPTextAnimOBJ;    // an enhancement that took
 inline Template EQ_FailTextAnimOBJ;  // and one that failed
+inline const bool kMessageTemplatesKept =
+    keep_initial_values(TextRes_GL, IWindowsSHOW, IWindowsSHOW2, UPINFOWND, ETCWINDOW, LABELWND_GL, OBIOBJ,
+                        LvUpTextAnimOBJ_GL, PUpTextAnimOBJ_GL, RUpTextAnimOBJ_GL, EQ_UPTextAnimOBJ, EQ_FailTextAnimOBJ);
 
 }  // namespace GSD
 

@@ -6,6 +6,7 @@
 #include "core/player_hero.h"
 #include "core/player_identity.h"
 #include "core/player_wallet.h"
+#include "engine/base/initial_values.h"
 #include "engine/base/number_format.h"
 #include "engine/gfx/font.h"
 #include "engine/scene.h"
@@ -62,6 +63,8 @@ void arrange_top_line() {
   place(gold_coin, Rect::around({room.left + look.coin_size / 2, (room.bottom + middle) / 2}, coin));
   place(GOLDTEXTGL, {room.left + look.coin_size + kCoinGap, room.bottom, room.right, middle});
 }
+
+const bool kScreenKept = keep_initial_values(gold_coin, top_line);
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include "engine/base/color.h"
 #include "engine/base/geometry.h"
+#include "engine/base/initial_values.h"
 #include "engine/scene/node_ref.h"
 
 namespace GSD {
@@ -46,6 +47,10 @@ void FIELD_WAKU_OFF();
 
 // "#RRGGBBAA". Anything else gives transparent black.
 Color ColorGet(std::string_view s16_c);
+
+inline const bool kScreenKept =
+    keep_initial_values(COGL, CANVAS_GL, CAM_GL, CAM_V2, DGroupGL, EGroupGL, TIPSOBJECT, OBIKITEN, LVTEXTGL, GOLDTEXTGL,
+                        REMAIN_PERCENT, REMAIN_VALUE, HP_VALUE, TP_VALUE, EXP_TR, HP_TR, TP_TR, STAGEBTN_GL, yubiGL);
 
 }  // namespace GSD
 

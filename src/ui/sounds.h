@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/initial_values.h"
 #include "engine/scene/component.h"
 
 // One sound effect, played on a shared channel so that plays may overlap.
@@ -86,5 +87,14 @@ inline std::vector<NodeRef> AttackClipList;         // the eleven slashes
 
 void BGM_SET(float volume);
 void SE_SET(float v);
+
+inline const bool kSoundsKept = keep_initial_values(
+    mainaudio, FieldAudio, OihagiAudio, AR11Audio, AR12Audio, SelectAudio, CanselAudio, NotAudio, OGAudio, UpAudio,
+    AtkAudio, kirikaeAudio, KeyInAudio, SellAudio, EquipBtnAudio, PopAudio, ItemGetAudio, StrongSuccessAudio,
+    MatGetAudio, renseiaudio, CAudioSource, WAudioSource, WAudioSource2, WAudioSource3, WAudioSource4, CDXAudioSource,
+    MatClip, MLAC_GL, MatClipScript_GL, HealAudio, hozyoAudio, MissAudio, PassyAudio, DagekiAudio, GuardAudio,
+    TenseiAudio, ReturnAudio, KeysAudio, garasuAudio, DcountAudio, KnockClip, Knock2Clip, Knock3Clip, EqetClip,
+    ChestOClip, LAC_GL, SLAC_GL, GLAC_GL, LGAudio, WakiClip, EqGetClip, MGetClip, CriticalClip_GL, ITEMUSECLIP_GL,
+    SlashClipScript_GL, AttackClipList);
 
 }  // namespace GSD

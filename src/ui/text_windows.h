@@ -3,11 +3,15 @@
 
 #include <string_view>
 
+#include "engine/base/initial_values.h"
 #include "engine/scene/node_ref.h"
 
 namespace GSD {
 inline NodeRef BigWND_GL;  // the big window
 inline NodeRef SmallWND;   // the small window
+
+inline const bool kTextWindowsKept = keep_initial_values(BigWND_GL, SmallWND);
+
 }  // namespace GSD
 
 // Opens the big window on one of its texts, such as "TipsText_3" or "RenseiText_1", and hides the others.

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/initial_values.h"
 #include "engine/scene/component.h"
 #include "ui/help_windows.h"
 
@@ -50,6 +51,7 @@ class WindowScript : public Component {
 namespace GSD {
 
 inline NodeRef STORECHECK;  // the window that points to the store for new versions
+inline const bool kStoreCheckKept = keep_initial_values(STORECHECK);
 
 // Closes the enhancement, exchange, trade and compose windows.
 void ALLWNDCLOSE();

@@ -6,6 +6,7 @@
 #include "core/player_progress.h"
 #include "core/player_wallet.h"
 #include "core/save_families.h"
+#include "engine/base/initial_values.h"
 #include "engine/scene.h"
 #include "items/inventory.h"
 #include "ui/feedback.h"
@@ -111,5 +112,7 @@ const auto kHole = component<AnaScript>("AnaScript")
                        .handler("HAKAI", &AnaScript::HAKAI)
                        .handler("SPECSTAGE", &AnaScript::SPECSTAGE)
                        .handler("WND_CLOSE", turn_back);
+
+const bool kEntrancesKept = keep_initial_values(MONBANWND);
 
 }  // namespace

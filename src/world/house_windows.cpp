@@ -4,6 +4,7 @@
 #include "core/player_progress.h"
 #include "core/player_wallet.h"
 #include "core/save_families.h"
+#include "engine/base/initial_values.h"
 #include "engine/base/number_format.h"
 #include "engine/base/random.h"
 #include "engine/scene.h"
@@ -160,5 +161,7 @@ const auto kIdler = component<OssanScript>("OssanScript")
                         .handler("ZOUCHIKUDESTROY", &OssanScript::ZOUCHIKUDESTROY)
                         .handler("KAICHIKU_MENU", &OssanScript::KAICHIKU_MENU)
                         .handler("KAICHIKUCLOSE", &OssanScript::ZOUCHIKUDESTROY);
+
+const bool kHouseWindowsKept = keep_initial_values(TIPSWND);
 
 }  // namespace

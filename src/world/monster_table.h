@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/initial_values.h"
+
 namespace mob {
 
 enum Kind : int { kRegular = 0, kBoss = 2 };
@@ -63,6 +65,8 @@ struct MOB_C {
 namespace GSD {
 
 inline std::vector<MOB_C> MOBDIC;  // every monster; the bosses come last
+
+inline const bool kMonsterTableKept = keep_initial_values(MOBDIC);
 
 }  // namespace GSD
 

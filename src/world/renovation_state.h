@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/base/initial_values.h"
+
 namespace GSD {
 
 inline std::array<int, 10> RENO_LIST_GL1{};  // the rooms
@@ -18,5 +20,7 @@ inline const std::array<std::vector<int>, 2> MACHINE_TABLE{{
 
 // The gold price of each Mecha.
 inline constexpr std::array<int64_t, 2> MACHINE_GOLD_TABLE{10'000'000'000, 5'000'000'000};
+
+inline const bool kRenovationStateKept = keep_initial_values(RENO_LIST_GL1, RENO_LIST_GL2);
 
 }  // namespace GSD

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/base/initial_values.h"
 #include "items/item_table.h"
 
 namespace GSD {
@@ -12,5 +13,7 @@ inline std::vector<ITEM_C> DITEM_LIST_GL;  // the equipment that may drop on the
 
 // Rebuilds DITEM_LIST_GL for the current stage or special area.
 void DROPLIST_SET();
+
+inline const bool kStageDropsKept = keep_initial_values(DITEM_LIST_GL);
 
 }  // namespace GSD

@@ -8,6 +8,7 @@
 #include "battle/field_scene.h"
 #include "battle/hero_avatar.h"
 #include "core/save_families.h"
+#include "engine/base/initial_values.h"
 #include "engine/scene.h"
 #include "items/inventory.h"
 #include "ui/screen.h"
@@ -104,6 +105,8 @@ const bool kWindow = scene_window({.name = "TownBackWND", .node = &TownBackWND})
 const auto kRegistered = component<TownBackScript>("TownBackScript")
                              .handler("Close", &TownBackScript::Close)
                              .handler("TGo", &TownBackScript::TGo);
+
+const bool kStageModeKept = keep_initial_values(TOWNBTN_GL);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // and the ways home from a stage.
 #pragma once
 
+#include "engine/base/initial_values.h"
 #include "engine/scene/node_ref.h"
 
 namespace GSD {
@@ -15,6 +16,8 @@ void STAGE_OFF();
 
 // Puts up the background of the current stage, and lets the spawner go on.
 void STAGE_SPRITE_SET();
+
+inline const bool kStageModeKept = keep_initial_values(TownBackWND);
 
 }  // namespace GSD
 

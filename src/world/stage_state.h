@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "engine/base/initial_values.h"
 #include "world/stage_table.h"
 
 namespace GSD {
@@ -38,6 +39,11 @@ inline int POPUPFLG = 0;      // 1 with the World Sword: monsters come sooner
 
 // First-clear rewards of the special areas, each a first_clear::State.
 inline std::array<int, 17> ROKUTEN_LIST{};
+
+inline const bool kStageStateKept = keep_initial_values(
+    STAGE_NO_GL, STAGE_SP_NO_GL, STAGE_FLG_GL, STAGE_REV_FLG, MAPFLG, MAP_ELEM, SPAGE_NO_GL, ISLAND_NO,
+    SLATE_FIELD_NAME, SLATE_NOW_NO, SLATE_LV_GL, SLATE_RATE_BUFF, SLATE_REM_GL, NARIKIN_FLG, MAOUC_C, HOLYWING,
+    MAT100FLG, KAITYUFLG, TANSAKUFLG, KYOMUFLG, OUGONKUNSYOU, POPUPFLG, ROKUTEN_LIST);
 
 }  // namespace GSD
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/initial_values.h"
+
 namespace area {
 
 // The special areas, as GSD::STAGE_SP_NO_GL holds them.
@@ -69,6 +71,8 @@ inline constexpr int STAGE_SP_COUNTER = 4;  // special-area buttons of the stage
 inline std::vector<STAGE_C> STAGE_LIST_GL;     // the normal stages
 inline std::vector<STAGE_C> STAGE_LIST_R_GL;   // the hidden stages
 inline std::vector<STAGE_C> STAGE_SP_LIST_GL;  // the special areas
+
+inline const bool kStageTableKept = keep_initial_values(STAGE_LIST_GL, STAGE_LIST_R_GL, STAGE_SP_LIST_GL);
 
 }  // namespace GSD
 

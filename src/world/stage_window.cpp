@@ -7,6 +7,7 @@
 #include "battle/spawn_rules.h"
 #include "core/player_hero.h"
 #include "core/player_wallet.h"
+#include "engine/base/initial_values.h"
 #include "engine/scene.h"
 #include "ui/messages.h"
 #include "ui/screen.h"
@@ -127,6 +128,9 @@ const auto kButton = component<STAGE_BTN_SCRIPT>("STAGE_BTN_SCRIPT")
                          .field("STAGE_NO", &STAGE_BTN_SCRIPT::STAGE_NO)
                          .field("STAGE_P_NO", &STAGE_BTN_SCRIPT::STAGE_P_NO)
                          .handler("StageBtnClick", &STAGE_BTN_SCRIPT::StageBtnClick);
+
+const bool kStageWindowKept =
+    keep_initial_values(STAGENAME_TEXT, STAGELV_VALUE_TEXT, STAGE_F_VALUE_TEXT, REVERSEBTN, marked_button);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The stage window: thirty stages on three pages, four special areas, and the switch to the hidden stages.
 #pragma once
 
+#include "engine/base/initial_values.h"
 #include "engine/scene/node_ref.h"
 
 namespace GSD {
@@ -9,6 +10,8 @@ inline NodeRef STAGEWND;  // the window
 
 // Lays the covers over the stages that are not open yet, and dresses the window for the list in force.
 void STAGE_HUTA_SETF();
+
+inline const bool kStageWindowKept = keep_initial_values(STAGEWND);
 
 }  // namespace GSD
 

@@ -2,6 +2,7 @@
 // and a group of buttons (assets/world/town.xml) that is switched on with it.
 #pragma once
 
+#include "engine/base/initial_values.h"
 #include "engine/scene/node_ref.h"
 
 namespace town {
@@ -39,6 +40,10 @@ inline NodeRef FIELDOTHERBTN2_GL;  // the harbour
 inline NodeRef FIELDOTHERBTN3_GL;  // the cove
 inline NodeRef FIELDOTHERBTN4_GL;  // the ruins
 inline NodeRef FIELDOTHERBTN5_GL;  // the wishing hill
+
+inline const bool kTownKept =
+    keep_initial_values(FIELDBASE_GL, FIELDBTN_GL, FIELDBTN2F_GL, FIELDBTNB1F_GL, FIELDBTN3F_GL, FIELDOTHERBTN_GL,
+                        FIELDOTHERBTN2_GL, FIELDOTHERBTN3_GL, FIELDOTHERBTN4_GL, FIELDOTHERBTN5_GL);
 
 }  // namespace GSD
 

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/base/clock.h"
+#include "engine/base/random.h"
 #include "engine/gfx/painter.h"
 #include "engine/markup/library.h"
 #include "engine/scene/tween.h"
@@ -376,6 +378,37 @@ TEST(Canvas, APictureLandsWhereItDidWithoutItsClearBorder) {
           << "scale " << each.x_scale << ", filled " << each.filled << ", pixel " << x;
     }
   }
+}
+
+// Between tests the game goes back to how the program began: what was left running asks no callback and never
+// continues, and the time, the clock and the random source start again.
+TEST(InitialState, LeavesNoSceneAndStartsTimeClockAndChanceAgain) {
+  const UtcTime later = *parse_utc("2030-01-01T00:00:00Z");
+  use_virtual_clock(later);
+  rng().seed(99);
+  set_time_scale(0.5f);
+  const NodeRef left = create_node("Left");
+  Witness& witness = left->add<Witness>();
+  run_frame(0.1f);
+  witness.start(witness.hide_then_go_on());
+  tween_move(left, {5, 5}, 1).then([] { events.push_back("tween ended"); });
+  request_quit();
+  const std::vector<std::string> before = events;
+
+  restore_initial_state();
+  for (int i = 0; i < 10; ++i) run_frame(0.2f);
+
+  EXPECT_EQ(events, before);
+  EXPECT_THAT(before, ElementsAre("Left created", "Left started at 0", "Left updated"));
+  EXPECT_FALSE(left);
+  EXPECT_THAT(root_nodes(), IsEmpty());
+  EXPECT_EQ(node_count(), 0u);
+  EXPECT_FALSE(quit_requested());
+  EXPECT_EQ(time_scale(), 1);
+  EXPECT_NEAR(game_time(), 2, 1e-6);
+  EXPECT_LT(utc_now(), later);
+  EXPECT_EQ(rng().below64(0, 1'000'000'000), Random().below64(0, 1'000'000'000));
+  events.clear();
 }
 
 }  // namespace

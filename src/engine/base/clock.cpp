@@ -4,6 +4,8 @@
 #include <ctime>
 #include <string>
 
+#include "engine/base/initial_values.h"
+
 inline namespace engine {
 namespace {
 
@@ -16,6 +18,8 @@ CalendarTime split(UtcTime time, std::tm* (*convert)(const std::time_t*, std::tm
   return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour,
           parts.tm_min,         parts.tm_sec,     parts.tm_wday};
 }
+
+const bool kClockKept = keep_initial_values(virtual_now);
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "engine/base/random.h"
 
+#include "engine/base/initial_values.h"
+
 inline namespace engine {
 
 Random::Random(uint64_t seed) : state_(seed) {}
@@ -29,6 +31,7 @@ float Random::real(float low, float high) {
 
 Random& rng() {
   static Random source;
+  [[maybe_unused]] static const bool kSeedKept = keep_initial_values(source);
   return source;
 }
 

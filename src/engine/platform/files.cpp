@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/base/initial_values.h"
 #include "engine/platform/descriptor.h"
 
 inline namespace engine {
@@ -64,6 +65,8 @@ std::optional<std::string> read_if_possible(const fs::path& path) {
     return std::nullopt;
   }
 }
+
+const bool kFileFailuresKept = keep_initial_values(calls_until_failure);
 
 }  // namespace
 

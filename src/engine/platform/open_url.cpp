@@ -8,6 +8,7 @@
 #include <cctype>
 #include <string_view>
 
+#include "engine/base/initial_values.h"
 #include "engine/base/log.h"
 
 inline namespace engine {
@@ -24,6 +25,8 @@ bool may_open(const std::string& url) {
   return std::ranges::any_of(kSchemes, is_prefix) &&
          std::ranges::none_of(url, [](unsigned char c) { return std::iscntrl(c); });
 }
+
+const bool kOpenerKept = keep_initial_values(substitute);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/base/initial_values.h"
 #include "engine/base/json_string.h"
 #include "engine/base/log.h"
 #include "engine/platform/files.h"
@@ -12,6 +13,8 @@ inline namespace engine {
 namespace {
 
 std::optional<Preferences> current;
+
+const bool kPreferencesKept = keep_initial_values(current);
 
 }  // namespace
 

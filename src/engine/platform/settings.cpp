@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/base/initial_values.h"
 #include "engine/platform/paths.h"
 
 inline namespace engine {
@@ -30,6 +31,7 @@ Settings read_settings(const std::filesystem::path& path) {
 
 Settings& settings() {
   static Settings current = read_settings(assets_dir() / "settings.json");
+  [[maybe_unused]] static const bool kSettingsKept = keep_initial_values(current);
   return current;
 }
 

@@ -1,11 +1,14 @@
 #include "engine/scene/camera.h"
 
+#include "engine/base/initial_values.h"
 #include "engine/scene/node.h"
 
 inline namespace engine {
 namespace {
 
 const Camera* current = nullptr;
+
+const bool kCameraKept = keep_initial_values(current);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/base/initial_values.h"
 #include "engine/markup/blueprint.h"
 #include "engine/platform/http.h"
 #include "engine/scene/lifecycle.h"
@@ -26,6 +27,8 @@ struct FrameState {
   bool quit = false, redraw = true;
   std::string next_scene, failure;
 } state;
+
+const bool kFrameStateKept = keep_initial_values(state);
 
 void replace_scene(const std::string& name) {
   const Blueprint scene = scene_blueprint(name);
@@ -99,6 +102,11 @@ void shut_down() {
   for (Component* listener : listeners) guarded(&listener->node(), [&] { listener->on_quit(); });
   resume_routines();
   Lifecycle::sweep();
+}
+
+void restore_initial_state() {
+  Lifecycle::discard_all();
+  restore_initial_values();
 }
 
 }  // namespace engine

@@ -40,6 +40,11 @@ bool quit_requested();
 // Gives every component its destroy callback and then its quit callback.
 void shut_down();
 
+// Back to how the program began, for a program that plays one game after another, such as a test program: every node
+// gone without a callback, and every field that lists its initial values restored (the time, the routines, the
+// clock, the random source and the game's own fields among them).
+void restore_initial_state();
+
 void request_redraw();
 bool take_redraw_request();
 

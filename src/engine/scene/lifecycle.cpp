@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "engine/base/initial_values.h"
 #include "engine/base/log.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/routine.h"
@@ -19,6 +20,8 @@ std::array<std::vector<Component*>, 3> phase_lists;
 std::vector<Node*> dead_nodes;
 std::vector<Component*> dead_components;
 std::vector<std::string> errors;
+
+const bool kLifecycleKept = keep_initial_values(unstarted, phase_lists, dead_nodes, dead_components, errors);
 
 void collect_active(const std::vector<Node*>& nodes, std::vector<Node*>& found) {
   for (Node* node : nodes) {
@@ -133,6 +136,26 @@ void Lifecycle::sweep() {
     std::erase_if(component->node_->components_, [&](const auto& owned) { return owned.get() == component; });
   }
   for (Node* node : std::exchange(dead_nodes, {})) delete node;
+}
+
+void Lifecycle::discard_all() {
+  sweep();
+  std::vector<Node*> doomed;
+  for (Node* root : std::vector(root_nodes())) {
+    std::erase(root->siblings(), root);
+    root->mark_destroyed(doomed);
+  }
+  for (Node* node : doomed) {
+    for (const auto& component : node->components_) {
+      component->removed_ = true;
+      component->enabled_ = false;
+      drop_routines(*component);
+    }
+  }
+  resume_routines();  // frees the routines just dropped, while their nodes are still there
+  unstarted.clear();
+  for (auto& list : phase_lists) list.clear();
+  for (Node* node : doomed) delete node;
 }
 
 }  // namespace engine

@@ -41,6 +41,8 @@ class Lifecycle {
   static void bury(Component& component);
   // Frees what was destroyed in this frame.
   static void sweep();
+  // Frees every node at once, without a callback.
+  static void discard_all();
 
  private:
   static void run_phase(Component::Phase phase, void (Component::*callback)(float), float seconds);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/initial_values.h"
 #include "engine/scene/lifecycle.h"
 
 inline namespace engine {
@@ -12,6 +13,8 @@ std::vector<Trigger*> triggers;
 void tell(Node& node, Node& other) {
   Lifecycle::notify(node, [&](Component& component) { component.on_contact(other); });
 }
+
+const bool kTriggersKept = keep_initial_values(triggers);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/random.h"
+#include "engine/base/initial_values.h"
 #include "engine/scene/lifecycle.h"
 
 inline namespace engine {
@@ -107,6 +108,10 @@ struct Tweens {
     }
   }
 };
+
+namespace {
+const bool kTweensKept = keep_initial_values(Tweens::running);
+}  // namespace
 
 Tween& Tween::delayed(float seconds) {
   elapsed_ = -seconds;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/base/initial_values.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/ui/inspection.h"
@@ -102,6 +103,8 @@ void edit(const InputEvent& event) {
     if (button->name() == "OKBTN") return button->get<Button>().press();
   }
 }
+
+const bool kInputKept = keep_initial_values(pointer, queued, escape_fallback);
 
 }  // namespace
 
