@@ -6,7 +6,6 @@
 #include "economy/checkout.h"
 #include "economy/economy_scene.h"
 #include "economy/shop_row.h"
-#include "engine/base/initial_values.h"
 #include "engine/scene.h"
 #include "items/inventory.h"
 #include "items/item_table.h"
@@ -149,7 +148,5 @@ const auto kRooms = component<RenoScript>("RenoScript")
                         .field("RENO_ELEM", &RenoScript::RENO_ELEM)
                         .field("RENO_EVENT_NO", &RenoScript::RENO_EVENT_NO)
                         .handler("WND_OPEN", &RenoScript::WND_OPEN);
-
-const bool kExchangeWindowsKept = keep_initial_values(chosen_wish);
 
 }  // namespace
