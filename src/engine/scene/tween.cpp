@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/base/random.h"
 #include "engine/base/initial_values.h"
+#include "engine/base/random.h"
 #include "engine/scene/lifecycle.h"
 
 inline namespace engine {
