@@ -27,9 +27,11 @@ struct CanvasPair {
   void paint_and_compare(const std::string& step) {
     paint_scene(partial);
     most_redrawn = std::max(most_redrawn, partial.redrawn_share());
+    // Both may draw on the same window, so each is read before the other draws.
+    const Image drawn = partial.read_pixels();
     whole.redraw_all();
     paint_scene(whole);
-    const Image expected = whole.read_pixels(), drawn = partial.read_pixels();
+    const Image expected = whole.read_pixels();
     ASSERT_EQ(drawn.width, expected.width) << kind << ", " << step;
     ASSERT_EQ(drawn.height, expected.height) << kind << ", " << step;
     const auto differs = std::ranges::mismatch(drawn.pixels, expected.pixels);

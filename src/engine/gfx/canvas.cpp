@@ -124,6 +124,11 @@ struct Command {
     return box.intersection(clip);
   }
 
+  // Whether it sets every pixel of the area whatever was there.
+  bool replaces(const Box& area) const {
+    return blend == SDL_BLENDMODE_NONE && degrees == 0 && part == from && reach().contains(area);
+  }
+
   // Where it may change pixels, with a pixel more around a smooth copy for its blending.
   Box damage() const {
     const Box box = reach();
@@ -316,9 +321,12 @@ struct Canvas::State {
   Box output;                  // as the kept frame was drawn
   bool whole = true;           // the kept frame is lost, or was never drawn
   bool target_failed = false;  // drawing into the kept picture did not work, at this size
-  Color background, shown_background;
-  std::vector<Command> drawn, shown;  // this frame's and the kept frame's, back to front
-  std::vector<uint64_t> drawn_hashes, shown_hashes;
+  Color background, kept_background, shown_background;
+  // This frame's, the kept frame's and that on the window, back to front.
+  std::vector<Command> drawn, kept_frame, shown;
+  std::vector<uint64_t> drawn_hashes, kept_hashes;
+  bool drawn_directly = false;  // the last frame went straight onto the window
+  bool drawing_directly = false;
   // A run of `drawn` that is kept as one picture.
   struct Run {
     size_t first = 0, end = 0;
@@ -388,10 +396,11 @@ struct Canvas::State {
     SDL_RenderCopyExF(renderer, command.texture, &from, &place, command.degrees, &centre, flip);
   }
 
-  // Draws into the kept frame, or straight onto the window when there is none.
-  bool aim_at_frame() {
+  // Draws into the kept frame, or straight onto the window when there is none or `directly`.
+  bool aim_at_frame(bool directly = false) {
     applied_clip.reset();
-    return SDL_SetRenderTarget(renderer, keeps_in_picture ? kept : nullptr) == 0;
+    drawing_directly = directly;
+    return SDL_SetRenderTarget(renderer, keeps_in_picture && !directly ? kept : nullptr) == 0;
   }
 
   // Draws the layer's picture afresh; false if the renderer cannot draw into a picture.
@@ -402,11 +411,11 @@ struct Canvas::State {
     }
     applied_clip.reset();
     if (SDL_SetRenderTarget(renderer, layer.picture) != 0) {
-      aim_at_frame();
+      aim_at_frame(drawing_directly);
       return false;
     }
     for (const Command& command : layer.commands) perform(command, -area.x, -area.y);
-    aim_at_frame();
+    aim_at_frame(drawing_directly);
     layer.flattened = true;
     return true;
   }
@@ -426,26 +435,22 @@ struct Canvas::State {
     runs.push_back({first, drawn.size(), *area, &layer, same});
   }
 
-  // The same drawing as drawing the whole frame gives, within `area` alone.
-  void redraw(const Box& area) {
-    set_clip(area);
-    const SDL_Rect rect = area.sdl();
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
-    SDL_RenderFillRect(renderer, &rect);
-    auto run = runs.begin();
-    for (size_t index = 0; index < drawn.size(); ++index) {
+  // Goes through drawing `area` back to front, as drawing the whole frame would, clipped to the area: `clear` when
+  // nothing drawn covers all of it, `picture` for a run kept as a picture (false to have its commands instead), `copy`
+  // for each command. Nothing drawn before a copy or fill that replaces every pixel of the area can show.
+  template <class Clear, class Picture, class Copy>
+  void walk(const Box& area, Clear clear, Picture picture, Copy copy) {
+    size_t start = drawn.size();
+    while (start > 0 && !drawn[start - 1].replaces(area)) --start;
+    if (start == 0) {
+      clear();
+    } else {
+      --start;
+    }
+    auto run = std::ranges::find_if(runs, [&](const Run& each) { return each.first >= start; });
+    for (size_t index = start; index < drawn.size(); ++index) {
       if (run != runs.end() && run->first == index) {
-        if (run->as_picture && !run->area.intersection(area).empty() &&
-            (run->layer->flattened || flatten(*run->layer, run->area))) {
-          const Box whole{0, 0, run->area.w, run->area.h};
-          perform({.texture = run->layer->picture,
-                   .from = whole,
-                   .to = run->area,
-                   .clip = run->area.intersection(area),
-                   .part = whole,
-                   .tint = {255, 255, 255, 255}},
-                  0, 0);
+        if (run->as_picture && !run->area.intersection(area).empty() && picture(*run)) {
           index = run->end - 1;
           ++run;
           continue;
@@ -457,26 +462,68 @@ struct Canvas::State {
       if (command.damage().intersection(area).empty() || clip.empty()) continue;
       Command within = command;
       within.clip = clip;
-      perform(within, 0, 0);
+      copy(within);
     }
+  }
+
+  // The same drawing as drawing the whole frame gives, within `area` alone.
+  void redraw(const Box& area) {
+    set_clip(area);
+    const auto clear = [&] {
+      const SDL_Rect rect = area.sdl();
+      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
+      SDL_RenderFillRect(renderer, &rect);
+    };
+    const auto picture = [&](const Run& run) {
+      if (!run.layer->flattened && !flatten(*run.layer, run.area)) return false;
+      const Box whole{0, 0, run.area.w, run.area.h};
+      perform({.texture = run.layer->picture,
+               .from = whole,
+               .to = run.area,
+               .clip = run.area.intersection(area),
+               .part = whole,
+               .tint = {255, 255, 255, 255}},
+              0, 0);
+      return true;
+    };
+    walk(area, clear, picture, [&](const Command& command) { perform(command, 0, 0); });
+  }
+
+  // A guess at what drawing the areas costs, in pixels, a blended or smooth one counting double.
+  double cost_of(const std::vector<Box>& areas) {
+    double cost = 0;
+    const auto add = [&](const Box& box, int weight) {
+      if (!box.empty()) cost += static_cast<double>(box.w) * box.h * weight;
+    };
+    for (const Box& area : areas) {
+      walk(
+          area, [&] { add(area, 1); },
+          [&](const Run& run) {
+            add(run.area.intersection(area), 1);
+            return true;
+          },
+          [&](const Command& command) {
+            add(command.reach(), 1 + (command.blend != SDL_BLENDMODE_NONE) + command.smooth);
+          });
+    }
+    return cost;
   }
 
   // Where this frame differs from the kept one, or everything.
   Damage damage() {
-    drawn_hashes.resize(drawn.size());
-    std::ranges::transform(drawn, drawn_hashes.begin(), hash_of);
     Damage damage;
     const auto everything = [&] {
       Damage all;
       all.add(output);
       return all;
     };
-    if (whole || background != shown_background) return everything();
+    if (whole || background != kept_background) return everything();
     std::vector<bool> was_kept, is_kept;
     constexpr int kMostEdits = 600;
-    if (!match(shown, shown_hashes, drawn, drawn_hashes, kMostEdits, was_kept, is_kept)) return everything();
-    for (size_t i = 0; i < shown.size(); ++i) {
-      if (!was_kept[i]) damage.add(shown[i].damage().intersection(output));
+    if (!match(kept_frame, kept_hashes, drawn, drawn_hashes, kMostEdits, was_kept, is_kept)) return everything();
+    for (size_t i = 0; i < kept_frame.size(); ++i) {
+      if (!was_kept[i]) damage.add(kept_frame[i].damage().intersection(output));
     }
     for (size_t i = 0; i < drawn.size(); ++i) {
       if (!is_kept[i]) damage.add(drawn[i].damage().intersection(output));
@@ -497,10 +544,34 @@ struct Canvas::State {
     if (!pending) return false;
     pending = false;
     if (recording_from) finish_layer(*std::exchange(recording_from, std::nullopt));
-    Damage areas = damage();
+    drawn_hashes.resize(drawn.size());
+    std::ranges::transform(drawn, drawn_hashes.begin(), hash_of);
+    const bool same_as_shown = !whole && background == shown_background && drawn == shown;
+    Damage areas;
+    if (!same_as_shown) areas = damage();
+    // Back to what the kept frame shows, after frames that went straight onto the window.
+    if (!same_as_shown && areas.areas().empty() && drawn_directly) {
+      drawn_directly = false;
+      redrawn_share = 0;
+      show();
+      shown = std::move(drawn);
+      shown_background = background;
+      drawn.clear();
+      runs.clear();
+      return true;
+    }
     const bool changed = !areas.areas().empty();
     redrawn_share = std::min(1.0, static_cast<double>(areas.size()) / (static_cast<double>(output.w) * output.h));
-    if (changed) {
+    // Where most of a busy frame changes, copying the kept frame to the window costs more than drawing the rest of
+    // it again. Then the frame goes straight onto the window, whole, and the kept one stays as it was, to be mended
+    // from where it stands once less moves.
+    drawn_directly = changed && keeps_in_picture && areas.areas() != std::vector{output} &&
+                     cost_of({output}) < cost_of(areas.areas()) + static_cast<double>(output.w) * output.h;
+    if (drawn_directly) {
+      aim_at_frame(true);
+      redraw(output);
+      redrawn_share = 1;
+    } else if (changed) {
       if (!aim_at_frame()) {
         // The kept picture is lost: this frame is drawn whole, straight onto the window, and the next frame makes
         // another.
@@ -512,14 +583,18 @@ struct Canvas::State {
       }
       for (const Box& area : areas.areas()) redraw(area);
       whole = !keeps_frame();
+      kept_frame = drawn;
+      kept_hashes = drawn_hashes;
+      kept_background = background;
+      show();
     }
-    shown = std::move(drawn);
-    shown_hashes = std::move(drawn_hashes);
+    if (changed) {
+      shown = std::move(drawn);
+      shown_background = background;
+    }
     drawn.clear();
     drawn_hashes.clear();
     runs.clear();
-    shown_background = background;
-    if (changed) show();
     return changed;
   }
 
@@ -618,8 +693,9 @@ void Canvas::forget_pictures() {
   state_->pixels_kept = 0;
   state_->forget_layers();
   // What the kept frame was drawn with is gone, and so may the kept frame be.
+  state_->kept_frame.clear();
+  state_->kept_hashes.clear();
   state_->shown.clear();
-  state_->shown_hashes.clear();
   state_->forget_kept();
   state_->target_failed = false;
 }
@@ -811,7 +887,7 @@ Image Canvas::read_pixels() const {
   state_->finish();
   Image image;
   SDL_GetRendererOutputSize(state_->renderer, &image.width, &image.height);
-  if (state_->keeps_in_picture) {
+  if (state_->keeps_in_picture && !state_->drawn_directly) {
     image.width = state_->output.w;
     image.height = state_->output.h;
     SDL_SetRenderTarget(state_->renderer, state_->kept);
