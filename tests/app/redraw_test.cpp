@@ -100,6 +100,16 @@ class Redraw : public testing::Test {
     ContinueObject::CAMBND(0);
     play("a shake", 30);
     play("the fight", 120);
+
+    // As after the device has lost every picture, the kept frame too.
+    for (CanvasPair* pair : pairs) {
+      pair->partial.forget_pictures();
+      pair->take_most_redrawn();
+    }
+    play("after the pictures were lost", 5);
+    for (CanvasPair* pair : pairs) {
+      EXPECT_EQ(pair->take_most_redrawn(), 1) << pair->kind << ": a lost frame is not drawn whole";
+    }
   }
 
   TempDir data;
