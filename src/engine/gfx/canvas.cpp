@@ -325,8 +325,8 @@ struct Canvas::State {
   // This frame's, the kept frame's and that on the window, back to front.
   std::vector<Command> drawn, kept_frame, shown;
   std::vector<uint64_t> drawn_hashes, kept_hashes;
-  bool drawn_directly = false;  // the last frame went straight onto the window
-  bool drawing_directly = false;
+  bool drawn_directly = false;    // the last frame went straight onto the window
+  bool drawing_directly = false;  // this frame
   // A run of `drawn` that is kept as one picture.
   struct Run {
     size_t first = 0, end = 0;
@@ -420,7 +420,8 @@ struct Canvas::State {
     return true;
   }
 
-  // What is drawn changes every frame is drawn directly, and kept only once it has been drawn the same twice.
+  // A run that changes every frame is drawn command by command, and kept as a picture only once it has been drawn the
+  // same twice.
   void finish_layer(size_t first) {
     const std::vector<Command> commands(drawn.begin() + static_cast<std::ptrdiff_t>(first), drawn.end());
     const std::optional<Box> area = layer_area(commands);
@@ -490,7 +491,7 @@ struct Canvas::State {
     walk(area, clear, picture, [&](const Command& command) { perform(command, 0, 0); });
   }
 
-  // A guess at what drawing the areas costs, in pixels, a blended or smooth one counting double.
+  // A guess at what drawing the areas costs, in pixels, where a blended or a smooth copy costs more than a plain one.
   double cost_of(const std::vector<Box>& areas) {
     double cost = 0;
     const auto add = [&](const Box& box, int weight) {
