@@ -10,6 +10,7 @@
 #include "driver/driver.h"
 #include "engine/gfx/painter.h"
 #include "engine/scene/tree.h"
+#include "engine/ui/inspection.h"
 #include "support/child_process.h"
 #include "support/prepared_save.h"
 #include "support/temp_dir.h"
@@ -121,6 +122,33 @@ TEST_F(Redraw, InMemoryAPartialFrameIsTheWholeFrame) {
   CanvasPair memory{"in memory", Canvas(640, 1136), Canvas(640, 1136)};
   pairs = {&memory};
   compare_while_playing();
+}
+
+// The pointing finger of a new game's town moves all the time, over a still town: only its corner is drawn again.
+TEST(RedrawNewGame, ThePointingFingerRedrawsOnlyItsCorner) {
+  const TempDir data;
+  Driver game({.data_dir = data.path()});
+  game.wait_for_title();
+  game.type("Tess");
+  game.tap("ENTRYWND/OKBTN");
+  game.wait(1);
+  for (int windows = 0; windows < 10 && Screen().has_window(); ++windows) {
+    game.tap("OKBTN");
+    game.wait(1);
+  }
+  ASSERT_FALSE(Screen().has_window());
+  CanvasPair memory{"in memory", Canvas(640, 1136), Canvas(640, 1136)};
+  memory.paint_and_compare("the town");
+  memory.take_most_redrawn();
+  for (int frame = 0; frame < 60 && !testing::Test::HasFailure(); ++frame) {
+    game.frame();
+    memory.paint_and_compare("the finger, frame " + std::to_string(frame));
+  }
+  // The finger is 58 by 92 units, under 1 % of the screen; with where it was, and the pixel around a smooth copy.
+  const double most = memory.take_most_redrawn();
+  EXPECT_GT(most, 0) << "the finger stands still";
+  EXPECT_LT(most, 0.03);
+  game.quit();
 }
 
 TEST_F(Redraw, InAWindowAPartialFrameIsTheWholeFrame) {

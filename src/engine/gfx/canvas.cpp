@@ -164,6 +164,7 @@ bool match(const std::vector<Command>& was, const std::vector<uint64_t>& was_has
   const int n = static_cast<int>(was.size()), m = static_cast<int>(is.size());
   const auto same = [&](int x, int y) { return was_hashes[x] == is_hashes[y] && was[x] == is[y]; };
   most = std::min(most, n + m);
+  if (std::abs(n - m) > most) return false;  // that many are added or removed at the least
   const int offset = most + 1;
   std::vector<int> reached(2 * most + 3, 0);
   std::vector<std::vector<int>> trace;
