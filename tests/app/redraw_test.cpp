@@ -25,11 +25,14 @@ struct CanvasPair {
   Canvas partial, whole;
   double most_redrawn = 0;  // the largest share of the surface that a partial frame drew again, since last asked
 
+  SDL_Renderer* window = nullptr;  // presented to after each partial frame, as the game's loop does
+
   void paint_and_compare(const std::string& step) {
-    paint_scene(partial);
+    const bool changed = paint_scene(partial);
     most_redrawn = std::max(most_redrawn, partial.redrawn_share());
     // Both may draw on the same window, so each is read before the other draws.
     const Image drawn = partial.read_pixels();
+    if (window && changed) SDL_RenderPresent(window);
     whole.redraw_all();
     paint_scene(whole);
     const Image expected = whole.read_pixels();
@@ -160,20 +163,23 @@ TEST_F(Redraw, InAWindowAPartialFrameIsTheWholeFrame) {
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
   ASSERT_TRUE(renderer) << SDL_GetError();
   {
-    CanvasPair shown{"in a window", Canvas(renderer), Canvas(renderer)};
+    CanvasPair shown{"in a window", Canvas(renderer), Canvas(renderer), 0, renderer};
     pairs = {&shown};
     compare_while_playing();
 
     // Wider, then narrower than the screen: the letterbox moves, and every picture is made again.
     for (const auto& [width, height] : {std::pair(800, 1200), std::pair(500, 1136), std::pair(640, 1136)}) {
       SDL_SetWindowSize(window, width, height);
-      for (int tries = 0; tries < 100; ++tries) {
-        int now = 0;
-        SDL_PumpEvents();
-        SDL_GetRendererOutputSize(renderer, &now, nullptr);
-        if (now == width) break;
+      // The renderer takes the new size from the window's event, as the game's loop reads it before it draws.
+      bool resized = false;
+      for (int tries = 0; tries < 200 && !resized; ++tries) {
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+          resized |= event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED &&
+                     event.window.data1 == width;
+        }
         SDL_Delay(10);
       }
+      ASSERT_TRUE(resized) << width << " x " << height;
       play("resized to " + std::to_string(width) + " x " + std::to_string(height), 20);
     }
   }

@@ -472,9 +472,14 @@ struct Canvas::State {
   void redraw(const Box& area) {
     set_clip(area);
     const auto clear = [&] {
+      SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
+      // Clearing all of the surface is much quicker than filling it.
+      if (area == output) {
+        SDL_RenderClear(renderer);
+        return;
+      }
       const SDL_Rect rect = area.sdl();
       SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-      SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
       SDL_RenderFillRect(renderer, &rect);
     };
     const auto picture = [&](const Run& run) {
@@ -500,7 +505,7 @@ struct Canvas::State {
     };
     for (const Box& area : areas) {
       walk(
-          area, [&] { add(area, 1); },
+          area, [&] { add(area, area == output ? 0 : 1); },
           [&](const Run& run) {
             add(run.area.intersection(area), 1);
             return true;
