@@ -1,5 +1,6 @@
 // A surface to draw the screen on, letterboxed into a window or into memory. Pictures are made on first use and kept
-// as textures under a key, until they have not been drawn for a while.
+// as textures under a key, until they have not been drawn for a while. The frame shown is kept too, and each new one
+// is drawn only where it differs.
 #pragma once
 
 #include <functional>
@@ -98,7 +99,7 @@ class Canvas {
 
   // The frame as it stands, finished.
   Image read_pixels() const;
-  // After the device has lost them.
+  // After the device has lost them. The kept frame goes with them, so the next frame is drawn whole.
   void forget_pictures();
 
  private:
