@@ -108,6 +108,8 @@ void Driver::set_minimised(bool minimised) {
 
 void Driver::draw() {
   if (!canvas_) canvas_ = std::make_unique<Canvas>(width_, height_);
+  // Drawn now and then rather than every frame, so each picture is drawn whole, as the bench times it.
+  canvas_->redraw_all();
   paint_scene(*canvas_);
   check_errors();
 }

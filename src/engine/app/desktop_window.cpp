@@ -70,8 +70,7 @@ class DesktopWindow {
 
   void draw_if_changed() {
     if (minimised_ || !take_redraw_request()) return;
-    paint_scene(*canvas_);
-    SDL_RenderPresent(renderer_.get());
+    if (paint_scene(*canvas_)) SDL_RenderPresent(renderer_.get());
   }
 
   Clock::duration frame_length() const {
@@ -99,6 +98,11 @@ class DesktopWindow {
 
   void handle_window(const SDL_WindowEvent& event) {
     request_redraw();
+    // The window system may have lost what the window showed.
+    if (event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+        event.event == SDL_WINDOWEVENT_SHOWN || event.event == SDL_WINDOWEVENT_RESTORED) {
+      canvas_->redraw_all();
+    }
     if (event.event == SDL_WINDOWEVENT_LEAVE) queue_input({Kind::kCancel});
     const bool hides = event.event == SDL_WINDOWEVENT_MINIMIZED || event.event == SDL_WINDOWEVENT_HIDDEN;
     const bool shows = event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED ||

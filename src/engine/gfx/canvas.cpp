@@ -10,6 +10,7 @@
 #include <thread>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 inline namespace engine {
 namespace {
@@ -122,6 +123,145 @@ struct Command {
     }
     return box.intersection(clip);
   }
+
+  // Whether it sets every pixel of the area whatever was there.
+  bool replaces(const Box& area) const {
+    return blend == SDL_BLENDMODE_NONE && degrees == 0 && part == from && reach().contains(area);
+  }
+
+  // Where it may change pixels, with a pixel more around a smooth copy for its blending.
+  Box damage() const {
+    const Box box = reach();
+    if (!smooth || box.empty()) return box;
+    return Box{box.x - 1, box.y - 1, box.w + 2, box.h + 2}.intersection(clip);
+  }
+};
+
+uint64_t mixed(uint64_t hash, uint64_t value) {
+  hash ^= value + 0x9e3779b97f4a7c15 + (hash << 6) + (hash >> 2);
+  return hash * 0xff51afd7ed558ccd;
+}
+
+uint64_t hash_of(const Command& command) {
+  uint64_t hash = command.serial;
+  for (const Box* box : {&command.from, &command.to, &command.clip, &command.part}) {
+    hash = mixed(hash, static_cast<uint32_t>(box->x) | uint64_t{static_cast<uint32_t>(box->y)} << 32);
+    hash = mixed(hash, static_cast<uint32_t>(box->w) | uint64_t{static_cast<uint32_t>(box->h)} << 32);
+  }
+  uint64_t degrees = 0;
+  std::memcpy(&degrees, &command.degrees, sizeof degrees);
+  hash = mixed(hash, degrees);
+  const Color tint = command.tint;
+  return mixed(hash, uint64_t{tint.r} | uint64_t{tint.g} << 8 | uint64_t{tint.b} << 16 | uint64_t{tint.a} << 24 |
+                         uint64_t{command.mirrored} << 32 | uint64_t{command.smooth} << 33 |
+                         uint64_t{command.blend} << 40 | uint64_t{command.texture == nullptr} << 60);
+}
+
+// Marks the commands that the two frames share, in the same order, as the shortest edit from one to the other finds
+// them. False when that takes more than `most` commands added or removed.
+bool match(const std::vector<Command>& was, const std::vector<uint64_t>& was_hashes, const std::vector<Command>& is,
+           const std::vector<uint64_t>& is_hashes, int most, std::vector<bool>& was_kept, std::vector<bool>& is_kept) {
+  const int n = static_cast<int>(was.size()), m = static_cast<int>(is.size());
+  const auto same = [&](int x, int y) { return was_hashes[x] == is_hashes[y] && was[x] == is[y]; };
+  most = std::min(most, n + m);
+  if (std::abs(n - m) > most) return false;  // that many are added or removed at the least
+  const int offset = most + 1;
+  std::vector<int> reached(2 * most + 3, 0);
+  std::vector<std::vector<int>> trace;
+  int edits = -1;
+  for (int d = 0; d <= most && edits < 0; ++d) {
+    trace.push_back(reached);
+    for (int k = -d; k <= d; k += 2) {
+      int x = k == -d || (k != d && reached[offset + k - 1] < reached[offset + k + 1]) ? reached[offset + k + 1]
+                                                                                       : reached[offset + k - 1] + 1;
+      int y = x - k;
+      while (x < n && y < m && same(x, y)) ++x, ++y;
+      reached[offset + k] = x;
+      if (x >= n && y >= m) {
+        edits = d;
+        break;
+      }
+    }
+  }
+  if (edits < 0) return false;
+  was_kept.assign(n, false);
+  is_kept.assign(m, false);
+  for (int d = edits, x = n, y = m; d >= 0; --d) {
+    const std::vector<int>& before = trace[d];
+    const int k = x - y;
+    const int previous = k == -d || (k != d && before[offset + k - 1] < before[offset + k + 1]) ? k + 1 : k - 1;
+    const int from_x = before[offset + previous], from_y = from_x - previous;
+    for (; x > from_x && y > from_y; --x, --y) was_kept[x - 1] = is_kept[y - 1] = true;
+    x = from_x;
+    y = from_y;
+  }
+  return true;
+}
+
+// A few rectangles that cover the boxes: each box joins the rectangle that grows least for it, as long as little is
+// added that the boxes do not cover; beyond a handful, the two that make the smallest whole are joined.
+class Damage {
+ public:
+  void add(const Box& box) {
+    if (box.empty()) return;
+    for (Box& area : areas_) {
+      if (cheap_to_join(area, box)) return grow(area, box);
+    }
+    areas_.push_back(box);
+    if (areas_.size() <= kMostAreas) return;
+    size_t best_i = 0, best_j = 1;
+    int64_t best = INT64_MAX;
+    for (size_t i = 0; i < areas_.size(); ++i) {
+      for (size_t j = i + 1; j < areas_.size(); ++j) {
+        const int64_t cost = size_of(joined(areas_[i], areas_[j])) - size_of(areas_[i]) - size_of(areas_[j]);
+        if (cost < best) best = cost, best_i = i, best_j = j;
+      }
+    }
+    grow(areas_[best_i], areas_[best_j]);
+    areas_.erase(areas_.begin() + static_cast<std::ptrdiff_t>(best_j));
+  }
+
+  // Makes each area take in the whole of every box in `boxes` that it touches; until nothing more changes.
+  void take_in(const std::vector<Box>& boxes) {
+    for (bool grown = true; grown;) {
+      grown = false;
+      for (Box& area : areas_) {
+        for (const Box& box : boxes) {
+          if (area.intersection(box).empty() || area.contains(box)) continue;
+          area = joined(area, box);
+          grown = true;
+        }
+      }
+    }
+  }
+
+  int64_t size() const {
+    int64_t total = 0;
+    for (const Box& area : areas_) total += size_of(area);
+    return total;
+  }
+
+  const std::vector<Box>& areas() const { return areas_; }
+
+  static Box joined(const Box& a, const Box& b) {
+    const int left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+    return {left, top, std::max(a.right(), b.right()) - left, std::max(a.bottom(), b.bottom()) - top};
+  }
+
+ private:
+  static constexpr size_t kMostAreas = 12;
+  static constexpr int64_t kFreePixels = 64 * 64;
+
+  static int64_t size_of(const Box& box) { return box.empty() ? 0 : int64_t{box.w} * box.h; }
+
+  static bool cheap_to_join(const Box& a, const Box& b) {
+    const int64_t added = size_of(joined(a, b)) - size_of(a) - size_of(b) + size_of(a.intersection(b));
+    return added <= kFreePixels + (size_of(a) + size_of(b)) / 4;
+  }
+
+  static void grow(Box& area, const Box& box) { area = joined(area, box); }
+
+  std::vector<Box> areas_;
 };
 
 // A run of drawing that is kept as one picture of the area that its first copy covers. It is copied in one piece as
@@ -166,12 +306,39 @@ struct Canvas::State {
   Box clip_pixels;
   std::optional<Box> applied_clip;  // as the renderer has it
   uint32_t format = SDL_PIXELFORMAT_ARGB8888;
-  std::optional<std::vector<Command>> recording;  // the open layer's commands
   std::map<std::tuple<int, int, int, int>, Layer> layers;
   // A renderer that draws with a graphics card, or as one does, spends as much on a transparent border as on the rest
   // of a picture, and gives a part of a smooth copy the very pixels that the whole would give it, give or take one
   // level of a colour. The software renderer places a part on whole pixels, so it copies pictures whole.
   bool trims_smooth_copies = false;
+  // The software renderer picks the pixels of a smooth copy that is cut off by the clip from what is left of it, so
+  // that one cut off elsewhere than before comes out a little different.
+  bool cuts_change_smooth_copies = false;
+
+  // The frame as it is shown is kept, and the next one redraws only where the two differ. A window's frame is kept in
+  // a picture that is copied to the window; a canvas in memory keeps it in its surface.
+  SDL_Texture* kept = nullptr;
+  bool keeps_in_picture = false;
+  Box output;                  // as the kept frame was drawn
+  bool whole = true;           // the kept frame is lost, or was never drawn
+  bool target_failed = false;  // drawing into the kept picture did not work, at this size
+  Color background, kept_background, shown_background;
+  // This frame's, the kept frame's and that on the window, back to front.
+  std::vector<Command> drawn, kept_frame, shown;
+  std::vector<uint64_t> drawn_hashes, kept_hashes;
+  bool drawn_directly = false;    // the last frame went straight onto the window
+  bool drawing_directly = false;  // this frame
+  // A run of `drawn` that is kept as one picture.
+  struct Run {
+    size_t first = 0, end = 0;
+    Box area;
+    Layer* layer = nullptr;
+    bool as_picture = false;  // else its commands are drawn
+  };
+  std::vector<Run> runs;
+  std::optional<size_t> recording_from;  // where the open layer's commands begin
+  bool pending = false;                  // begun and not finished
+  double redrawn_share = 0;              // of the surface, by the last frame
 
   float fitted_zoom() const {
     int width = 1, height = 1;
@@ -191,19 +358,18 @@ struct Canvas::State {
     return {rect.x, rect.y, rect.w, rect.h};
   }
 
-  void issue(const Command& command) {
-    if (recording) return recording->push_back(command);
-    perform(command, 0, 0);
+  void issue(const Command& command) { drawn.push_back(command); }
+
+  void set_clip(const Box& clip) {
+    if (applied_clip == clip) return;
+    const SDL_Rect rect = clip.sdl();
+    SDL_RenderSetClipRect(renderer, &rect);
+    applied_clip = clip;
   }
 
   // Offset by (dx, dy).
   void perform(const Command& command, int dx, int dy) {
-    const Box clip = command.clip.moved(dx, dy);
-    if (applied_clip != clip) {
-      const SDL_Rect rect = clip.sdl();
-      SDL_RenderSetClipRect(renderer, &rect);
-      applied_clip = clip;
-    }
+    set_clip(command.clip.moved(dx, dy));
     const SDL_Rect to = command.to.moved(dx, dy).sdl();
     if (!command.texture) {
       SDL_SetRenderDrawBlendMode(renderer, command.blend);
@@ -231,8 +397,11 @@ struct Canvas::State {
     SDL_RenderCopyExF(renderer, command.texture, &from, &place, command.degrees, &centre, flip);
   }
 
-  void perform_all(const std::vector<Command>& commands) {
-    for (const Command& command : commands) perform(command, 0, 0);
+  // Draws into the kept frame, or straight onto the window when there is none or `directly`.
+  bool aim_at_frame(bool directly = false) {
+    applied_clip.reset();
+    drawing_directly = directly;
+    return SDL_SetRenderTarget(renderer, keeps_in_picture && !directly ? kept : nullptr) == 0;
   }
 
   // Draws the layer's picture afresh; false if the renderer cannot draw into a picture.
@@ -241,34 +410,233 @@ struct Canvas::State {
       layer.picture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, area.w, area.h);
       if (!layer.picture) return false;
     }
-    if (SDL_SetRenderTarget(renderer, layer.picture) != 0) return false;
     applied_clip.reset();
+    if (SDL_SetRenderTarget(renderer, layer.picture) != 0) {
+      aim_at_frame(drawing_directly);
+      return false;
+    }
     for (const Command& command : layer.commands) perform(command, -area.x, -area.y);
-    SDL_SetRenderTarget(renderer, nullptr);
-    applied_clip.reset();
+    aim_at_frame(drawing_directly);
     layer.flattened = true;
     return true;
   }
 
-  void finish_layer(std::vector<Command> commands) {
+  // A run that changes every frame is drawn command by command, and kept as a picture only once it has been drawn the
+  // same twice.
+  void finish_layer(size_t first) {
+    const std::vector<Command> commands(drawn.begin() + static_cast<std::ptrdiff_t>(first), drawn.end());
     const std::optional<Box> area = layer_area(commands);
-    if (!area) return perform_all(commands);
+    if (!area) return;
     Layer& layer = layers[{area->x, area->y, area->w, area->h}];
     layer.used_in = frame;
-    // What changes every frame is drawn directly, and kept only once it has been drawn the same twice.
-    if (commands != layer.commands) {
-      layer.commands = std::move(commands);
+    const bool same = commands == layer.commands;
+    if (!same) {
+      layer.commands = commands;
       layer.flattened = false;
-      return perform_all(layer.commands);
     }
-    if (!layer.flattened && !flatten(layer, *area)) return perform_all(layer.commands);
-    perform({.texture = layer.picture,
-             .from = {0, 0, area->w, area->h},
-             .to = *area,
-             .clip = *area,
-             .part = {0, 0, area->w, area->h},
-             .tint = {255, 255, 255, 255}},
-            0, 0);
+    runs.push_back({first, drawn.size(), *area, &layer, same});
+  }
+
+  // Goes through drawing `area` back to front, as drawing the whole frame would, clipped to the area: `clear` when
+  // nothing drawn covers all of it, `picture` for a run kept as a picture (false to have its commands instead), `copy`
+  // for each command. Nothing drawn before a copy or fill that replaces every pixel of the area can show.
+  template <class Clear, class Picture, class Copy>
+  void walk(const Box& area, Clear clear, Picture picture, Copy copy) {
+    size_t start = drawn.size();
+    while (start > 0 && !drawn[start - 1].replaces(area)) --start;
+    if (start == 0) {
+      clear();
+    } else {
+      --start;
+    }
+    auto run = std::ranges::find_if(runs, [&](const Run& each) { return each.first >= start; });
+    for (size_t index = start; index < drawn.size(); ++index) {
+      if (run != runs.end() && run->first == index) {
+        if (run->as_picture && !run->area.intersection(area).empty() && picture(*run)) {
+          index = run->end - 1;
+          ++run;
+          continue;
+        }
+        ++run;
+      }
+      const Command& command = drawn[index];
+      const Box clip = command.clip.intersection(area);
+      if (command.damage().intersection(area).empty() || clip.empty()) continue;
+      Command within = command;
+      within.clip = clip;
+      copy(within);
+    }
+  }
+
+  // The same drawing as drawing the whole frame gives, within `area` alone.
+  void redraw(const Box& area) {
+    set_clip(area);
+    const auto clear = [&] {
+      SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
+      // Clearing all of the surface is much quicker than filling it.
+      if (area == output) {
+        SDL_RenderClear(renderer);
+        return;
+      }
+      const SDL_Rect rect = area.sdl();
+      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+      SDL_RenderFillRect(renderer, &rect);
+    };
+    const auto picture = [&](const Run& run) {
+      if (!run.layer->flattened && !flatten(*run.layer, run.area)) return false;
+      const Box whole{0, 0, run.area.w, run.area.h};
+      perform({.texture = run.layer->picture,
+               .from = whole,
+               .to = run.area,
+               .clip = run.area.intersection(area),
+               .part = whole,
+               .tint = {255, 255, 255, 255}},
+              0, 0);
+      return true;
+    };
+    walk(area, clear, picture, [&](const Command& command) { perform(command, 0, 0); });
+  }
+
+  // A guess at what drawing the areas costs, in pixels, where a blended or a smooth copy costs more than a plain one.
+  double cost_of(const std::vector<Box>& areas) {
+    double cost = 0;
+    const auto add = [&](const Box& box, int weight) {
+      if (!box.empty()) cost += static_cast<double>(box.w) * box.h * weight;
+    };
+    for (const Box& area : areas) {
+      walk(
+          area, [&] { add(area, area == output ? 0 : 1); },
+          [&](const Run& run) {
+            add(run.area.intersection(area), 1);
+            return true;
+          },
+          [&](const Command& command) {
+            add(command.reach(), 1 + (command.blend != SDL_BLENDMODE_NONE) + command.smooth);
+          });
+    }
+    return cost;
+  }
+
+  // Where this frame differs from the kept one, or everything.
+  Damage damage() {
+    Damage damage;
+    const auto everything = [&] {
+      Damage all;
+      all.add(output);
+      return all;
+    };
+    if (whole || background != kept_background) return everything();
+    std::vector<bool> was_kept, is_kept;
+    constexpr int kMostEdits = 600;
+    if (!match(kept_frame, kept_hashes, drawn, drawn_hashes, kMostEdits, was_kept, is_kept)) return everything();
+    for (size_t i = 0; i < kept_frame.size(); ++i) {
+      if (!was_kept[i]) damage.add(kept_frame[i].damage().intersection(output));
+    }
+    for (size_t i = 0; i < drawn.size(); ++i) {
+      if (!is_kept[i]) damage.add(drawn[i].damage().intersection(output));
+    }
+    if (cuts_change_smooth_copies && !damage.areas().empty()) {
+      std::vector<Box> smooth;
+      for (const Command& command : drawn) {
+        if (command.smooth) smooth.push_back(command.damage());
+      }
+      damage.take_in(smooth);
+    }
+    // Much redrawn in pieces costs more than all of it at once.
+    if (damage.size() * 4 > int64_t{output.w} * output.h * 3) return everything();
+    return damage;
+  }
+
+  bool finish() {
+    if (!pending) return false;
+    pending = false;
+    if (recording_from) finish_layer(*std::exchange(recording_from, std::nullopt));
+    drawn_hashes.resize(drawn.size());
+    std::ranges::transform(drawn, drawn_hashes.begin(), hash_of);
+    const bool same_as_shown = !whole && background == shown_background && drawn == shown;
+    Damage areas;
+    if (!same_as_shown) areas = damage();
+    // Back to what the kept frame shows, after frames that went straight onto the window.
+    if (!same_as_shown && areas.areas().empty() && drawn_directly) {
+      drawn_directly = false;
+      redrawn_share = 0;
+      show();
+      shown = std::move(drawn);
+      shown_background = background;
+      drawn.clear();
+      runs.clear();
+      return true;
+    }
+    const bool changed = !areas.areas().empty();
+    redrawn_share = std::min(1.0, static_cast<double>(areas.size()) / (static_cast<double>(output.w) * output.h));
+    // Where most of a busy frame changes, copying the kept frame to the window costs more than drawing the rest of
+    // it again. Then the frame goes straight onto the window, whole, and the kept one stays as it was, to be mended
+    // from where it stands once less moves.
+    drawn_directly = changed && keeps_in_picture && areas.areas() != std::vector{output} &&
+                     cost_of({output}) < cost_of(areas.areas()) + static_cast<double>(output.w) * output.h;
+    if (drawn_directly) {
+      aim_at_frame(true);
+      redraw(output);
+      redrawn_share = 1;
+    } else if (changed) {
+      if (!aim_at_frame()) {
+        // The kept picture is lost: this frame is drawn whole, straight onto the window, and the next frame makes
+        // another.
+        forget_kept();
+        target_failed = true;
+        aim_at_frame();
+        areas = {};
+        areas.add(output);
+      }
+      for (const Box& area : areas.areas()) redraw(area);
+      whole = !keeps_frame();
+      kept_frame = drawn;
+      kept_hashes = drawn_hashes;
+      kept_background = background;
+      show();
+    }
+    if (changed) {
+      shown = std::move(drawn);
+      shown_background = background;
+    }
+    drawn.clear();
+    drawn_hashes.clear();
+    runs.clear();
+    return changed;
+  }
+
+  bool keeps_frame() const { return surface || keeps_in_picture; }
+
+  // Copies the kept frame to the window.
+  void show() {
+    if (!keeps_in_picture) return;
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    applied_clip.reset();
+    SDL_SetTextureBlendMode(kept, SDL_BLENDMODE_NONE);
+    const SDL_Rect rect = output.sdl();
+    SDL_RenderCopy(renderer, kept, &rect, &rect);
+  }
+
+  // Fits the kept frame to the surface as it is now.
+  void fit_kept(int width, int height) {
+    const Box now{0, 0, width, height};
+    if (now != output) {
+      output = now;
+      whole = true;
+      forget_kept();
+      target_failed = false;
+    }
+    if (surface || kept || target_failed) return;
+    kept = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    keeps_in_picture = kept != nullptr;
+  }
+
+  void forget_kept() {
+    if (kept) SDL_DestroyTexture(kept);
+    kept = nullptr;
+    keeps_in_picture = false;
+    whole = true;
   }
 
   void forget_layers() {
@@ -305,7 +673,9 @@ struct Canvas::State {
 
 Canvas::Canvas(SDL_Renderer* renderer) : state_(new State{.renderer = renderer}) {
   SDL_RendererInfo info{};
-  state_->trims_smooth_copies = SDL_GetRendererInfo(renderer, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
+  const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  state_->trims_smooth_copies = !software;
+  state_->cuts_change_smooth_copies = software;
 }
 
 Canvas::Canvas(int width, int height) : state_(new State) {
@@ -313,10 +683,12 @@ Canvas::Canvas(int width, int height) : state_(new State) {
   if (state_->surface) state_->renderer = SDL_CreateSoftwareRenderer(state_->surface);
   if (!state_->renderer) throw std::runtime_error(std::string("cannot draw into memory: ") + SDL_GetError());
   state_->format = state_->surface->format->format;
+  state_->cuts_change_smooth_copies = true;
 }
 
 Canvas::~Canvas() {
   forget_pictures();
+  state_->forget_kept();
   if (!state_->surface) return;
   SDL_DestroyRenderer(state_->renderer);
   SDL_FreeSurface(state_->surface);
@@ -327,37 +699,48 @@ void Canvas::forget_pictures() {
   state_->textures.clear();
   state_->pixels_kept = 0;
   state_->forget_layers();
+  // What the kept frame was drawn with is gone, and so may the kept frame be.
+  state_->kept_frame.clear();
+  state_->kept_hashes.clear();
+  state_->shown.clear();
+  state_->forget_kept();
+  state_->target_failed = false;
 }
 
+void Canvas::redraw_all() { state_->whole = true; }
+
 void Canvas::begin(Color background) {
+  state_->finish();
   int width = 1, height = 1;
   SDL_GetRendererOutputSize(state_->renderer, &width, &height);
   const float zoom = fitted_zoom(width, height);
   if (zoom != state_->zoom) forget_pictures();
   state_->zoom = zoom;
   state_->corner = {std::floor((width - kScreenSize.x * zoom) / 2), std::floor((height - kScreenSize.y * zoom) / 2)};
+  state_->fit_kept(width, height);
   ++state_->frame;
   state_->evict();
   state_->evict_layers();
-  state_->recording.reset();
-
-  SDL_RenderSetClipRect(state_->renderer, nullptr);
-  state_->applied_clip.reset();
-  SDL_SetRenderDrawColor(state_->renderer, background.r, background.g, background.b, 255);
-  SDL_RenderClear(state_->renderer);
+  state_->drawn.clear();
+  state_->runs.clear();
+  state_->recording_from.reset();
+  state_->background = {background.r, background.g, background.b, 255};
+  state_->pending = true;
   state_->clip = {};
   set_clip(kScreenRect);
 }
 
+bool Canvas::finish() { return state_->finish(); }
+
+double Canvas::redrawn_share() const { return state_->redrawn_share; }
+
 void Canvas::begin_layer() {
-  if (!state_->recording) state_->recording.emplace();
+  if (!state_->recording_from) state_->recording_from = state_->drawn.size();
 }
 
 void Canvas::end_layer() {
-  if (!state_->recording) return;
-  std::vector<Command> commands = std::move(*state_->recording);
-  state_->recording.reset();
-  state_->finish_layer(std::move(commands));
+  if (!state_->recording_from) return;
+  state_->finish_layer(*std::exchange(state_->recording_from, std::nullopt));
 }
 
 float Canvas::zoom() const { return state_->zoom; }
@@ -508,10 +891,18 @@ void Canvas::keep(MadePictures& made) {
 }
 
 Image Canvas::read_pixels() const {
+  state_->finish();
   Image image;
   SDL_GetRendererOutputSize(state_->renderer, &image.width, &image.height);
+  if (state_->keeps_in_picture && !state_->drawn_directly) {
+    image.width = state_->output.w;
+    image.height = state_->output.h;
+    SDL_SetRenderTarget(state_->renderer, state_->kept);
+  }
   image.pixels.resize(static_cast<size_t>(image.width) * image.height);
   SDL_RenderReadPixels(state_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4);
+  SDL_SetRenderTarget(state_->renderer, nullptr);
+  state_->applied_clip.reset();
   return image;
 }
 

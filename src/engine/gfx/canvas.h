@@ -1,5 +1,6 @@
 // A surface to draw the screen on, letterboxed into a window or into memory. Pictures are made on first use and kept
-// as textures under a key, until they have not been drawn for a while.
+// as textures under a key, until they have not been drawn for a while. The frame shown is kept too, and each new one
+// is drawn only where it differs.
 #pragma once
 
 #include <functional>
@@ -68,8 +69,16 @@ class Canvas {
   Canvas(int width, int height);
   ~Canvas();
 
-  // Fits the screen into the surface as it is now, and clears it.
+  // A frame is drawn between these. The canvas keeps the frame that it shows, and finishing the next one draws again
+  // only where that differs from it: where any copy or fill was and is no longer, or is and was not. Finishing says
+  // whether anything was drawn; a window's canvas then has its frame on the window, ready to be presented.
+  // Beginning fits the screen into the surface as it is now, on `background`.
   void begin(Color background);
+  bool finish();
+  // The next frame is drawn whole, as when the window was uncovered.
+  void redraw_all();
+  // How much of the surface the last frame drew again, from 0 to 1.
+  double redrawn_share() const;
   // Pixels a screen unit.
   float zoom() const;
   Vec2 pixel_to_screen(Vec2 pixel) const;
@@ -88,8 +97,9 @@ class Canvas {
   void begin_layer();
   void end_layer();
 
+  // The frame as it stands, finished.
   Image read_pixels() const;
-  // After the device has lost them.
+  // After the device has lost them. The kept frame goes with them, so the next frame is drawn whole.
   void forget_pictures();
 
  private:

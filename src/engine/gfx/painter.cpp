@@ -156,7 +156,7 @@ bool stays_within(const DisplayItem& item, const Rect& area) {
 
 }  // namespace
 
-void paint_scene(Canvas& canvas) {
+bool paint_scene(Canvas& canvas) {
   const DisplayList list = build_display_list();
   take_redraw_request();
   canvas.begin(camera_background());
@@ -183,6 +183,7 @@ void paint_scene(Canvas& canvas) {
     guarded(item.node, [&] { paint_widgets<Panel, Picture, Label, ScrollView>(canvas, item); });
   }
   canvas.end_layer();
+  return canvas.finish();
 }
 
 std::vector<PictureOrder> pictures_of_scene(float zoom) { return orders_of(build_display_list(), zoom, true); }

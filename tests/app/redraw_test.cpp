@@ -1,0 +1,193 @@
+// A frame redrawn only where it changed must be, pixel for pixel, the frame that drawing it whole gives: in memory, as
+// screenshots are drawn, and in a real window.
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <optional>
+
+#include "driver/driver.h"
+#include "engine/gfx/painter.h"
+#include "engine/scene/tree.h"
+#include "engine/ui/inspection.h"
+#include "support/child_process.h"
+#include "support/prepared_save.h"
+#include "support/temp_dir.h"
+#include "ui/feedback.h"
+#include "ui/messages.h"
+
+namespace {
+
+// The same scene on two canvases of one kind: one redraws where the frame changed, the other draws every frame whole.
+struct CanvasPair {
+  std::string kind;
+  Canvas partial, whole;
+  double most_redrawn = 0;  // the largest share of the surface that a partial frame drew again, since last asked
+
+  SDL_Renderer* window = nullptr;  // presented to after each partial frame, as the game's loop does
+
+  void paint_and_compare(const std::string& step) {
+    const bool changed = paint_scene(partial);
+    most_redrawn = std::max(most_redrawn, partial.redrawn_share());
+    // Both may draw on the same window, so each is read before the other draws.
+    const Image drawn = partial.read_pixels();
+    if (window && changed) SDL_RenderPresent(window);
+    whole.redraw_all();
+    paint_scene(whole);
+    const Image expected = whole.read_pixels();
+    ASSERT_EQ(drawn.width, expected.width) << kind << ", " << step;
+    ASSERT_EQ(drawn.height, expected.height) << kind << ", " << step;
+    const auto differs = std::ranges::mismatch(drawn.pixels, expected.pixels);
+    if (differs.in1 == drawn.pixels.end()) return;
+    const auto at = differs.in1 - drawn.pixels.begin();
+    ADD_FAILURE() << kind << ", " << step << ": pixel (" << at % drawn.width << ", " << at / drawn.width
+                  << ") differs from the frame drawn whole";
+  }
+
+  double take_most_redrawn() { return std::exchange(most_redrawn, 0); }
+};
+
+class Redraw : public testing::Test {
+ protected:
+  void SetUp() override {
+    PreparedSave save = middle_game();
+    save.write(data.path());
+    game.emplace(DriverOptions{.data_dir = data.path()});
+    game->wait_for_title();
+  }
+
+  void TearDown() override {
+    if (game) game->quit();
+  }
+
+  // Plays `frames` frames, comparing every one of them.
+  void play(const std::string& step, int frames) {
+    for (int frame = 0; frame < frames && !HasFailure(); ++frame) {
+      game->frame();
+      for (CanvasPair* pair : pairs) pair->paint_and_compare(step + ", frame " + std::to_string(frame));
+    }
+  }
+
+  void compare_while_playing() {
+    play("the town", 10);
+    for (CanvasPair* pair : pairs) {
+      EXPECT_EQ(pair->partial.redrawn_share(), 0) << pair->kind << ": a still town is drawn again";
+      pair->take_most_redrawn();
+    }
+
+    ContinueObject::InstantText("A toast over the town");
+    play("a toast", 90);
+    for (CanvasPair* pair : pairs) {
+      EXPECT_LT(pair->take_most_redrawn(), 0.3) << pair->kind << ": a toast redraws the town";
+    }
+
+    game->tap("ItemsBTN");
+    play("a window opening", 30);
+    queue_input({InputEvent::Kind::kMove, {320, 600}});
+    for (int notch = 0; notch < 6; ++notch) {
+      queue_input({.kind = InputEvent::Kind::kWheel, .notches = -1.5f});
+      play("a list scrolling", 3);
+    }
+    play("a list coming to rest", 20);
+    ContinueObject::OBJBND(find_node("ITEMWND"));
+    play("a bounce", 30);
+    game->escape();
+    play("a window closing", 30);
+
+    game->tap("STAGEBTN");
+    play("the stage window", 20);
+    game->tap("STAGE_5");
+    play("a stage picked", 10);
+    game->tap("StageGoBTN");
+    play("into a fight", 90);
+    ContinueObject::CAMBND(0);
+    play("a shake", 30);
+    play("the fight", 120);
+
+    // As after the device has lost every picture, the kept frame too.
+    for (CanvasPair* pair : pairs) {
+      pair->partial.forget_pictures();
+      pair->take_most_redrawn();
+    }
+    play("after the pictures were lost", 5);
+    for (CanvasPair* pair : pairs) {
+      EXPECT_EQ(pair->take_most_redrawn(), 1) << pair->kind << ": a lost frame is not drawn whole";
+    }
+  }
+
+  TempDir data;
+  std::optional<Driver> game;
+  std::vector<CanvasPair*> pairs;
+};
+
+TEST_F(Redraw, InMemoryAPartialFrameIsTheWholeFrame) {
+  CanvasPair memory{"in memory", Canvas(640, 1136), Canvas(640, 1136)};
+  pairs = {&memory};
+  compare_while_playing();
+}
+
+// The pointing finger of a new game's town moves all the time, over a still town: only its corner is drawn again.
+TEST(RedrawNewGame, ThePointingFingerRedrawsOnlyItsCorner) {
+  const TempDir data;
+  Driver game({.data_dir = data.path()});
+  game.wait_for_title();
+  game.type("Tess");
+  game.tap("ENTRYWND/OKBTN");
+  game.wait(1);
+  for (int windows = 0; windows < 10 && Screen().has_window(); ++windows) {
+    game.tap("OKBTN");
+    game.wait(1);
+  }
+  ASSERT_FALSE(Screen().has_window());
+  CanvasPair memory{"in memory", Canvas(640, 1136), Canvas(640, 1136)};
+  memory.paint_and_compare("the town");
+  memory.take_most_redrawn();
+  for (int frame = 0; frame < 60 && !testing::Test::HasFailure(); ++frame) {
+    game.frame();
+    memory.paint_and_compare("the finger, frame " + std::to_string(frame));
+  }
+  // The finger is 58 by 92 units, under 1 % of the screen; with where it was, and the pixel around a smooth copy.
+  const double most = memory.take_most_redrawn();
+  EXPECT_GT(most, 0) << "the finger stands still";
+  EXPECT_LT(most, 0.03);
+  game.quit();
+}
+
+TEST_F(Redraw, InAWindowAPartialFrameIsTheWholeFrame) {
+  ChildProcess display({"Xvfb", "-displayfd", "1", "-screen", "0", "900x1400x24", "-nolisten", "tcp"});
+  setenv("DISPLAY", (":" + display.read_line().value()).c_str(), true);
+  setenv("SDL_VIDEODRIVER", "x11", true);
+  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  SDL_Window* window = SDL_CreateWindow("Redraw", 0, 0, 640, 1136, SDL_WINDOW_RESIZABLE);
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+  ASSERT_TRUE(renderer) << SDL_GetError();
+  {
+    CanvasPair shown{"in a window", Canvas(renderer), Canvas(renderer), 0, renderer};
+    pairs = {&shown};
+    compare_while_playing();
+
+    // Wider, then narrower than the screen: the letterbox moves, and every picture is made again.
+    for (const auto& [width, height] : {std::pair(800, 1200), std::pair(500, 1136), std::pair(640, 1136)}) {
+      SDL_SetWindowSize(window, width, height);
+      // The renderer takes the new size from the window's event, as the game's loop reads it before it draws.
+      bool resized = false;
+      for (int tries = 0; tries < 200 && !resized; ++tries) {
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+          resized |= event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED &&
+                     event.window.data1 == width;
+        }
+        SDL_Delay(10);
+      }
+      ASSERT_TRUE(resized) << width << " x " << height;
+      play("resized to " + std::to_string(width) + " x " + std::to_string(height), 20);
+    }
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+  SDL_Quit();
+  display.signal(SIGTERM);
+  display.finish();
+}
+
+}  // namespace
