@@ -16,11 +16,10 @@ namespace {
 namespace fs = std::filesystem;
 using Figures = std::map<std::string, double>;
 
-const std::map<std::string, void (*)(const fs::path&)> kMeasurements = {{"in-window", measure_in_window},
-                                                                        {"windows", measure_windows},
-                                                                        {"inventory", measure_inventory},
-                                                                        {"saving", measure_saving},
-                                                                        {"long-fight", measure_long_fight}};
+const std::map<std::string, void (*)(const fs::path&)> kMeasurements = {
+    {"in-window", measure_in_window}, {"first-screens", measure_first_screens},
+    {"windows", measure_windows},     {"inventory", measure_inventory},
+    {"saving", measure_saving},       {"long-fight", measure_long_fight}};
 
 // Figures named "..._at" are made relative to the launch.
 Figures run(const std::string& command) {
@@ -35,9 +34,10 @@ Figures run(const std::string& command) {
   return figures;
 }
 
-Figures measure(const char* name, const fs::path& parent) {
+Figures measure(const char* name, const fs::path& parent, bool late_game = true) {
   const fs::path folder = parent / fmt::format("orvane-bench-{}", getpid());
-  maxed_game().write(folder);
+  fs::create_directories(folder);
+  if (late_game) maxed_game().write(folder);
   Figures figures = run(fmt::format("'{}' {} '{}'", (program_dir() / "bench").string(), name, folder.string()));
   fs::remove_all(folder);
   return figures;
@@ -51,12 +51,19 @@ void compare(const std::string& what, double figure, double floor, const char* u
 void print_window_figures() {
   const Figures floor = run(fmt::format("'{}'", (program_dir() / "bench-floor").string()));
   const Figures game = measure("in-window", program_dir());
-  compare("launch to first frame, full save", game.at("first_frame_at"), floor.at("first_frame_at"), "ms", 1.5);
+  const Figures first = measure("first-screens", program_dir(), false);
+  const double cpu = floor.at("cpu");
+  compare("launch to first frame, full save", game.at("first_frame_at"), floor.at("first_frame_at"), "ms", 1.3);
   fmt::print("{:<44}{:>10.2f} ms\n", "  and to the end of the start-up", game.at("ready_at"));
-  compare("CPU in a busy fight", game.at("fight_cpu"), floor.at("cpu"), "%", 2.5);
-  compare("CPU in a still town", game.at("town_cpu"), floor.at("cpu"), "%", 0.5);
-  compare("CPU minimised, in a fight", game.at("minimised_cpu"), floor.at("cpu"), "%", 0.1);
-  compare("peak memory", game.at("memory"), floor.at("memory"), "MB", 1.5);
+  compare("CPU in a busy fight", game.at("fight_cpu"), cpu, "%", 1.3);
+  compare("CPU in a fight, a window over it", game.at("fight_window_cpu"), cpu, "%", 1.3);
+  compare("CPU, new game: name entry", first.at("name_entry_cpu"), cpu, "%", 1.2);
+  compare("CPU, new game: story", first.at("story_cpu"), cpu, "%", 1.2);
+  compare("CPU, new game: town with the finger", first.at("finger_town_cpu"), cpu, "%", 1.2);
+  compare("CPU in a still town", game.at("town_cpu"), cpu, "%", 0.5);
+  compare("CPU in a still town, a window over it", game.at("town_window_cpu"), cpu, "%", 0.5);
+  compare("CPU minimised, in a fight", game.at("minimised_cpu"), cpu, "%", 0.1);
+  compare("peak memory", game.at("memory"), floor.at("memory"), "MB", 1.3);
 }
 
 void print_other_figures() {

@@ -8,6 +8,8 @@ inline constexpr const char* kWayIntoBattle[] = {"STAGEBTN", "NextPageBTN", "STA
 
 // This one alone expects the save to be there already, so that writing it does not count as launching.
 void measure_in_window(const std::filesystem::path& folder);
+// From no save at all.
+void measure_first_screens(const std::filesystem::path& folder);
 
 void measure_windows(const std::filesystem::path& folder);
 void measure_inventory(const std::filesystem::path& folder);
