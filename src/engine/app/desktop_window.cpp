@@ -161,11 +161,12 @@ void run_in_window(const std::string& title, const std::string& icon_art,
   {
     DesktopWindow window;
     // The first picture goes up before anything that can wait. Opening the window keeps the display busy for a while,
-    // in which the pictures of the first frame are made.
-    run_frame(0);
+    // in which the scene's first frame runs and its pictures are made; nothing else touches the scene meanwhile.
     const float zoom = window.expected_zoom();
-    auto made = std::async(std::launch::async,
-                           [orders = pictures_of_scene(zoom), zoom] { return make_pictures(orders, zoom); });
+    auto made = std::async(std::launch::async, [zoom] {
+      run_frame(0);
+      return make_pictures(pictures_of_scene(zoom), zoom);
+    });
     window.open(title);
     window.keep(*made.get());
     window.draw_if_changed();
