@@ -131,16 +131,21 @@ class Player : public Component {
   Routine (*play_)();
 };
 
+float window_zoom = 0;
+
 void play_in_window(const std::filesystem::path& folder, Routine (*play)()) {
   settings().data_dir = folder;
   const NodeRef player = create_node("Bench");
   player->traits.survives = true;
   player->attach(std::make_unique<Player>(play));
   load_scene("Boot");
-  run_in_window("Orvane", "hero/portrait", [] { report("first_frame_at", now_ms()); });
+  run_in_window(
+      "Orvane", "hero/portrait", [] { report("first_frame_at", now_ms()); }, window_zoom);
 }
 
 }  // namespace
+
+void set_window_zoom(float zoom) { window_zoom = zoom; }
 
 void measure_in_window(const std::filesystem::path& folder) { play_in_window(folder, play_late_game); }
 
