@@ -111,7 +111,7 @@ int main(int argc, char** argv) try {
     throw std::runtime_error("there is no display, and no xvfb-run");
   }
   setenv("SDL_AUDIODRIVER", "dummy", false);
-  fmt::print("{:<44}{:>10}{:>15}\n", fmt::format("in a window at {} pixels a unit", zoom), "figure", "floor");
+  fmt::print("{:<44}{:>10}{:>15}\n", fmt::format("in a window at zoom {}", zoom), "figure", "floor");
   print_window_figures();
   if (!zoomed) print_other_figures();
 } catch (const std::exception& error) {
