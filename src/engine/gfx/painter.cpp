@@ -49,7 +49,9 @@ PlatePicture plate_picture(const Plate& plate, Vec2 size, float density, const T
   const auto is_one = [](float value) { return std::abs(value - 1) < 1e-4f; };
   const bool as_it_is = is_one(transform.x_axis.x) && is_one(transform.y_axis.y) && transform.x_axis.y == 0 &&
                         transform.y_axis.x == 0 && filled == 1;
-  if (as_it_is && narrow < width && width * height > kMostPreparedPixels) {
+  // A square plate with an edge is left whole: it may be the first picture of a kept layer, which must be one copy.
+  const bool one_copy_or_rounded = ends == 0 || plate.radius > 0;
+  if (as_it_is && one_copy_or_rounded && narrow < width && width * height > kMostPreparedPixels) {
     return {{PictureKey('p', plate, narrow, height, density), narrow * height * kPlateCost,
              [=] { return draw_plate(plate, narrow, height, density); }},
             ends,

@@ -6,10 +6,11 @@
 inline namespace engine {
 namespace {
 
-// How far the point lies inside a rounded rectangle that starts at (0, 0).
+// How far the point lies inside a rounded rectangle that starts at (0, 0). Measured from the nearest edges, so that
+// the ends of a row come out the same, to the last bit, whatever the plate's width.
 float depth(float x, float y, float width, float height, float radius) {
-  const float dx = std::abs(x - width / 2) - (width / 2 - radius);
-  const float dy = std::abs(y - height / 2) - (height / 2 - radius);
+  const float dx = radius - std::min(x, width - x);
+  const float dy = radius - std::min(y, height - y);
   return radius - (dx > 0 && dy > 0 ? std::sqrt(dx * dx + dy * dy) : std::max(dx, dy));
 }
 
