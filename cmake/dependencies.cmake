@@ -1,5 +1,8 @@
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(PLATFORM REQUIRED sdl2 SDL2_ttf SDL2_image SDL2_mixer libcrypto zlib libcurl pugixml spdlog)
+pkg_check_modules(PLATFORM REQUIRED sdl2 SDL2_ttf SDL2_image libcrypto zlib pugixml spdlog)
+# Opened by the engine when first needed, so that a launch does not wait for the many libraries that they bring:
+# only their headers are used at build time.
+pkg_check_modules(OPENED_LATER REQUIRED SDL2_mixer libcurl)
 
 # Debian keeps every header we name on the default include path, so all code is compiled with the same flags and
 # shares one precompiled header.

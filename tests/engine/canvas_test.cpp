@@ -5,8 +5,11 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <numbers>
 
+#include "engine/gfx/plate.h"
 #include "support/child_process.h"
 
 namespace {
@@ -85,6 +88,71 @@ TEST(Canvas, AScaledOrTurnedCopyInAWindowLooksAsTheWholePictureWould) {
     EXPECT_GT(shown, 300) << each.to.x;
     EXPECT_LE(worst, 1) << each.to.x;
   }
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+  SDL_Quit();
+}
+
+// A large plate is drawn from a picture of its two ends and one column between them, which takes a fraction of the
+// memory; on the screen it must be the very plate that its whole picture gives, corners, edge, lip and all.
+void expect_plates_drawn_narrow_as_whole(const std::function<std::unique_ptr<Canvas>()>& make_canvas) {
+  struct Case {
+    Plate plate;
+    Vec2 size, centre;
+  };
+  const Case cases[] = {
+      {{.top = {44, 49, 80}, .bottom = {32, 36, 60}, .border = {90, 96, 150}, .border_width = 3, .radius = 22},
+       {600, 980},
+       {320, 568}},
+      {{.top = {76, 85, 144},
+        .bottom = {57, 64, 111},
+        .border = {20, 16, 28},
+        .border_width = 2,
+        .radius = 14,
+        .lip = 4},
+       {301, 68},
+       {250.5f, 300.25f}},
+      {{.top = {20, 16, 28, 200}, .bottom = {20, 16, 28, 200}, .radius = 40}, {520, 90}, {330.3f, 800}},
+      {{.top = {30, 34, 56}, .bottom = {24, 27, 45}}, {640, 176}, {320, 88}},
+      {{.top = {30, 34, 56}, .bottom = {24, 27, 45}, .border = {200, 190, 90}, .border_width = 6, .radius = 2},
+       {500, 150},
+       {300.7f, 1000.5f}},
+  };
+  for (const Case& each : cases) {
+    Image whole, narrow;
+    for (const bool stretched : {false, true}) {
+      const std::unique_ptr<Canvas> canvas = make_canvas();
+      canvas->begin(kBackground);
+      const float zoom = canvas->zoom();
+      const int width = static_cast<int>(std::lround(each.size.x * zoom));
+      const int height = static_cast<int>(std::lround(each.size.y * zoom));
+      const int ends = plate_ends(each.plate, width, height, zoom);
+      const int drawn_width = stretched ? 2 * ends + 1 : width;
+      ASSERT_LT(2 * ends + 1, width / 4);
+      Placement placement{.transform = Transform::of(each.centre, {1.f * width / drawn_width, 1}), .density = zoom};
+      if (stretched) placement.stretched_column = ends;
+      canvas->draw(
+          PictureKey('p', drawn_width), [&] { return draw_plate(each.plate, drawn_width, height, zoom); }, placement);
+      (stretched ? narrow : whole) = canvas->read_pixels();
+    }
+    EXPECT_TRUE(whole == narrow) << each.size.x << " x " << each.size.y;
+  }
+}
+
+TEST(Canvas, ALargePlateDrawnFromItsEndsIsTheWholePlate) {
+  for (const Vec2 size : {Vec2{640, 1136}, Vec2{1600, 2840}})
+    expect_plates_drawn_narrow_as_whole([size] { return std::make_unique<Canvas>(size.x, size.y); });
+}
+
+TEST(Canvas, ALargePlateDrawnFromItsEndsInAWindowIsTheWholePlate) {
+  ChildProcess display({"Xvfb", "-displayfd", "1", "-screen", "0", "640x1240x24", "-nolisten", "tcp"});
+  setenv("DISPLAY", (":" + display.read_line().value()).c_str(), true);
+  setenv("SDL_VIDEODRIVER", "x11", true);
+  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  SDL_Window* window = SDL_CreateWindow("Canvas", 0, 0, 640, 1136, 0);
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+  ASSERT_TRUE(renderer) << SDL_GetError();
+  expect_plates_drawn_narrow_as_whole([renderer] { return std::make_unique<Canvas>(renderer); });
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
   SDL_Quit();

@@ -16,11 +16,12 @@ namespace {
 namespace fs = std::filesystem;
 using Figures = std::map<std::string, double>;
 
-const std::map<std::string, void (*)(const fs::path&)> kMeasurements = {{"in-window", measure_in_window},
-                                                                        {"windows", measure_windows},
-                                                                        {"inventory", measure_inventory},
-                                                                        {"saving", measure_saving},
-                                                                        {"long-fight", measure_long_fight}};
+const std::map<std::string, void (*)(const fs::path&)> kMeasurements = {
+    {"in-window", measure_in_window}, {"first-screens", measure_first_screens},
+    {"windows", measure_windows},     {"inventory", measure_inventory},
+    {"saving", measure_saving},       {"long-fight", measure_long_fight}};
+
+float zoom = 1;  // the window's pixels a unit
 
 // Figures named "..._at" are made relative to the launch.
 Figures run(const std::string& command) {
@@ -35,10 +36,12 @@ Figures run(const std::string& command) {
   return figures;
 }
 
-Figures measure(const char* name, const fs::path& parent) {
+Figures measure(const char* name, const fs::path& parent, bool late_game = true) {
   const fs::path folder = parent / fmt::format("orvane-bench-{}", getpid());
-  maxed_game().write(folder);
-  Figures figures = run(fmt::format("'{}' {} '{}'", (program_dir() / "bench").string(), name, folder.string()));
+  fs::create_directories(folder);
+  if (late_game) maxed_game().write(folder);
+  Figures figures =
+      run(fmt::format("'{}' {} '{}' {}", (program_dir() / "bench").string(), name, folder.string(), zoom));
   fs::remove_all(folder);
   return figures;
 }
@@ -49,14 +52,21 @@ void compare(const std::string& what, double figure, double floor, const char* u
 }
 
 void print_window_figures() {
-  const Figures floor = run(fmt::format("'{}'", (program_dir() / "bench-floor").string()));
+  const Figures floor = run(fmt::format("'{}' {}", (program_dir() / "bench-floor").string(), zoom));
   const Figures game = measure("in-window", program_dir());
-  compare("launch to first frame, full save", game.at("first_frame_at"), floor.at("first_frame_at"), "ms", 1.5);
+  const Figures first = measure("first-screens", program_dir(), false);
+  const double cpu = floor.at("cpu");
+  compare("launch to first frame, full save", game.at("first_frame_at"), floor.at("first_frame_at"), "ms", 1.3);
   fmt::print("{:<44}{:>10.2f} ms\n", "  and to the end of the start-up", game.at("ready_at"));
-  compare("CPU in a busy fight", game.at("fight_cpu"), floor.at("cpu"), "%", 2.5);
-  compare("CPU in a still town", game.at("town_cpu"), floor.at("cpu"), "%", 0.5);
-  compare("CPU minimised, in a fight", game.at("minimised_cpu"), floor.at("cpu"), "%", 0.1);
-  compare("peak memory", game.at("memory"), floor.at("memory"), "MB", 1.5);
+  compare("CPU in a busy fight", game.at("fight_cpu"), cpu, "%", 1.3);
+  compare("CPU in a fight, a window over it", game.at("fight_window_cpu"), cpu, "%", 1.3);
+  compare("CPU, new game: name entry", first.at("name_entry_cpu"), cpu, "%", 1.2);
+  compare("CPU, new game: story", first.at("story_cpu"), cpu, "%", 1.2);
+  compare("CPU, new game: town with the finger", first.at("finger_town_cpu"), cpu, "%", 1.2);
+  compare("CPU in a still town", game.at("town_cpu"), cpu, "%", 0.5);
+  compare("CPU in a still town, a window over it", game.at("town_window_cpu"), cpu, "%", 0.5);
+  compare("CPU minimised, in a fight", game.at("minimised_cpu"), cpu, "%", 0.1);
+  compare("peak memory", game.at("memory"), floor.at("memory"), "MB", 1.3);
 }
 
 void print_other_figures() {
@@ -82,19 +92,28 @@ int main(int argc, char** argv) try {
   // Only what went wrong: the game's warnings, such as the desktop ad stand-in saying that it stands in, are the tests'
   // business and would bury the figures.
   set_log_level(LogLevel::kError);
-  if (argc == 3 && kMeasurements.contains(argv[1])) {
+  if (argc == 4 && kMeasurements.contains(argv[1])) {
+    set_window_zoom(std::stof(argv[3]));
     kMeasurements.at(argv[1])(argv[2]);
     return 0;
   }
-  if (argc != 1) throw std::runtime_error("it takes no arguments");
+  // With --zoom Z, the figures of the window alone, in one Z times the screen's size, such as 2.5 for a 4K display.
+  const bool zoomed = argc == 3 && argv[1] == std::string_view("--zoom");
+  if (zoomed) zoom = std::stof(argv[2]);
+  if (argc != 1 && !zoomed) throw std::runtime_error("it takes no arguments, or --zoom Z");
   if (!std::getenv("DISPLAY")) {
-    execlp("xvfb-run", "xvfb-run", "-a", "-s", "-screen 0 640x1240x24", (program_dir() / "bench").c_str(), nullptr);
+    const std::string screen = fmt::format("-screen 0 {}x{}x24", std::lround(640 * zoom), std::lround(1240 * zoom));
+    const std::string self = (program_dir() / "bench").string();
+    std::vector<const char*> arguments = {"xvfb-run", "-a", "-s", screen.c_str(), self.c_str()};
+    for (int i = 1; i < argc; ++i) arguments.push_back(argv[i]);
+    arguments.push_back(nullptr);
+    execvp("xvfb-run", const_cast<char* const*>(arguments.data()));
     throw std::runtime_error("there is no display, and no xvfb-run");
   }
   setenv("SDL_AUDIODRIVER", "dummy", false);
-  fmt::print("{:<44}{:>10}{:>15}\n", "", "figure", "floor");
+  fmt::print("{:<44}{:>10}{:>15}\n", fmt::format("in a window at zoom {}", zoom), "figure", "floor");
   print_window_figures();
-  print_other_figures();
+  if (!zoomed) print_other_figures();
 } catch (const std::exception& error) {
   fmt::print(stderr, "bench: {}\n", error.what());
   return 1;

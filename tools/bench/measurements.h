@@ -6,8 +6,13 @@
 // The taps that lead from the town into a fight.
 inline constexpr const char* kWayIntoBattle[] = {"STAGEBTN", "NextPageBTN", "STAGE_12", "StageGoBTN"};
 
+// The window's pixels a unit for those that play in one, where not as the display allows.
+void set_window_zoom(float zoom);
+
 // This one alone expects the save to be there already, so that writing it does not count as launching.
 void measure_in_window(const std::filesystem::path& folder);
+// From no save at all.
+void measure_first_screens(const std::filesystem::path& folder);
 
 void measure_windows(const std::filesystem::path& folder);
 void measure_inventory(const std::filesystem::path& folder);

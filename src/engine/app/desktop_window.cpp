@@ -28,7 +28,7 @@ constexpr int kMinimisedFrameRate = 10;
 
 class DesktopWindow {
  public:
-  DesktopWindow() {
+  explicit DesktopWindow(float zoom) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("cannot open the display");
     // Without a display SDL falls back to drawing into nothing, which nobody wants unless they asked for it.
     const std::string driver = SDL_GetCurrentVideoDriver();
@@ -37,7 +37,7 @@ class DesktopWindow {
     }
     SDL_Rect desktop{0, 0, 1920, 1080};
     SDL_GetDisplayUsableBounds(0, &desktop);
-    const Vec2 size = kScreenSize * std::min(1.f, desktop.h * 0.92f / kScreenSize.y);
+    const Vec2 size = kScreenSize * (zoom > 0 ? zoom : std::min(1.f, desktop.h * 0.92f / kScreenSize.y));
     width_ = static_cast<int>(size.x);
     height_ = static_cast<int>(size.y);
   }
@@ -153,8 +153,8 @@ void run_loop(DesktopWindow& window) {
 
 }  // namespace
 
-void run_in_window(const std::string& title, const std::string& icon_art,
-                   const std::function<void()>& on_first_picture) {
+void run_in_window(const std::string& title, const std::string& icon_art, const std::function<void()>& on_first_picture,
+                   float zoom) {
   // Pictures are made and dropped in blocks of megabytes. By default the allocator, once such a block is freed, serves
   // later ones of that size from memory that it keeps, so the game holds more than it shows; with a fixed threshold
   // they go back to the system when freed.
@@ -163,13 +163,13 @@ void run_in_window(const std::string& title, const std::string& icon_art,
   // ones cost the eight helpers little waiting.
   mallopt(M_ARENA_MAX, 4);
   {
-    DesktopWindow window;
+    DesktopWindow window(zoom);
     // The first picture goes up before anything that can wait. Opening the window keeps the display busy for a while,
-    // in which the pictures of the first frame are made.
-    run_frame(0);
-    const float zoom = window.expected_zoom();
-    auto made = std::async(std::launch::async,
-                           [orders = pictures_of_scene(zoom), zoom] { return make_pictures(orders, zoom); });
+    // in which the scene's first frame runs and its pictures are made; nothing else touches the scene meanwhile.
+    auto made = std::async(std::launch::async, [zoom = window.expected_zoom()] {
+      run_frame(0);
+      return make_pictures(pictures_of_scene(zoom), zoom);
+    });
     window.open(title);
     window.keep(*made.get());
     window.draw_if_changed();

@@ -7,8 +7,9 @@
 inline namespace engine {
 
 // Returns when the window is closed, the game asks to quit, or SIGTERM or SIGINT arrives; all end in shut_down().
-// Throws std::runtime_error when there is no display.
+// Throws std::runtime_error when there is no display. The window opens as large as the display allows, up to one
+// pixel a unit, or with `zoom` pixels a unit where that is given, as a measurement may ask.
 void run_in_window(const std::string& title, const std::string& icon_art,
-                   const std::function<void()>& on_first_picture = {});
+                   const std::function<void()>& on_first_picture = {}, float zoom = 0);
 
 }  // namespace engine

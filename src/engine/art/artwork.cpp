@@ -49,18 +49,18 @@ Image Artwork::rasterise(int pixel_width, int pixel_height) const {
   const int bands = band_count(pixel_width, pixel_height);
   if (bands == 1) return rasterise_band(pixel_width, pixel_height, 0, pixel_height);
 
-  std::vector<std::future<Image>> drawn;
+  // Each band goes straight into its rows of the whole, so that the bands and the whole are not all held at once.
+  Image whole{pixel_width, pixel_height, std::vector<Color>(static_cast<size_t>(pixel_width) * pixel_height)};
+  std::vector<std::future<void>> drawn;  // after `whole`, so that its bands are finished before it goes
   for (int band = 0; band < bands; ++band) {
     const int top = pixel_height * band / bands, bottom = pixel_height * (band + 1) / bands;
-    drawn.push_back(std::async(std::launch::async,
-                               [=, this] { return rasterise_band(pixel_width, pixel_height, top, bottom - top); }));
+    drawn.push_back(std::async(std::launch::async, [=, this, &whole] {
+      const Image part = rasterise_band(pixel_width, pixel_height, top, bottom - top);
+      const size_t first = static_cast<size_t>(top) * pixel_width, count = (bottom - top) * size_t(pixel_width);
+      std::copy_n(part.pixels.begin(), std::min(count, part.pixels.size()), whole.pixels.begin() + first);
+    }));
   }
-  Image whole{pixel_width, pixel_height, {}};
-  whole.pixels.reserve(static_cast<size_t>(pixel_width) * pixel_height);
-  for (std::future<Image>& band : drawn) {
-    const Image part = band.get();
-    whole.pixels.insert(whole.pixels.end(), part.pixels.begin(), part.pixels.end());
-  }
+  for (std::future<void>& band : drawn) band.get();
   return whole;
 }
 

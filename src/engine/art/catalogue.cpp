@@ -36,22 +36,40 @@ std::optional<Palette> parse_colors(std::string_view text) {
   return palette;
 }
 
-// The build writes one line a shape: its name, a space, its path.
+// The build writes one line a shape: its name, a space, its path. Only where each path lies is kept: a path is read
+// when its shape is first drawn, and the paths of all shapes would take a megabyte.
 class ShapeFile {
  public:
-  explicit ShapeFile(const std::filesystem::path& path) : text_(std::filesystem::file_size(path), '\0') {
-    std::ifstream(path, std::ios::binary).read(text_.data(), std::ssize(text_));
-    for (std::string_view rest = text_; !rest.empty();) {
-      const std::string_view name = take_until(rest, ' ');
-      paths_[name] = take_until(rest, '\n');
+  explicit ShapeFile(std::filesystem::path path) : path_(std::move(path)) {
+    std::ifstream stream(path_, std::ios::binary);
+    for (std::string line; std::getline(stream, line);) {
+      const size_t space = line.find(' ');
+      if (space == std::string::npos) continue;
+      const auto end = static_cast<std::streamoff>(stream.tellg());
+      const std::streamoff length = static_cast<std::streamoff>(line.size() - space - 1);
+      // The line's own end, whether or not a newline followed it.
+      const std::streamoff start =
+          (end < 0 ? static_cast<std::streamoff>(std::filesystem::file_size(path_)) : end - 1) - length;
+      places_.emplace(line.substr(0, space), Place{start, length});
     }
   }
 
-  std::string_view path(std::string_view name) const { return value_or_empty(paths_, name); }
+  // Empty for an unknown name. Safe on any thread.
+  std::string path(std::string_view name) const {
+    const auto found = places_.find(name);
+    if (found == places_.end()) return {};
+    std::string text(found->second.length, '\0');
+    std::ifstream(path_, std::ios::binary).seekg(found->second.start).read(text.data(), std::ssize(text));
+    return text;
+  }
 
  private:
-  std::string text_;
-  std::map<std::string_view, std::string_view> paths_;
+  struct Place {
+    std::streamoff start = 0, length = 0;
+  };
+
+  std::filesystem::path path_;
+  std::map<std::string, Place, std::less<>> places_;
 };
 
 Catalogue read_catalogue(const std::filesystem::path& folder) {
@@ -66,7 +84,7 @@ Catalogue read_catalogue(const std::filesystem::path& folder) {
 
 }  // namespace
 
-std::string_view shape_path(std::string_view name) {
+std::string shape_path(std::string_view name) {
   static const ShapeFile shapes(generated_dir() / "shapes.txt");
   return shapes.path(name);
 }

@@ -49,6 +49,6 @@ class Catalogue {
 };
 
 // The SVG path of a shape that the build extracted, on a canvas of 512; empty for any other name.
-std::string_view shape_path(std::string_view name);
+std::string shape_path(std::string_view name);
 
 }  // namespace engine

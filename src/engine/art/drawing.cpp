@@ -328,7 +328,7 @@ class Painter {
 
   std::string shape(const XmlElement& layer, Style style, float outline_scale = 1) {
     const std::string& name = required(layer, "shape");
-    const std::string_view data = shape_path(name);
+    const std::string data = shape_path(name);
     if (data.empty()) layer.fail(fmt::format("unknown shape '{}'", name));
     style.outline = style.outline ? *style.outline * outline_scale : kShapeOutline;
     return filled(fmt::format(R"(path d="{}")", data), style);

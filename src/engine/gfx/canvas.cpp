@@ -15,8 +15,10 @@
 inline namespace engine {
 namespace {
 
-// Beyond these, pictures that were not in the last frames are dropped, the longest unused first.
-constexpr size_t kPixelsKeptPerScreenPixel = 5;
+// Beyond these, pictures that were not in the last frames are dropped, the longest unused first. What the last frames
+// drew is kept whatever its size; beyond that, the pixels of one screen are kept, since a window opened again makes its
+// pictures anew in well under a frame.
+constexpr size_t kPixelsKeptPerScreenPixel = 1;
 constexpr size_t kMostPictures = 900;
 
 constexpr unsigned kMostHelpers = 8;
@@ -639,6 +641,34 @@ struct Canvas::State {
     whole = true;
   }
 
+  // Its ends as they are, at either side of `to`, and its column between them stretched over the rest.
+  void draw_stretched(const Texture& texture, const Box& to, const Placement& placement) {
+    const int left = std::clamp(placement.stretched_column, 0, texture.width - 1), right = texture.width - left - 1;
+    const int height = texture.height;
+    const std::pair<Box, Box> pieces[] = {{{0, 0, left, height}, {to.x, to.y, left, to.h}},
+                                          {{left, 0, 1, height}, {to.x + left, to.y, to.w - left - right, to.h}},
+                                          {{left + 1, 0, right, height}, {to.right() - right, to.y, right, to.h}}};
+    const bool solid = texture.opaque && placement.tint.a == 255;
+    for (const auto& [from, onto] : pieces) {
+      if (from.empty() || onto.empty()) continue;
+      Command copy{.texture = texture.handle,
+                   .serial = texture.serial,
+                   .from = from,
+                   .to = onto,
+                   .clip = clip_pixels,
+                   .part = from,
+                   // A column stretched sideways is the same whichever way it is sampled.
+                   .smooth = onto.h != from.h || (onto.w != from.w && from.w > 1),
+                   .blend = solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND,
+                   .tint = placement.tint};
+      issue(copy);
+      if (placement.glow <= 0) continue;
+      copy.blend = SDL_BLENDMODE_ADD;
+      copy.tint = Color::from_floats(1, 1, 1, placement.glow * placement.tint.a / 255);
+      issue(copy);
+    }
+  }
+
   void forget_layers() {
     for (auto& [area, layer] : layers) SDL_DestroyTexture(layer.picture);
     layers.clear();
@@ -778,6 +808,7 @@ void Canvas::draw(const PictureKey& key, const std::function<Image()>& make, con
   Box from{0, 0, nearest(texture.width * placement.filled), texture.height};
   Box to{nearest(corner.x), nearest(corner.y), nearest(size.x * placement.filled), nearest(size.y)};
   if (!texture.handle || from.w <= 0 || to.w <= 0 || to.h <= 0) return;
+  if (placement.stretched_column >= 0) return state_->draw_stretched(texture, to, placement);
   const bool smooth = !(from.w == to.w && from.h == to.h && degrees == 0);
   // Copied pixel for pixel, a wholly transparent border changes nothing, yet costs a renderer without a graphics card
   // as much as the rest.

@@ -52,6 +52,9 @@ struct Placement {
   Color tint;
   float glow = 0;    // how much brighter, from 0 to 1
   float filled = 1;  // only this share is drawn, from the left
+  // A picture made narrow, such as a plate: the column at this index is stretched to make the copy as wide as the
+  // transform asks, and those on either side are copied as they are. Only for copies that are not turned or mirrored.
+  int stretched_column = -1;
 };
 
 // Pixels a screen unit on a surface of this size.

@@ -19,7 +19,10 @@ constexpr std::array kFontFiles = {"/usr/share/fonts/opentype/mplus/Mplus1-Bold.
                                    "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"};
 constexpr int kMeasuringSize = 256;
 constexpr float kSmallestSize = 8;
+// The glyphs of several screens of text, even at the zoom of a 4K display; a screen at one pixel a unit shows a few
+// hundred, of some 200 kB together.
 constexpr size_t kMostGlyphs = 4000;
+constexpr size_t kMostGlyphBytes = 4 << 20;
 constexpr size_t kSecondFace = 1;
 
 // One face of each font, at one size at a time. Texts are drawn on several threads at once, but each face takes
@@ -195,6 +198,7 @@ Glyph render(char32_t character, int pixel_size) {
 std::shared_ptr<const Glyph> glyph(char32_t character, int pixel_size) {
   static std::mutex mutex;
   static std::map<std::pair<char32_t, int>, std::shared_ptr<const Glyph>> cache;
+  static size_t bytes = 0;  // of the cached masks
   const std::pair key{character, pixel_size};
   {
     const std::scoped_lock lock(mutex);
@@ -202,8 +206,13 @@ std::shared_ptr<const Glyph> glyph(char32_t character, int pixel_size) {
   }
   auto made = std::make_shared<const Glyph>(render(character, pixel_size));
   const std::scoped_lock lock(mutex);
-  if (cache.size() > kMostGlyphs) cache.clear();
-  return cache.try_emplace(key, std::move(made)).first->second;
+  if (cache.size() >= kMostGlyphs || bytes + made->mask.cover.size() > kMostGlyphBytes) {
+    cache.clear();
+    bytes = 0;
+  }
+  const auto [entry, added] = cache.try_emplace(key, std::move(made));
+  if (added) bytes += entry->second->mask.cover.size();
+  return entry->second;
 }
 
 // At a fractional x, which keeps the spacing of small text even.

@@ -35,10 +35,30 @@ constexpr double kShapeDrawingCost = 400, kLayeredDrawingCost = 3000;
 // the rest.
 constexpr float kMostPreparedPixels = 256 * 256;
 
-PictureOrder plate_order(const Plate& plate, Vec2 size, float density) {
+// A large plate drawn as it is, neither turned nor scaled nor cut, is made as narrow as its ends allow and stretched
+// where drawn: windows and bars would otherwise hold as many pixels as the screen.
+struct PlatePicture {
+  PictureOrder order;
+  int stretched_column = -1;
+  float stretch = 1;
+};
+
+PlatePicture plate_picture(const Plate& plate, Vec2 size, float density, const Transform& transform, float filled) {
   const int width = pixels(size.x, density), height = pixels(size.y, density);
-  return {PictureKey('p', plate, width, height), width * height * kPlateCost,
-          [=] { return draw_plate(plate, width, height, density); }};
+  const int ends = plate_ends(plate, width, height, density), narrow = 2 * ends + 1;
+  const auto is_one = [](float value) { return std::abs(value - 1) < 1e-4f; };
+  const bool as_it_is = is_one(transform.x_axis.x) && is_one(transform.y_axis.y) && transform.x_axis.y == 0 &&
+                        transform.y_axis.x == 0 && filled == 1;
+  // A square plate with an edge is left whole: it may be the first picture of a kept layer, which must be one copy.
+  const bool one_copy_or_rounded = ends == 0 || plate.radius > 0;
+  if (as_it_is && one_copy_or_rounded && narrow < width && width * height > kMostPreparedPixels) {
+    return {{PictureKey('p', plate, narrow, height, density), narrow * height * kPlateCost,
+             [=] { return draw_plate(plate, narrow, height, density); }},
+            ends,
+            static_cast<float>(width) / narrow};
+  }
+  return {{PictureKey('p', plate, width, height), width * height * kPlateCost,
+           [=] { return draw_plate(plate, width, height, density); }}};
 }
 
 PictureOrder picture_order(const Picture& picture, float density) {
@@ -68,8 +88,11 @@ void paint_order(Canvas& canvas, const PictureOrder& order, const Placement& pla
   canvas.draw(order.key, order.make, placement);
 }
 
-void paint_plate(Canvas& canvas, const Plate& plate, Vec2 size, const Placement& placement) {
-  paint_order(canvas, plate_order(plate, size, placement.density), placement);
+void paint_plate(Canvas& canvas, const Plate& plate, Vec2 size, Placement placement) {
+  const PlatePicture picture = plate_picture(plate, size, placement.density, placement.transform, placement.filled);
+  placement.transform.x_axis = placement.transform.x_axis * picture.stretch;
+  placement.stretched_column = picture.stretched_column;
+  paint_order(canvas, picture.order, placement);
 }
 
 void paint(Canvas& canvas, const DisplayItem& item, const Panel& panel) {
@@ -128,7 +151,7 @@ std::vector<PictureOrder> orders_of(const DisplayList& list, float zoom, bool ev
       return everything || size.x * size.y * density * density <= kMostPreparedPixels;
     };
     if (const auto* panel = item.node->try_get<Panel>(); panel && panel->plate().visible())
-      orders.push_back(plate_order(panel->plate(), item.node->size(), density));
+      orders.push_back(plate_picture(panel->plate(), item.node->size(), density, item.transform, item.filled).order);
     if (const auto* picture = item.node->try_get<Picture>(); picture && picture->sprite && small(picture->drawn_size()))
       orders.push_back(picture_order(*picture, density));
     if (const auto* label = item.node->try_get<Label>(); label && !label->text().empty())

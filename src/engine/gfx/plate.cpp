@@ -6,22 +6,34 @@
 inline namespace engine {
 namespace {
 
-// How far the point lies inside a rounded rectangle that starts at (0, 0).
+// How far the point lies inside a rounded rectangle that starts at (0, 0). Measured from the nearest edges, so that
+// the ends of a row come out the same, to the last bit, whatever the plate's width.
 float depth(float x, float y, float width, float height, float radius) {
-  const float dx = std::abs(x - width / 2) - (width / 2 - radius);
-  const float dy = std::abs(y - height / 2) - (height / 2 - radius);
+  const float dx = radius - std::min(x, width - x);
+  const float dy = radius - std::min(y, height - y);
   return radius - (dx > 0 && dy > 0 ? std::sqrt(dx * dx + dy * dy) : std::max(dx, dy));
 }
 
 float coverage(float inside) { return std::clamp(inside + 0.5f, 0.f, 1.f); }
 
+float radius_of(const Plate& plate, int width, int height, float zoom) {
+  return std::min({plate.radius * zoom, width / 2.f, height / 2.f});
+}
+
 }  // namespace
 
+int plate_ends(const Plate& plate, int width, int height, float zoom) {
+  // Square corners and no edge: even the outermost pixels are wholly covered.
+  if (plate.radius <= 0 && plate.border_width <= 0 && plate.lip <= 0) return 0;
+  const float radius = radius_of(plate, width, height, zoom), border = plate.border_width * zoom;
+  return std::min(static_cast<int>(std::max(radius, border)) + 2, (width + 1) / 2);
+}
+
 Image draw_plate(const Plate& plate, int width, int height, float zoom) {
-  const float radius = std::min({plate.radius * zoom, width / 2.f, height / 2.f});
+  const float radius = radius_of(plate, width, height, zoom);
   const float border = plate.border_width * zoom;
   const float lip = plate.lip * zoom;
-  const int rim = std::min(static_cast<int>(std::max(radius, border)) + 2, (width + 1) / 2);
+  const int rim = plate_ends(plate, width, height, zoom);
 
   Image image{width, height, std::vector<Color>(static_cast<size_t>(width) * height)};
   for (int y = 0; y < height; ++y) {

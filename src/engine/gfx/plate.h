@@ -19,4 +19,8 @@ struct Plate {
 // `zoom` is pixels a unit.
 Image draw_plate(const Plate& plate, int width, int height, float zoom);
 
+// How many pixels at either end of a row differ from its middle. Between them each row is one colour, so a plate
+// can be drawn from a picture of these ends and one column between them, that column stretched to fill the width.
+int plate_ends(const Plate& plate, int width, int height, float zoom);
+
 }  // namespace engine

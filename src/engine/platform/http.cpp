@@ -9,6 +9,7 @@
 #include "engine/base/text.h"
 #include "engine/platform/encoding.h"
 #include "engine/platform/settings.h"
+#include "engine/platform/shared_library.h"
 
 inline namespace engine {
 namespace {
@@ -18,11 +19,52 @@ constexpr int kLongestWaitMs = 100;
 
 int transfers_under_way = 0;
 
+// libcurl, with the many libraries that it brings, is opened for the first request: a launch does not wait for it,
+// and an offline game never loads it.
+struct Curl {
+  decltype(&curl_global_init) global_init;
+  decltype(&curl_version_info) version_info;
+  decltype(&curl_easy_init) easy_init;
+  decltype(&curl_easy_setopt) easy_setopt;
+  decltype(&curl_easy_getinfo) easy_getinfo;
+  decltype(&curl_easy_strerror) easy_strerror;
+  decltype(&curl_easy_cleanup) easy_cleanup;
+  decltype(&curl_multi_init) multi_init;
+  decltype(&curl_multi_add_handle) multi_add_handle;
+  decltype(&curl_multi_remove_handle) multi_remove_handle;
+  decltype(&curl_multi_perform) multi_perform;
+  decltype(&curl_multi_info_read) multi_info_read;
+  decltype(&curl_multi_poll) multi_poll;
+};
+
+// Throws std::runtime_error if libcurl cannot be opened.
+const Curl& curl() {
+  static const Curl functions = [] {
+    const SharedLibrary library("libcurl.so.4");
+    Curl found{};
+    library.look_up(found.global_init, "curl_global_init");
+    library.look_up(found.version_info, "curl_version_info");
+    library.look_up(found.easy_init, "curl_easy_init");
+    library.look_up(found.easy_setopt, "curl_easy_setopt");
+    library.look_up(found.easy_getinfo, "curl_easy_getinfo");
+    library.look_up(found.easy_strerror, "curl_easy_strerror");
+    library.look_up(found.easy_cleanup, "curl_easy_cleanup");
+    library.look_up(found.multi_init, "curl_multi_init");
+    library.look_up(found.multi_add_handle, "curl_multi_add_handle");
+    library.look_up(found.multi_remove_handle, "curl_multi_remove_handle");
+    library.look_up(found.multi_perform, "curl_multi_perform");
+    library.look_up(found.multi_info_read, "curl_multi_info_read");
+    library.look_up(found.multi_poll, "curl_multi_poll");
+    return found;
+  }();
+  return functions;
+}
+
 // Made on first use, so that an offline game never pays for it, and never freed, so that no call can outlive it.
 CURLM* all_transfers() {
   static CURLM* const multi = [] {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    return curl_multi_init();
+    curl().global_init(CURL_GLOBAL_DEFAULT);
+    return curl().multi_init();
   }();
   return multi;
 }
@@ -49,11 +91,17 @@ class HttpTransfer {
       reply_.error = "the address names no https host";
       return;
     }
-    CURLM* const multi = all_transfers();
-    handle_ = curl_easy_init();
+    CURLM* multi = nullptr;
+    try {
+      multi = all_transfers();
+    } catch (const std::runtime_error& error) {
+      reply_.error = error.what();
+      return;
+    }
+    handle_ = curl().easy_init();
     ++transfers_under_way;
     if (!configure(url, time_limit) || !configure_trust() || (form && !set(CURLOPT_COPYPOSTFIELDS, form->c_str())) ||
-        curl_multi_add_handle(multi, handle_) != CURLM_OK) {
+        curl().multi_add_handle(multi, handle_) != CURLM_OK) {
       finish(CURLE_FAILED_INIT);
     }
   }
@@ -71,7 +119,7 @@ class HttpTransfer {
     if (result == CURLE_OK) {
       reply_.status = static_cast<int>(info(CURLINFO_RESPONSE_CODE));
     } else {
-      reply_.error = result == CURLE_WRITE_ERROR ? "the reply is too long" : curl_easy_strerror(result);
+      reply_.error = result == CURLE_WRITE_ERROR ? "the reply is too long" : curl().easy_strerror(result);
     }
     if (result == CURLE_OPERATION_TIMEDOUT) {
       reply_.timeout = info(CURLINFO_REQUEST_SIZE) > 0 ? HttpTimeout::kAwaitingReply : HttpTimeout::kConnecting;
@@ -83,12 +131,12 @@ class HttpTransfer {
  private:
   template <class Value>
   bool set(CURLoption option, Value value) {
-    return curl_easy_setopt(handle_, option, value) == CURLE_OK;
+    return curl().easy_setopt(handle_, option, value) == CURLE_OK;
   }
 
   long info(CURLINFO what) const {
     long value = 0;
-    curl_easy_getinfo(handle_, what, &value);
+    curl().easy_getinfo(handle_, what, &value);
     return value;
   }
 
@@ -105,7 +153,7 @@ class HttpTransfer {
 
   bool configure_trust() {
     // The system's folder of certificates is searched on demand; its bundle would be parsed whole, within one frame.
-    const bool has_system_folder = curl_version_info(CURLVERSION_NOW)->capath != nullptr;
+    const bool has_system_folder = curl().version_info(CURLVERSION_NOW)->capath != nullptr;
     const std::filesystem::path& extra = settings().ca_file;
     if (!extra.empty() || has_system_folder) {
       if (!set(CURLOPT_CAINFO, extra.empty() ? nullptr : extra.c_str())) return false;
@@ -122,8 +170,8 @@ class HttpTransfer {
   }
 
   void stop() {
-    curl_multi_remove_handle(all_transfers(), handle_);
-    curl_easy_cleanup(std::exchange(handle_, nullptr));
+    curl().multi_remove_handle(all_transfers(), handle_);
+    curl().easy_cleanup(std::exchange(handle_, nullptr));
     --transfers_under_way;
   }
 
@@ -154,10 +202,10 @@ HttpCall http_post(const std::string& url, const FormFields& form, std::chrono::
 void poll_http() {
   if (!http_busy()) return;
   int count = 0;
-  curl_multi_perform(all_transfers(), &count);
-  while (const CURLMsg* const message = curl_multi_info_read(all_transfers(), &count)) {
+  curl().multi_perform(all_transfers(), &count);
+  while (const CURLMsg* const message = curl().multi_info_read(all_transfers(), &count)) {
     void* transfer = nullptr;
-    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+    curl().easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
     if (message->msg == CURLMSG_DONE) static_cast<HttpTransfer*>(transfer)->finish(message->data.result);
   }
 }
@@ -165,7 +213,7 @@ void poll_http() {
 bool http_busy() { return transfers_under_way > 0; }
 
 void finish_http() {
-  for (poll_http(); http_busy(); poll_http()) curl_multi_poll(all_transfers(), nullptr, 0, kLongestWaitMs, nullptr);
+  for (poll_http(); http_busy(); poll_http()) curl().multi_poll(all_transfers(), nullptr, 0, kLongestWaitMs, nullptr);
 }
 
 }  // namespace engine

@@ -9,12 +9,64 @@
 #include "engine/base/log.h"
 #include "engine/base/saturate.h"
 #include "engine/platform/paths.h"
+#include "engine/platform/shared_library.h"
 
 inline namespace engine {
 namespace mixer {
 namespace {
 
 constexpr int kChannels = 24;
+
+// SDL_mixer, with the libraries of every format that it knows, is opened with the sound device, after the first
+// picture is up.
+struct Mixer {
+  decltype(&Mix_OpenAudio) open_audio;
+  decltype(&Mix_AllocateChannels) allocate_channels;
+  decltype(&Mix_CloseAudio) close_audio;
+  decltype(&Mix_LoadWAV) load_wav;
+  decltype(&Mix_FreeChunk) free_chunk;
+  decltype(&Mix_GroupAvailable) group_available;
+  decltype(&Mix_Volume) volume;
+  decltype(&Mix_PlayChannel) play_channel;
+  decltype(&Mix_HaltChannel) halt_channel;
+  decltype(&Mix_Pause) pause;
+  decltype(&Mix_Resume) resume;
+  decltype(&Mix_LoadMUS) load_mus;
+  decltype(&Mix_FreeMusic) free_music;
+  decltype(&Mix_VolumeMusic) volume_music;
+  decltype(&Mix_PlayMusic) play_music;
+  decltype(&Mix_PauseMusic) pause_music;
+  decltype(&Mix_ResumeMusic) resume_music;
+};
+
+// Throws std::runtime_error if SDL_mixer cannot be opened.
+const Mixer& load_mixer() {
+  static const Mixer functions = [] {
+    const SharedLibrary library("libSDL2_mixer-2.0.so.0");
+    Mixer found{};
+    library.look_up(found.open_audio, "Mix_OpenAudio");
+    library.look_up(found.allocate_channels, "Mix_AllocateChannels");
+    library.look_up(found.close_audio, "Mix_CloseAudio");
+    library.look_up(found.load_wav, "Mix_LoadWAV");
+    library.look_up(found.free_chunk, "Mix_FreeChunk");
+    library.look_up(found.group_available, "Mix_GroupAvailable");
+    library.look_up(found.volume, "Mix_Volume");
+    library.look_up(found.play_channel, "Mix_PlayChannel");
+    library.look_up(found.halt_channel, "Mix_HaltChannel");
+    library.look_up(found.pause, "Mix_Pause");
+    library.look_up(found.resume, "Mix_Resume");
+    library.look_up(found.load_mus, "Mix_LoadMUS");
+    library.look_up(found.free_music, "Mix_FreeMusic");
+    library.look_up(found.volume_music, "Mix_VolumeMusic");
+    library.look_up(found.play_music, "Mix_PlayMusic");
+    library.look_up(found.pause_music, "Mix_PauseMusic");
+    library.look_up(found.resume_music, "Mix_ResumeMusic");
+    return found;
+  }();
+  return functions;
+}
+
+const Mixer* mix = nullptr;  // once the device is open
 
 bool is_open = false;
 bool is_suspended = false;
@@ -38,7 +90,7 @@ void for_channels_of(const void* owner, Action action) {
 }
 
 void end_tune() {
-  if (tune) Mix_FreeMusic(tune);
+  if (tune) mix->free_music(tune);
   tune = nullptr;
   tune_owner = nullptr;
 }
@@ -46,60 +98,65 @@ void end_tune() {
 }  // namespace
 
 void open() {
-  is_open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
+  try {
+    mix = &load_mixer();
+  } catch (const std::runtime_error& error) {
+    return log_info("No sound ({}); playing silently.", error.what());
+  }
+  is_open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && mix->open_audio(44100, AUDIO_S16SYS, 2, 1024) == 0;
   if (!is_open) return log_info("No sound device ({}); playing silently.", SDL_GetError());
-  Mix_AllocateChannels(kChannels);
+  mix->allocate_channels(kChannels);
 }
 
 void close() {
   if (!is_open) return;
   end_tune();
-  for (const auto& [name, chunk] : effects) Mix_FreeChunk(chunk);
+  for (const auto& [name, chunk] : effects) mix->free_chunk(chunk);
   effects.clear();
-  Mix_CloseAudio();
+  mix->close_audio();
   is_open = false;
 }
 
 void play_effect(const void* owner, const std::string& clip, float volume) {
   if (!is_open || is_suspended) return;
   const auto [entry, is_new] = effects.try_emplace(clip);
-  if (is_new) entry->second = Mix_LoadWAV(clip_file(clip, ".wav").c_str());
-  const int channel = Mix_GroupAvailable(-1);
+  if (is_new) entry->second = mix->load_wav(clip_file(clip, ".wav").c_str());
+  const int channel = mix->group_available(-1);
   if (!entry->second || channel < 0) return;
   channel_owners[channel] = owner;
-  Mix_Volume(channel, level(volume));
-  Mix_PlayChannel(channel, entry->second, 0);
+  mix->volume(channel, level(volume));
+  mix->play_channel(channel, entry->second, 0);
 }
 
 void play_tune(const void* owner, const std::string& clip, float volume) {
   if (!is_open) return;
   end_tune();
-  tune = Mix_LoadMUS(clip_file(clip, ".ogg").c_str());
-  if (!tune) return log_warning("Cannot play the tune {}: {}", clip, Mix_GetError());
+  tune = mix->load_mus(clip_file(clip, ".ogg").c_str());
+  if (!tune) return log_warning("Cannot play the tune {}: {}", clip, SDL_GetError());
   tune_owner = owner;
-  Mix_VolumeMusic(level(volume));
-  Mix_PlayMusic(tune, -1);
-  if (is_suspended) Mix_PauseMusic();
+  mix->volume_music(level(volume));
+  mix->play_music(tune, -1);
+  if (is_suspended) mix->pause_music();
 }
 
 void stop(const void* owner) {
   if (owner == tune_owner) end_tune();
-  for_channels_of(owner, Mix_HaltChannel);
+  for_channels_of(owner, [](int channel) { mix->halt_channel(channel); });
 }
 
 void set_volume(const void* owner, float volume) {
-  if (owner == tune_owner) Mix_VolumeMusic(level(volume));
-  for_channels_of(owner, [&](int channel) { Mix_Volume(channel, level(volume)); });
+  if (owner == tune_owner) mix->volume_music(level(volume));
+  for_channels_of(owner, [&](int channel) { mix->volume(channel, level(volume)); });
 }
 
 void set_held(const void* owner, bool held) {
-  if (owner == tune_owner) held ? Mix_PauseMusic() : Mix_ResumeMusic();
-  for_channels_of(owner, held ? Mix_Pause : Mix_Resume);
+  if (owner == tune_owner) held ? mix->pause_music() : mix->resume_music();
+  for_channels_of(owner, [held](int channel) { held ? mix->pause(channel) : mix->resume(channel); });
 }
 
 void set_suspended(bool suspended) {
   is_suspended = suspended;
-  if (is_open) suspended ? Mix_PauseMusic() : Mix_ResumeMusic();
+  if (is_open) suspended ? mix->pause_music() : mix->resume_music();
 }
 
 bool clip_exists(const std::string& clip) { return exists(clip_file(clip, ".wav")) || exists(clip_file(clip, ".ogg")); }
