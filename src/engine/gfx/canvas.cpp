@@ -371,8 +371,17 @@ struct Canvas::State {
 
   // Offset by (dx, dy).
   void perform(const Command& command, int dx, int dy) {
-    set_clip(command.clip.moved(dx, dy));
-    const SDL_Rect to = command.to.moved(dx, dy).sdl();
+    const Box clip = command.clip.moved(dx, dy);
+    set_clip(clip);
+    SDL_Rect to = command.to.moved(dx, dy).sdl();
+    // A column stretched sideways is cut to the clip here: every pixel of it is the same column, whereas the software
+    // renderer may round the part of one column that a clip leaves to nothing.
+    if (command.texture && !command.smooth && command.from.w == 1 && to.w > 1) {
+      const int left = std::max(to.x, clip.x), right = std::min(to.x + to.w, clip.right());
+      if (right <= left) return;
+      to.x = left;
+      to.w = right - left;
+    }
     if (!command.texture) {
       SDL_SetRenderDrawBlendMode(renderer, command.blend);
       SDL_SetRenderDrawColor(renderer, command.tint.r, command.tint.g, command.tint.b, command.tint.a);
