@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "core/player_settings.h"
 #include "engine/base/random.h"
 #include "engine/base/text.h"
@@ -84,18 +86,21 @@ void show_at_pointer(Template text, float above) {
 
 void bind_message_templates() {
   using namespace GSD;
-  TextRes_GL = Template::named("TTextAnim");
-  IWindowsSHOW = Template::named("INFOWND");
-  IWindowsSHOW2 = Template::named("INFOWND2");
-  UPINFOWND = Template::named("UPINFOWND");
-  ETCWINDOW = Template::named("ETCWINDOW");
-  LABELWND_GL = Template::named("LABELWND");
-  OBIOBJ = Template::named("OBIOBJ");
-  LvUpTextAnimOBJ_GL = Template::named("LvUpTextAnimOBJ");
-  PUpTextAnimOBJ_GL = Template::named("PUpTextAnimOBJ");
-  RUpTextAnimOBJ_GL = Template::named("RUpTextAnimOBJ");
-  EQ_UPTextAnimOBJ = Template::named("EQ_UPTextAnimOBJ");
-  EQ_FailTextAnimOBJ = Template::named("EQ_FailTextAnimOBJ");
+  const std::pair<Template*, const char*> kTemplates[] = {
+      {&TextRes_GL, "TTextAnim"},
+      {&IWindowsSHOW, "INFOWND"},
+      {&IWindowsSHOW2, "INFOWND2"},
+      {&UPINFOWND, "UPINFOWND"},
+      {&ETCWINDOW, "ETCWINDOW"},
+      {&LABELWND_GL, "LABELWND"},
+      {&OBIOBJ, "OBIOBJ"},
+      {&LvUpTextAnimOBJ_GL, "LvUpTextAnimOBJ"},
+      {&PUpTextAnimOBJ_GL, "PUpTextAnimOBJ"},
+      {&RUpTextAnimOBJ_GL, "RUpTextAnimOBJ"},
+      {&EQ_UPTextAnimOBJ, "EQ_UPTextAnimOBJ"},
+      {&EQ_FailTextAnimOBJ, "EQ_FailTextAnimOBJ"},
+  };
+  for (const auto& [field, name] : kTemplates) *field = Template::named(name);
 }
 
 NodeRef WNDOPEN_BY_NAME(std::string_view name) { return instantiate(name, GSD::CANVAS_GL); }

@@ -11,6 +11,7 @@
 #include "support/child_process.h"
 #include "support/prepared_save.h"
 #include "support/temp_dir.h"
+#include "support/virtual_display.h"
 
 namespace {
 
@@ -29,9 +30,7 @@ TEST(RealWindow, TakesClicksAndClosesCleanly) {
   const UtcTime now = utc_now();
   PreparedSave().set("VCASTS", to_calendar(now).day).last_seen(now).write(data.path());
   // Just high enough for the window to open at the design's size, 52 pixels from the top.
-  ChildProcess display({"Xvfb", "-displayfd", "1", "-screen", "0", "640x1240x24", "-nolisten", "tcp"});
-  setenv("DISPLAY", (":" + display.read_line().value()).c_str(), true);
-  setenv("SDL_VIDEODRIVER", "x11", true);
+  const VirtualDisplay display(640, 1240);
   setenv("SDL_AUDIODRIVER", "dummy", true);
   // Under the sanitizers: the desktop's own libraries keep a little memory to the end, and the game's own leaks are
   // found by every other test, which plays the same code without a display.
@@ -55,8 +54,6 @@ TEST(RealWindow, TakesClicksAndClosesCleanly) {
   game.signal(SIGTERM);
   EXPECT_EQ(game.finish(), 0);
   EXPECT_GT(SavedFile(data.path()).number("PL_TIME"), 0);
-  display.signal(SIGTERM);
-  display.finish();
 }
 
 TEST(RealWindow, ABadStartSaysWhyInOneLine) {

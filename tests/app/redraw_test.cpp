@@ -11,9 +11,9 @@
 #include "engine/gfx/painter.h"
 #include "engine/scene/tree.h"
 #include "engine/ui/inspection.h"
-#include "support/child_process.h"
 #include "support/prepared_save.h"
 #include "support/temp_dir.h"
+#include "support/virtual_display.h"
 #include "ui/feedback.h"
 #include "ui/messages.h"
 
@@ -155,13 +155,10 @@ TEST(RedrawNewGame, ThePointingFingerRedrawsOnlyItsCorner) {
 }
 
 TEST_F(Redraw, InAWindowAPartialFrameIsTheWholeFrame) {
-  ChildProcess display({"Xvfb", "-displayfd", "1", "-screen", "0", "900x1400x24", "-nolisten", "tcp"});
-  setenv("DISPLAY", (":" + display.read_line().value()).c_str(), true);
-  setenv("SDL_VIDEODRIVER", "x11", true);
-  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-  SDL_Window* window = SDL_CreateWindow("Redraw", 0, 0, 640, 1136, SDL_WINDOW_RESIZABLE);
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
-  ASSERT_TRUE(renderer) << SDL_GetError();
+  const VirtualDisplay display(900, 1400);
+  const DisplayWindow shown_in("Redraw", 640, 1136, SDL_WINDOW_RESIZABLE);
+  SDL_Window* const window = shown_in.window();
+  SDL_Renderer* const renderer = shown_in.renderer();
   {
     CanvasPair shown{"in a window", Canvas(renderer), Canvas(renderer), 0, renderer};
     pairs = {&shown};
@@ -183,11 +180,6 @@ TEST_F(Redraw, InAWindowAPartialFrameIsTheWholeFrame) {
       play("resized to " + std::to_string(width) + " x " + std::to_string(height), 20);
     }
   }
-  SDL_DestroyRenderer(renderer);
-  SDL_DestroyWindow(window);
-  SDL_Quit();
-  display.signal(SIGTERM);
-  display.finish();
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <numbers>
 
 #include "engine/gfx/plate.h"
-#include "support/child_process.h"
+#include "support/virtual_display.h"
 
 namespace {
 
@@ -48,13 +48,9 @@ Image copied_whole(SDL_Renderer* renderer, const Image& image, const SDL_Rect& t
 // A window's renderer leaves out the transparent border of a picture that it scales or turns, which must not move
 // or blur what is left: the screen is as if the whole picture had been copied.
 TEST(Canvas, AScaledOrTurnedCopyInAWindowLooksAsTheWholePictureWould) {
-  ChildProcess display({"Xvfb", "-displayfd", "1", "-screen", "0", "640x1240x24", "-nolisten", "tcp"});
-  setenv("DISPLAY", (":" + display.read_line().value()).c_str(), true);
-  setenv("SDL_VIDEODRIVER", "x11", true);
-  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-  SDL_Window* window = SDL_CreateWindow("Canvas", 0, 0, 640, 1136, 0);
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
-  ASSERT_TRUE(renderer) << SDL_GetError();
+  const VirtualDisplay display(640, 1240);
+  const DisplayWindow shown("Canvas", 640, 1136);
+  SDL_Renderer* const renderer = shown.renderer();
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer, &info);
   if (info.flags & SDL_RENDERER_SOFTWARE) GTEST_SKIP() << "the software renderer copies pictures whole";
@@ -88,9 +84,6 @@ TEST(Canvas, AScaledOrTurnedCopyInAWindowLooksAsTheWholePictureWould) {
     EXPECT_GT(shown, 300) << each.to.x;
     EXPECT_LE(worst, 1) << each.to.x;
   }
-  SDL_DestroyRenderer(renderer);
-  SDL_DestroyWindow(window);
-  SDL_Quit();
 }
 
 // A large plate is drawn from a picture of its two ends and one column between them, which takes a fraction of the
@@ -145,17 +138,10 @@ TEST(Canvas, ALargePlateDrawnFromItsEndsIsTheWholePlate) {
 }
 
 TEST(Canvas, ALargePlateDrawnFromItsEndsInAWindowIsTheWholePlate) {
-  ChildProcess display({"Xvfb", "-displayfd", "1", "-screen", "0", "640x1240x24", "-nolisten", "tcp"});
-  setenv("DISPLAY", (":" + display.read_line().value()).c_str(), true);
-  setenv("SDL_VIDEODRIVER", "x11", true);
-  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-  SDL_Window* window = SDL_CreateWindow("Canvas", 0, 0, 640, 1136, 0);
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
-  ASSERT_TRUE(renderer) << SDL_GetError();
+  const VirtualDisplay display(640, 1240);
+  const DisplayWindow shown("Canvas", 640, 1136);
+  SDL_Renderer* const renderer = shown.renderer();
   expect_plates_drawn_narrow_as_whole([renderer] { return std::make_unique<Canvas>(renderer); });
-  SDL_DestroyRenderer(renderer);
-  SDL_DestroyWindow(window);
-  SDL_Quit();
 }
 
 }  // namespace

@@ -22,41 +22,25 @@ int transfers_under_way = 0;
 // libcurl, with the many libraries that it brings, is opened for the first request: a launch does not wait for it,
 // and an offline game never loads it.
 struct Curl {
-  decltype(&curl_global_init) global_init;
-  decltype(&curl_version_info) version_info;
-  decltype(&curl_easy_init) easy_init;
-  decltype(&curl_easy_setopt) easy_setopt;
-  decltype(&curl_easy_getinfo) easy_getinfo;
-  decltype(&curl_easy_strerror) easy_strerror;
-  decltype(&curl_easy_cleanup) easy_cleanup;
-  decltype(&curl_multi_init) multi_init;
-  decltype(&curl_multi_add_handle) multi_add_handle;
-  decltype(&curl_multi_remove_handle) multi_remove_handle;
-  decltype(&curl_multi_perform) multi_perform;
-  decltype(&curl_multi_info_read) multi_info_read;
-  decltype(&curl_multi_poll) multi_poll;
+  SharedLibrary library{"libcurl.so.4"};
+  decltype(&curl_global_init) global_init = library.function("curl_global_init");
+  decltype(&curl_version_info) version_info = library.function("curl_version_info");
+  decltype(&curl_easy_init) easy_init = library.function("curl_easy_init");
+  decltype(&curl_easy_setopt) easy_setopt = library.function("curl_easy_setopt");
+  decltype(&curl_easy_getinfo) easy_getinfo = library.function("curl_easy_getinfo");
+  decltype(&curl_easy_strerror) easy_strerror = library.function("curl_easy_strerror");
+  decltype(&curl_easy_cleanup) easy_cleanup = library.function("curl_easy_cleanup");
+  decltype(&curl_multi_init) multi_init = library.function("curl_multi_init");
+  decltype(&curl_multi_add_handle) multi_add_handle = library.function("curl_multi_add_handle");
+  decltype(&curl_multi_remove_handle) multi_remove_handle = library.function("curl_multi_remove_handle");
+  decltype(&curl_multi_perform) multi_perform = library.function("curl_multi_perform");
+  decltype(&curl_multi_info_read) multi_info_read = library.function("curl_multi_info_read");
+  decltype(&curl_multi_poll) multi_poll = library.function("curl_multi_poll");
 };
 
 // Throws std::runtime_error if libcurl cannot be opened.
 const Curl& curl() {
-  static const Curl functions = [] {
-    const SharedLibrary library("libcurl.so.4");
-    Curl found{};
-    library.look_up(found.global_init, "curl_global_init");
-    library.look_up(found.version_info, "curl_version_info");
-    library.look_up(found.easy_init, "curl_easy_init");
-    library.look_up(found.easy_setopt, "curl_easy_setopt");
-    library.look_up(found.easy_getinfo, "curl_easy_getinfo");
-    library.look_up(found.easy_strerror, "curl_easy_strerror");
-    library.look_up(found.easy_cleanup, "curl_easy_cleanup");
-    library.look_up(found.multi_init, "curl_multi_init");
-    library.look_up(found.multi_add_handle, "curl_multi_add_handle");
-    library.look_up(found.multi_remove_handle, "curl_multi_remove_handle");
-    library.look_up(found.multi_perform, "curl_multi_perform");
-    library.look_up(found.multi_info_read, "curl_multi_info_read");
-    library.look_up(found.multi_poll, "curl_multi_poll");
-    return found;
-  }();
+  static const Curl functions;
   return functions;
 }
 

@@ -20,49 +20,29 @@ constexpr int kChannels = 24;
 // SDL_mixer, with the libraries of every format that it knows, is opened with the sound device, after the first
 // picture is up.
 struct Mixer {
-  decltype(&Mix_OpenAudio) open_audio;
-  decltype(&Mix_AllocateChannels) allocate_channels;
-  decltype(&Mix_CloseAudio) close_audio;
-  decltype(&Mix_LoadWAV) load_wav;
-  decltype(&Mix_FreeChunk) free_chunk;
-  decltype(&Mix_GroupAvailable) group_available;
-  decltype(&Mix_Volume) volume;
-  decltype(&Mix_PlayChannel) play_channel;
-  decltype(&Mix_HaltChannel) halt_channel;
-  decltype(&Mix_Pause) pause;
-  decltype(&Mix_Resume) resume;
-  decltype(&Mix_LoadMUS) load_mus;
-  decltype(&Mix_FreeMusic) free_music;
-  decltype(&Mix_VolumeMusic) volume_music;
-  decltype(&Mix_PlayMusic) play_music;
-  decltype(&Mix_PauseMusic) pause_music;
-  decltype(&Mix_ResumeMusic) resume_music;
+  SharedLibrary library{"libSDL2_mixer-2.0.so.0"};
+  decltype(&Mix_OpenAudio) open_audio = library.function("Mix_OpenAudio");
+  decltype(&Mix_AllocateChannels) allocate_channels = library.function("Mix_AllocateChannels");
+  decltype(&Mix_CloseAudio) close_audio = library.function("Mix_CloseAudio");
+  decltype(&Mix_LoadWAV) load_wav = library.function("Mix_LoadWAV");
+  decltype(&Mix_FreeChunk) free_chunk = library.function("Mix_FreeChunk");
+  decltype(&Mix_GroupAvailable) group_available = library.function("Mix_GroupAvailable");
+  decltype(&Mix_Volume) volume = library.function("Mix_Volume");
+  decltype(&Mix_PlayChannel) play_channel = library.function("Mix_PlayChannel");
+  decltype(&Mix_HaltChannel) halt_channel = library.function("Mix_HaltChannel");
+  decltype(&Mix_Pause) pause = library.function("Mix_Pause");
+  decltype(&Mix_Resume) resume = library.function("Mix_Resume");
+  decltype(&Mix_LoadMUS) load_mus = library.function("Mix_LoadMUS");
+  decltype(&Mix_FreeMusic) free_music = library.function("Mix_FreeMusic");
+  decltype(&Mix_VolumeMusic) volume_music = library.function("Mix_VolumeMusic");
+  decltype(&Mix_PlayMusic) play_music = library.function("Mix_PlayMusic");
+  decltype(&Mix_PauseMusic) pause_music = library.function("Mix_PauseMusic");
+  decltype(&Mix_ResumeMusic) resume_music = library.function("Mix_ResumeMusic");
 };
 
 // Throws std::runtime_error if SDL_mixer cannot be opened.
 const Mixer& load_mixer() {
-  static const Mixer functions = [] {
-    const SharedLibrary library("libSDL2_mixer-2.0.so.0");
-    Mixer found{};
-    library.look_up(found.open_audio, "Mix_OpenAudio");
-    library.look_up(found.allocate_channels, "Mix_AllocateChannels");
-    library.look_up(found.close_audio, "Mix_CloseAudio");
-    library.look_up(found.load_wav, "Mix_LoadWAV");
-    library.look_up(found.free_chunk, "Mix_FreeChunk");
-    library.look_up(found.group_available, "Mix_GroupAvailable");
-    library.look_up(found.volume, "Mix_Volume");
-    library.look_up(found.play_channel, "Mix_PlayChannel");
-    library.look_up(found.halt_channel, "Mix_HaltChannel");
-    library.look_up(found.pause, "Mix_Pause");
-    library.look_up(found.resume, "Mix_Resume");
-    library.look_up(found.load_mus, "Mix_LoadMUS");
-    library.look_up(found.free_music, "Mix_FreeMusic");
-    library.look_up(found.volume_music, "Mix_VolumeMusic");
-    library.look_up(found.play_music, "Mix_PlayMusic");
-    library.look_up(found.pause_music, "Mix_PauseMusic");
-    library.look_up(found.resume_music, "Mix_ResumeMusic");
-    return found;
-  }();
+  static const Mixer functions;
   return functions;
 }
 

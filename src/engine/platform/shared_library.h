@@ -11,13 +11,19 @@ class SharedLibrary {
   // Both throw std::runtime_error, naming the library or the function that is missing.
   explicit SharedLibrary(std::string name);
 
-  // Points `function` at the library's function of this name.
-  template <class Function>
-  void look_up(Function*& function, const char* name) const {
-    function = reinterpret_cast<Function*>(address_of(name));
-  }
+  // The library's function of this name, as the function pointer that it is given to:
+  //   decltype(&curl_easy_init) easy_init = library.function("curl_easy_init");
+  auto function(const char* name) const { return Address{address_of(name)}; }
 
  private:
+  struct Address {
+    void* address;
+    template <class Function>
+    operator Function*() const {
+      return reinterpret_cast<Function*>(address);
+    }
+  };
+
   void* address_of(const char* name) const;
 
   std::string name_;
