@@ -12,8 +12,16 @@
 #include <unordered_set>
 #include <utility>
 
+#include "engine/gfx/damage.h"
+
 inline namespace engine {
 namespace {
+
+using redraw::Box;
+using redraw::Damage;
+using redraw::match;
+
+SDL_Rect sdl(const Box& box) { return {box.x, box.y, box.w, box.h}; }
 
 // Beyond these, pictures that were not in the last frames are dropped, the longest unused first. What the last frames
 // drew is kept whatever its size; beyond that, the pixels of one screen are kept, since a window opened again makes its
@@ -22,25 +30,6 @@ constexpr size_t kPixelsKeptPerScreenPixel = 1;
 constexpr size_t kMostPictures = 900;
 
 constexpr unsigned kMostHelpers = 8;
-
-// A rectangle of pixels.
-struct Box {
-  int x = 0, y = 0, w = 0, h = 0;
-
-  bool operator==(const Box&) const = default;
-  bool empty() const { return w <= 0 || h <= 0; }
-  int right() const { return x + w; }
-  int bottom() const { return y + h; }
-  bool contains(const Box& other) const {
-    return other.empty() || (other.x >= x && other.y >= y && other.right() <= right() && other.bottom() <= bottom());
-  }
-  Box intersection(const Box& other) const {
-    const int left = std::max(x, other.x), top = std::max(y, other.y);
-    return {left, top, std::min(right(), other.right()) - left, std::min(bottom(), other.bottom()) - top};
-  }
-  Box moved(int dx, int dy) const { return {x + dx, y + dy, w, h}; }
-  SDL_Rect sdl() const { return {x, y, w, h}; }
-};
 
 struct Texture {
   SDL_Texture* handle = nullptr;
@@ -159,113 +148,6 @@ uint64_t hash_of(const Command& command) {
                          uint64_t{command.blend} << 40 | uint64_t{command.texture == nullptr} << 60);
 }
 
-// Marks the commands that the two frames share, in the same order, as the shortest edit from one to the other finds
-// them. False when that takes more than `most` commands added or removed.
-bool match(const std::vector<Command>& was, const std::vector<uint64_t>& was_hashes, const std::vector<Command>& is,
-           const std::vector<uint64_t>& is_hashes, int most, std::vector<bool>& was_kept, std::vector<bool>& is_kept) {
-  const int n = static_cast<int>(was.size()), m = static_cast<int>(is.size());
-  const auto same = [&](int x, int y) { return was_hashes[x] == is_hashes[y] && was[x] == is[y]; };
-  most = std::min(most, n + m);
-  if (std::abs(n - m) > most) return false;  // that many are added or removed at the least
-  const int offset = most + 1;
-  std::vector<int> reached(2 * most + 3, 0);
-  std::vector<std::vector<int>> trace;
-  int edits = -1;
-  for (int d = 0; d <= most && edits < 0; ++d) {
-    trace.push_back(reached);
-    for (int k = -d; k <= d; k += 2) {
-      int x = k == -d || (k != d && reached[offset + k - 1] < reached[offset + k + 1]) ? reached[offset + k + 1]
-                                                                                       : reached[offset + k - 1] + 1;
-      int y = x - k;
-      while (x < n && y < m && same(x, y)) ++x, ++y;
-      reached[offset + k] = x;
-      if (x >= n && y >= m) {
-        edits = d;
-        break;
-      }
-    }
-  }
-  if (edits < 0) return false;
-  was_kept.assign(n, false);
-  is_kept.assign(m, false);
-  for (int d = edits, x = n, y = m; d >= 0; --d) {
-    const std::vector<int>& before = trace[d];
-    const int k = x - y;
-    const int previous = k == -d || (k != d && before[offset + k - 1] < before[offset + k + 1]) ? k + 1 : k - 1;
-    const int from_x = before[offset + previous], from_y = from_x - previous;
-    for (; x > from_x && y > from_y; --x, --y) was_kept[x - 1] = is_kept[y - 1] = true;
-    x = from_x;
-    y = from_y;
-  }
-  return true;
-}
-
-// A few rectangles that cover the boxes: each box joins the rectangle that grows least for it, as long as little is
-// added that the boxes do not cover; beyond a handful, the two that make the smallest whole are joined.
-class Damage {
- public:
-  void add(const Box& box) {
-    if (box.empty()) return;
-    for (Box& area : areas_) {
-      if (cheap_to_join(area, box)) return grow(area, box);
-    }
-    areas_.push_back(box);
-    if (areas_.size() <= kMostAreas) return;
-    size_t best_i = 0, best_j = 1;
-    int64_t best = INT64_MAX;
-    for (size_t i = 0; i < areas_.size(); ++i) {
-      for (size_t j = i + 1; j < areas_.size(); ++j) {
-        const int64_t cost = size_of(joined(areas_[i], areas_[j])) - size_of(areas_[i]) - size_of(areas_[j]);
-        if (cost < best) best = cost, best_i = i, best_j = j;
-      }
-    }
-    grow(areas_[best_i], areas_[best_j]);
-    areas_.erase(areas_.begin() + static_cast<std::ptrdiff_t>(best_j));
-  }
-
-  // Makes each area take in the whole of every box in `boxes` that it touches; until nothing more changes.
-  void take_in(const std::vector<Box>& boxes) {
-    for (bool grown = true; grown;) {
-      grown = false;
-      for (Box& area : areas_) {
-        for (const Box& box : boxes) {
-          if (area.intersection(box).empty() || area.contains(box)) continue;
-          area = joined(area, box);
-          grown = true;
-        }
-      }
-    }
-  }
-
-  int64_t size() const {
-    int64_t total = 0;
-    for (const Box& area : areas_) total += size_of(area);
-    return total;
-  }
-
-  const std::vector<Box>& areas() const { return areas_; }
-
-  static Box joined(const Box& a, const Box& b) {
-    const int left = std::min(a.x, b.x), top = std::min(a.y, b.y);
-    return {left, top, std::max(a.right(), b.right()) - left, std::max(a.bottom(), b.bottom()) - top};
-  }
-
- private:
-  static constexpr size_t kMostAreas = 12;
-  static constexpr int64_t kFreePixels = 64 * 64;
-
-  static int64_t size_of(const Box& box) { return box.empty() ? 0 : int64_t{box.w} * box.h; }
-
-  static bool cheap_to_join(const Box& a, const Box& b) {
-    const int64_t added = size_of(joined(a, b)) - size_of(a) - size_of(b) + size_of(a.intersection(b));
-    return added <= kFreePixels + (size_of(a) + size_of(b)) / 4;
-  }
-
-  static void grow(Box& area, const Box& box) { area = joined(area, box); }
-
-  std::vector<Box> areas_;
-};
-
 // A run of drawing that is kept as one picture of the area that its first copy covers. It is copied in one piece as
 // long as the same commands are drawn again, and drawn afresh whenever they change.
 struct Layer {
@@ -364,7 +246,7 @@ struct Canvas::State {
 
   void set_clip(const Box& clip) {
     if (applied_clip == clip) return;
-    const SDL_Rect rect = clip.sdl();
+    const SDL_Rect rect = sdl(clip);
     SDL_RenderSetClipRect(renderer, &rect);
     applied_clip = clip;
   }
@@ -373,7 +255,7 @@ struct Canvas::State {
   void perform(const Command& command, int dx, int dy) {
     const Box clip = command.clip.moved(dx, dy);
     set_clip(clip);
-    SDL_Rect to = command.to.moved(dx, dy).sdl();
+    SDL_Rect to = sdl(command.to.moved(dx, dy));
     // A column stretched sideways is cut to the clip here: every pixel of it is the same column, whereas the software
     // renderer may round the part of one column that a clip leaves to nothing.
     if (command.texture && !command.smooth && command.from.w == 1 && to.w > 1) {
@@ -388,7 +270,7 @@ struct Canvas::State {
       SDL_RenderFillRect(renderer, &to);
       return;
     }
-    const SDL_Rect from = command.part.sdl();
+    const SDL_Rect from = sdl(command.part);
     SDL_SetTextureScaleMode(command.texture, command.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     SDL_SetTextureBlendMode(command.texture, command.blend);
     SDL_SetTextureColorMod(command.texture, command.tint.r, command.tint.g, command.tint.b);
@@ -489,7 +371,7 @@ struct Canvas::State {
         SDL_RenderClear(renderer);
         return;
       }
-      const SDL_Rect rect = area.sdl();
+      const SDL_Rect rect = sdl(area);
       SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
       SDL_RenderFillRect(renderer, &rect);
     };
@@ -625,7 +507,7 @@ struct Canvas::State {
     SDL_RenderSetClipRect(renderer, nullptr);
     applied_clip.reset();
     SDL_SetTextureBlendMode(kept, SDL_BLENDMODE_NONE);
-    const SDL_Rect rect = output.sdl();
+    const SDL_Rect rect = sdl(output);
     SDL_RenderCopy(renderer, kept, &rect, &rect);
   }
 

@@ -1,0 +1,140 @@
+// What changed between two frames: the drawing that the two share, in order, and a few rectangles that cover the
+// rest, so that only those are drawn again.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+inline namespace engine {
+namespace redraw {
+
+// A rectangle of pixels.
+struct Box {
+  int x = 0, y = 0, w = 0, h = 0;
+
+  bool operator==(const Box&) const = default;
+  bool empty() const { return w <= 0 || h <= 0; }
+  int right() const { return x + w; }
+  int bottom() const { return y + h; }
+  bool contains(const Box& other) const {
+    return other.empty() || (other.x >= x && other.y >= y && other.right() <= right() && other.bottom() <= bottom());
+  }
+  Box intersection(const Box& other) const {
+    const int left = std::max(x, other.x), top = std::max(y, other.y);
+    return {left, top, std::min(right(), other.right()) - left, std::min(bottom(), other.bottom()) - top};
+  }
+  Box moved(int dx, int dy) const { return {x + dx, y + dy, w, h}; }
+};
+
+// A few rectangles that cover the boxes: each box joins the rectangle that grows least for it, as long as little is
+// added that the boxes do not cover; beyond a handful, the two that make the smallest whole are joined.
+class Damage {
+ public:
+  void add(const Box& box) {
+    if (box.empty()) return;
+    for (Box& area : areas_) {
+      if (cheap_to_join(area, box)) return grow(area, box);
+    }
+    areas_.push_back(box);
+    if (areas_.size() <= kMostAreas) return;
+    size_t best_i = 0, best_j = 1;
+    int64_t best = INT64_MAX;
+    for (size_t i = 0; i < areas_.size(); ++i) {
+      for (size_t j = i + 1; j < areas_.size(); ++j) {
+        const int64_t cost = size_of(joined(areas_[i], areas_[j])) - size_of(areas_[i]) - size_of(areas_[j]);
+        if (cost < best) best = cost, best_i = i, best_j = j;
+      }
+    }
+    grow(areas_[best_i], areas_[best_j]);
+    areas_.erase(areas_.begin() + static_cast<std::ptrdiff_t>(best_j));
+  }
+
+  // Makes each area take in the whole of every box in `boxes` that it touches; until nothing more changes.
+  void take_in(const std::vector<Box>& boxes) {
+    for (bool grown = true; grown;) {
+      grown = false;
+      for (Box& area : areas_) {
+        for (const Box& box : boxes) {
+          if (area.intersection(box).empty() || area.contains(box)) continue;
+          area = joined(area, box);
+          grown = true;
+        }
+      }
+    }
+  }
+
+  int64_t size() const {
+    int64_t total = 0;
+    for (const Box& area : areas_) total += size_of(area);
+    return total;
+  }
+
+  const std::vector<Box>& areas() const { return areas_; }
+
+  static Box joined(const Box& a, const Box& b) {
+    const int left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+    return {left, top, std::max(a.right(), b.right()) - left, std::max(a.bottom(), b.bottom()) - top};
+  }
+
+ private:
+  static constexpr size_t kMostAreas = 12;
+  static constexpr int64_t kFreePixels = 64 * 64;
+
+  static int64_t size_of(const Box& box) { return box.empty() ? 0 : int64_t{box.w} * box.h; }
+
+  static bool cheap_to_join(const Box& a, const Box& b) {
+    const int64_t added = size_of(joined(a, b)) - size_of(a) - size_of(b) + size_of(a.intersection(b));
+    return added <= kFreePixels + (size_of(a) + size_of(b)) / 4;
+  }
+
+  static void grow(Box& area, const Box& box) { area = joined(area, box); }
+
+  std::vector<Box> areas_;
+};
+
+// Marks the items that the two frames share, in the same order, as the shortest edit from one to the other finds
+// them. False when that takes more than `most` items added or removed.
+template <class Item>
+bool match(const std::vector<Item>& was, const std::vector<uint64_t>& was_hashes, const std::vector<Item>& is,
+           const std::vector<uint64_t>& is_hashes, int most, std::vector<bool>& was_kept, std::vector<bool>& is_kept) {
+  const int n = static_cast<int>(was.size()), m = static_cast<int>(is.size());
+  const auto same = [&](int x, int y) { return was_hashes[x] == is_hashes[y] && was[x] == is[y]; };
+  most = std::min(most, n + m);
+  if (std::abs(n - m) > most) return false;  // that many are added or removed at the least
+  const int offset = most + 1;
+  std::vector<int> reached(2 * most + 3, 0);
+  std::vector<std::vector<int>> trace;
+  int edits = -1;
+  for (int d = 0; d <= most && edits < 0; ++d) {
+    trace.push_back(reached);
+    for (int k = -d; k <= d; k += 2) {
+      int x = k == -d || (k != d && reached[offset + k - 1] < reached[offset + k + 1]) ? reached[offset + k + 1]
+                                                                                       : reached[offset + k - 1] + 1;
+      int y = x - k;
+      while (x < n && y < m && same(x, y)) ++x, ++y;
+      reached[offset + k] = x;
+      if (x >= n && y >= m) {
+        edits = d;
+        break;
+      }
+    }
+  }
+  if (edits < 0) return false;
+  was_kept.assign(n, false);
+  is_kept.assign(m, false);
+  for (int d = edits, x = n, y = m; d >= 0; --d) {
+    const std::vector<int>& before = trace[d];
+    const int k = x - y;
+    const int previous = k == -d || (k != d && before[offset + k - 1] < before[offset + k + 1]) ? k + 1 : k - 1;
+    const int from_x = before[offset + previous], from_y = from_x - previous;
+    for (; x > from_x && y > from_y; --x, --y) was_kept[x - 1] = is_kept[y - 1] = true;
+    x = from_x;
+    y = from_y;
+  }
+  return true;
+}
+
+}  // namespace redraw
+}  // namespace engine
