@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "driver/driver.h"
@@ -19,23 +20,23 @@
 
 namespace {
 
-// The same scene on two canvases of one kind: one redraws where the frame changed, the other draws every frame whole.
+// The same scene on two canvases: one redraws where the frame changed, the other draws every frame whole.
 struct CanvasPair {
   std::string kind;
-  Canvas partial, whole;
+  Canvas partial;
+  std::unique_ptr<Canvas> whole;
   double most_redrawn = 0;  // the largest share of the surface that a partial frame drew again, since last asked
-
-  SDL_Renderer* window = nullptr;  // presented to after each partial frame, as the game's loop does
 
   void paint_and_compare(const std::string& step) {
     const bool changed = paint_scene(partial);
     most_redrawn = std::max(most_redrawn, partial.redrawn_share());
-    // Both may draw on the same window, so each is read before the other draws.
+    // Both may draw on the same window, so each is read before the other draws; the partial frame is then shown, as
+    // the game's loop shows it.
     const Image drawn = partial.read_pixels();
-    if (window && changed) SDL_RenderPresent(window);
-    whole.redraw_all();
-    paint_scene(whole);
-    const Image expected = whole.read_pixels();
+    if (changed) partial.present();
+    whole->redraw_all();
+    paint_scene(*whole);
+    const Image expected = whole->read_pixels();
     ASSERT_EQ(drawn.width, expected.width) << kind << ", " << step;
     ASSERT_EQ(drawn.height, expected.height) << kind << ", " << step;
     const auto differs = std::ranges::mismatch(drawn.pixels, expected.pixels);
@@ -47,6 +48,24 @@ struct CanvasPair {
 
   double take_most_redrawn() { return std::exchange(most_redrawn, 0); }
 };
+
+// As the game's loop does, which reads the window's events before it draws.
+bool resize(SDL_Window* window, int width, int height) {
+  SDL_SetWindowSize(window, width, height);
+  for (int tries = 0; tries < 200; ++tries) {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+      if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED &&
+          event.window.data1 == width) {
+        return true;
+      }
+    }
+    SDL_Delay(10);
+  }
+  return false;
+}
+
+// Wider, then narrower than the screen: the letterbox moves, and every picture is made again.
+constexpr std::pair<int, int> kSizes[] = {{800, 1200}, {500, 1136}, {640, 1136}};
 
 class Redraw : public testing::Test {
  protected:
@@ -104,6 +123,11 @@ class Redraw : public testing::Test {
     ContinueObject::CAMBND(0);
     play("a shake", 30);
     play("the fight", 120);
+    // The fight goes on beneath a window that hides nearly all of it.
+    game->tap("ItemsBTN");
+    play("a window over the fight", 60);
+    game->escape();
+    play("the fight again", 30);
 
     // As after the device has lost every picture, the kept frame too.
     for (CanvasPair* pair : pairs) {
@@ -122,7 +146,7 @@ class Redraw : public testing::Test {
 };
 
 TEST_F(Redraw, InMemoryAPartialFrameIsTheWholeFrame) {
-  CanvasPair memory{"in memory", Canvas(640, 1136), Canvas(640, 1136)};
+  CanvasPair memory{"in memory", Canvas(640, 1136), std::make_unique<Canvas>(640, 1136)};
   pairs = {&memory};
   compare_while_playing();
 }
@@ -140,7 +164,7 @@ TEST(RedrawNewGame, ThePointingFingerRedrawsOnlyItsCorner) {
     game.wait(1);
   }
   ASSERT_FALSE(Screen().has_window());
-  CanvasPair memory{"in memory", Canvas(640, 1136), Canvas(640, 1136)};
+  CanvasPair memory{"in memory", Canvas(640, 1136), std::make_unique<Canvas>(640, 1136)};
   memory.paint_and_compare("the town");
   memory.take_most_redrawn();
   for (int frame = 0; frame < 60 && !testing::Test::HasFailure(); ++frame) {
@@ -157,28 +181,30 @@ TEST(RedrawNewGame, ThePointingFingerRedrawsOnlyItsCorner) {
 TEST_F(Redraw, InAWindowAPartialFrameIsTheWholeFrame) {
   const VirtualDisplay display(900, 1400);
   const DisplayWindow shown_in("Redraw", 640, 1136, SDL_WINDOW_RESIZABLE);
-  SDL_Window* const window = shown_in.window();
   SDL_Renderer* const renderer = shown_in.renderer();
-  {
-    CanvasPair shown{"in a window", Canvas(renderer), Canvas(renderer), 0, renderer};
-    pairs = {&shown};
-    compare_while_playing();
+  CanvasPair shown{"in a window", Canvas(renderer), std::make_unique<Canvas>(renderer)};
+  pairs = {&shown};
+  compare_while_playing();
+  for (const auto& [width, height] : kSizes) {
+    ASSERT_TRUE(resize(shown_in.window(), width, height)) << width << " x " << height;
+    play("resized to " + std::to_string(width) + " x " + std::to_string(height), 20);
+  }
+}
 
-    // Wider, then narrower than the screen: the letterbox moves, and every picture is made again.
-    for (const auto& [width, height] : {std::pair(800, 1200), std::pair(500, 1136), std::pair(640, 1136)}) {
-      SDL_SetWindowSize(window, width, height);
-      // The renderer takes the new size from the window's event, as the game's loop reads it before it draws.
-      bool resized = false;
-      for (int tries = 0; tries < 200 && !resized; ++tries) {
-        for (SDL_Event event; SDL_PollEvent(&event);) {
-          resized |= event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED &&
-                     event.window.data1 == width;
-        }
-        SDL_Delay(10);
-      }
-      ASSERT_TRUE(resized) << width << " x " << height;
-      play("resized to " + std::to_string(width) + " x " + std::to_string(height), 20);
-    }
+// As the game draws in a window: onto the window's own surface, showing only what changed. The window gets another
+// surface with each new size.
+TEST_F(Redraw, OnAWindowsOwnSurfaceAPartialFrameIsTheWholeFrame) {
+  const VirtualDisplay display(900, 1400);
+  const DisplayWindow shown_in("Redraw", 640, 1136, SDL_WINDOW_RESIZABLE, DisplayWindow::Drawing::kOwnSurface);
+  CanvasPair shown{"on the window's surface", Canvas(shown_in.window()), std::make_unique<Canvas>(640, 1136)};
+  pairs = {&shown};
+  compare_while_playing();
+  for (const auto& [width, height] : kSizes) {
+    ASSERT_TRUE(resize(shown_in.window(), width, height)) << width << " x " << height;
+    int pixels_wide = 0, pixels_high = 0;
+    SDL_GetWindowSizeInPixels(shown_in.window(), &pixels_wide, &pixels_high);
+    shown.whole = std::make_unique<Canvas>(pixels_wide, pixels_high);
+    play("resized to " + std::to_string(width) + " x " + std::to_string(height), 20);
   }
 }
 

@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 #include <numbers>
+#include <optional>
+#include <string>
 
 #include "engine/gfx/plate.h"
 #include "support/virtual_display.h"
@@ -142,6 +144,68 @@ TEST(Canvas, ALargePlateDrawnFromItsEndsInAWindowIsTheWholePlate) {
   const DisplayWindow shown("Canvas", 640, 1136);
   SDL_Renderer* const renderer = shown.renderer();
   expect_plates_drawn_narrow_as_whole([renderer] { return std::make_unique<Canvas>(renderer); });
+}
+
+// A window's panel hides what moves beneath it: nothing there is drawn again while it stands, and whatever it uncovers
+// or lets show through is, to the pixel, what drawing the frame whole gives.
+TEST(Canvas, WhatAPanelHidesIsNotDrawnAgain) {
+  const Plate plate{
+      .top = {44, 49, 80}, .bottom = {32, 36, 60}, .border = {90, 96, 150}, .border_width = 3, .radius = 22};
+  const Image patch = patch_with_border();
+  struct Frame {
+    std::string what;
+    Vec2 hidden_at, corner_at;  // of two patches, one well inside the panel and one about its top left corner
+    std::optional<Vec2> panel_at;
+    uint8_t panel_alpha = 255;
+    Vec2 on_top_at{320, 700};  // of a third, on the panel
+  };
+  std::vector<Frame> frames;
+  for (int i = 0; i < 10; ++i)
+    frames.push_back({"beneath a still panel", {200.f + 9 * i, 500}, {40, 1016}, {{320, 568}}});
+  for (int i = 0; i < 10; ++i)
+    frames.push_back(
+        {"about its corner", {290, 500}, {30.f + 4 * i, 1000.f + 3 * i}, {{320, 568}}, 255, {300.f + 6 * i, 700}});
+  for (int i = 0; i < 8; ++i)
+    frames.push_back({"the panel moving", {290.f - 7 * i, 520}, {70, 1030}, {{320.f + 3 * i, 568}}});
+  for (int i = 0; i < 4; ++i) frames.push_back({"no panel", {240.f + 5 * i, 520}, {70, 1030}, std::nullopt});
+  for (int i = 0; i < 4; ++i)
+    frames.push_back({"a panel seen through", {260.f + 5 * i, 520}, {70, 1030}, {{320, 568}}, 200});
+  for (int i = 0; i < 4; ++i) frames.push_back({"a solid panel again", {280.f + 5 * i, 540}, {70, 1030}, {{320, 568}}});
+
+  const auto paint = [&](Canvas& canvas, const Frame& frame) {
+    canvas.begin(kBackground);
+    canvas.fill({0, 300, 640, 800}, {120, 60, 40});
+    for (const Vec2 at : {frame.hidden_at, frame.corner_at}) {
+      canvas.draw(PictureKey('s', 1), [&] { return patch; }, {.transform = Transform::of(at, {1.7f, 1.7f})});
+    }
+    // Dimmed beneath, as a window is.
+    canvas.fill({0, 0, 640, 1136}, {0, 0, 0, 120});
+    if (!frame.panel_at) return;
+    const int width = 560, height = 900, ends = plate_ends(plate, width, height, 1);
+    canvas.draw(PictureKey('p', 2 * ends + 1), [&] { return draw_plate(plate, 2 * ends + 1, height, 1); },
+                {.transform = Transform::of(*frame.panel_at, {560.f / (2 * ends + 1), 1}),
+                 .tint = {255, 255, 255, frame.panel_alpha},
+                 .stretched_column = ends});
+    canvas.draw(PictureKey('s', 1), [&] { return patch; }, {.transform = Transform::of(frame.on_top_at, {1, 1})});
+  };
+
+  Canvas partial(640, 1136), whole(640, 1136);
+  for (size_t index = 0; index < frames.size(); ++index) {
+    const Frame& frame = frames[index];
+    paint(partial, frame);
+    partial.finish();
+    const double redrawn = partial.redrawn_share();
+    whole.redraw_all();
+    paint(whole, frame);
+    const std::string step = frame.what + ", frame " + std::to_string(index);
+    ASSERT_TRUE(partial.read_pixels() == whole.read_pixels()) << step;
+    if (frame.what == frames[0].what && index > 0) {
+      EXPECT_EQ(redrawn, 0) << step;
+    }
+    if (frame.what == "about its corner") {
+      EXPECT_GT(redrawn, 0) << step;
+    }
+  }
 }
 
 }  // namespace

@@ -13,11 +13,11 @@ VirtualDisplay::VirtualDisplay(int width, int height)
   setenv("SDL_VIDEODRIVER", "x11", true);
 }
 
-DisplayWindow::DisplayWindow(const char* title, int width, int height, Uint32 flags) {
+DisplayWindow::DisplayWindow(const char* title, int width, int height, Uint32 flags, Drawing drawing) {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("no video: ") + SDL_GetError());
   window_ = SDL_CreateWindow(title, 0, 0, width, height, flags);
-  if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (!renderer_) {
+  if (window_ && drawing == Drawing::kRenderer) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (!window_ || (drawing == Drawing::kRenderer && !renderer_)) {
     const std::string error = SDL_GetError();
     this->~DisplayWindow();
     throw std::runtime_error("no window: " + error);

@@ -1,5 +1,6 @@
 // A display of its own for a test that opens real windows: an X server in memory, which the process's SDL then uses.
-// A DisplayWindow is one window on it with its renderer, closed with everything SDL opened when it goes.
+// A DisplayWindow is one window on it, with its renderer unless it is drawn on through its own surface, closed with
+// everything SDL opened when it goes.
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -16,8 +17,9 @@ class VirtualDisplay {
 
 class DisplayWindow {
  public:
+  enum class Drawing { kRenderer, kOwnSurface };
   // Throws if the window or its renderer cannot be made.
-  DisplayWindow(const char* title, int width, int height, Uint32 flags = 0);
+  DisplayWindow(const char* title, int width, int height, Uint32 flags = 0, Drawing drawing = Drawing::kRenderer);
   DisplayWindow(const DisplayWindow&) = delete;
   DisplayWindow& operator=(const DisplayWindow&) = delete;
   ~DisplayWindow();

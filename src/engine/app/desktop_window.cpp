@@ -50,6 +50,17 @@ class DesktopWindow {
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) fail("cannot open a window");
     SDL_SetWindowMinimumSize(window_.get(), 240, 426);
+    // The game draws on the processor onto the window's own surface and shows only what changed, which costs less than
+    // a graphics driver drawing the whole frame, most of all one that itself works on the processor. A player who
+    // names a renderer gets it.
+    if (!SDL_getenv("SDL_RENDER_DRIVER")) {
+      try {
+        canvas_ = std::make_unique<Canvas>(window_.get());
+        return;
+      } catch (const std::runtime_error&) {
+        // This window system offers no surface of the window's own.
+      }
+    }
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
     if (!renderer_) fail("cannot draw in the window");
     canvas_ = std::make_unique<Canvas>(renderer_.get());
@@ -70,7 +81,7 @@ class DesktopWindow {
 
   void draw_if_changed() {
     if (minimised_ || !take_redraw_request()) return;
-    if (paint_scene(*canvas_)) SDL_RenderPresent(renderer_.get());
+    if (paint_scene(*canvas_)) canvas_->present();
   }
 
   Clock::duration frame_length() const {
@@ -129,7 +140,7 @@ class DesktopWindow {
   Vec2 on_screen(int x, int y) const {
     int points = 1, pixels = 1;
     SDL_GetWindowSize(window_.get(), &points, nullptr);
-    SDL_GetRendererOutputSize(renderer_.get(), &pixels, nullptr);
+    SDL_GetWindowSizeInPixels(window_.get(), &pixels, nullptr);
     return canvas_->pixel_to_screen(Vec2{x + 0.5f, y + 0.5f} * (static_cast<float>(pixels) / points));
   }
 
@@ -155,10 +166,8 @@ void run_loop(DesktopWindow& window) {
 
 void run_in_window(const std::string& title, const std::string& icon_art, const std::function<void()>& on_first_picture,
                    float zoom) {
-  // Pictures are made and dropped in blocks of megabytes. By default the allocator, once such a block is freed, serves
-  // later ones of that size from memory that it keeps, so the game holds more than it shows; with a fixed threshold
-  // they go back to the system when freed.
-  mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+  // The allocator keeps its own threshold for handing memory back: with a fixed one, the scratch pictures that each
+  // frame's drawing makes and drops would each be mapped from the system and given back.
   // Each thread that makes pictures would otherwise get a heap of its own, which keeps what it once held; four shared
   // ones cost the eight helpers little waiting.
   mallopt(M_ARENA_MAX, 4);

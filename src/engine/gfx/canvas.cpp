@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <thread>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -36,6 +37,7 @@ struct Texture {
   int width = 0, height = 0;
   bool opaque = false;
   Box visible;  // the pixels that are not wholly transparent
+  Box solid;    // pixels that are all wholly opaque
   uint64_t used_in = 0;
   uint64_t serial = 0;  // never the same for two uploads
 
@@ -47,7 +49,45 @@ struct Packed {
   Image image;
   bool opaque = false;  // nothing behind it shows through
   Box visible;
+  Box solid;
 };
+
+// The widest box about the middle of a packed picture in which every pixel is wholly opaque, grown a row at a time
+// towards the side that keeps it wider, as the inside of a panel with rounded corners is.
+Box solid_part(const Image& image) {
+  const int width = image.width, height = image.height, middle = width / 2;
+  if (width == 0 || height == 0) return {};
+  // The opaque run of a row that takes in its middle pixel.
+  const auto run = [&](int y) -> std::pair<int, int> {
+    if (y < 0 || y >= height) return {middle, middle};
+    const Color* row = &image.pixels[static_cast<size_t>(y) * width];
+    if (row[middle].a != 255) return {middle, middle};
+    int left = middle, right = middle + 1;
+    while (left > 0 && row[left - 1].a == 255) --left;
+    while (right < width && row[right].a == 255) ++right;
+    return {left, right};
+  };
+  int top = height / 2, bottom = top + 1;
+  auto [left, right] = run(top);
+  Box best{left, top, right - left, 1};
+  if (best.empty()) return {};
+  std::pair<int, int> above = run(top - 1), below = run(bottom);
+  for (;;) {
+    const int up = std::min(right, above.second) - std::max(left, above.first);
+    const int down = std::min(right, below.second) - std::max(left, below.first);
+    if (up <= 0 && down <= 0) break;
+    if (up >= down) {
+      left = std::max(left, above.first), right = std::min(right, above.second);
+      above = run(--top - 1);
+    } else {
+      left = std::max(left, below.first), right = std::min(right, below.second);
+      below = run(++bottom);
+    }
+    if (int64_t{right - left} * (bottom - top) > int64_t{best.w} * best.h)
+      best = {left, top, right - left, bottom - top};
+  }
+  return best;
+}
 
 Packed pack(Image image) {
   uint8_t least_alpha = 255;
@@ -72,14 +112,19 @@ Packed pack(Image image) {
     left = std::min(left, first);
     right = std::max(right, last + 1);
   }
-  return {std::move(image), least_alpha == 255, {left, top, right - left, bottom - top}};
+  const Box solid = least_alpha == 255 ? Box{0, 0, image.width, image.height} : solid_part(image);
+  return {std::move(image), least_alpha == 255, {left, top, right - left, bottom - top}, solid};
 }
 
 Texture upload(SDL_Renderer* renderer, const Packed& packed) {
   const Image& image = packed.image;
   Texture texture{
       SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height),
-      image.width, image.height, packed.opaque, packed.visible};
+      image.width,
+      image.height,
+      packed.opaque,
+      packed.visible,
+      packed.solid};
   if (!texture.handle) return {};
   static uint64_t uploads = 0;
   texture.serial = ++uploads;
@@ -88,6 +133,33 @@ Texture upload(SDL_Renderer* renderer, const Packed& packed) {
 }
 
 int nearest(float value) { return static_cast<int>(std::lround(std::clamp(value, -1e6f, 1e6f))); }
+
+// The pixels of `to` that a copy of `from`, out of a picture `size` wide and high, sets to wholly opaque ones whatever
+// was beneath: where the picture's `solid` pixels land, less a margin where a scaled copy may take in pixels around
+// them. An edge of the copy needs none where the picture ends there or stays solid beyond it.
+Box covered(const Box& solid, const Box& from, const Box& to, Vec2 size, bool mirrored, bool smooth) {
+  const Box part = solid.intersection(from);
+  if (part.empty() || to.empty()) return {};
+  const auto span = [&](int begin, int end, int from_begin, int from_end, int solid_begin, int solid_end, int whole,
+                        int to_begin, int to_size) -> std::pair<int, int> {
+    const int margin = smooth ? 2 : (to_size == from_end - from_begin ? 0 : 1);
+    const double scale = static_cast<double>(to_size) / (from_end - from_begin);
+    std::pair<int, int> placed{to_begin + static_cast<int>(std::ceil((begin - from_begin) * scale)) + margin,
+                               to_begin + static_cast<int>(std::floor((end - from_begin) * scale)) - margin};
+    if (begin == from_begin && (from_begin == 0 || solid_begin < from_begin)) placed.first = to_begin;
+    if (end == from_end && (from_end == whole || solid_end > from_end)) placed.second = to_begin + to_size;
+    return placed;
+  };
+  auto [left, right] =
+      span(part.x, part.right(), from.x, from.right(), solid.x, solid.right(), static_cast<int>(size.x), to.x, to.w);
+  const auto [top, bottom] =
+      span(part.y, part.bottom(), from.y, from.bottom(), solid.y, solid.bottom(), static_cast<int>(size.y), to.y, to.h);
+  if (mirrored) {
+    const int flipped = to.x + to.right();
+    std::tie(left, right) = std::pair{flipped - right, flipped - left};
+  }
+  return {left, top, right - left, bottom - top};
+}
 
 // One copy of a picture, or with no texture one filled rectangle, as the renderer is asked for it.
 struct Command {
@@ -102,6 +174,7 @@ struct Command {
   bool smooth = false;
   SDL_BlendMode blend = SDL_BLENDMODE_NONE;
   Color tint;  // or the fill's colour
+  Box solid;   // where it sets wholly opaque pixels whatever was beneath
 
   bool operator==(const Command&) const = default;
 
@@ -116,15 +189,26 @@ struct Command {
   }
 
   // Whether it sets every pixel of the area whatever was there.
-  bool replaces(const Box& area) const {
-    return blend == SDL_BLENDMODE_NONE && degrees == 0 && part == from && reach().contains(area);
-  }
+  bool replaces(const Box& area) const { return !solid.empty() && solid.contains(area); }
 
-  // Where it may change pixels, with a pixel more around a smooth copy for its blending.
+  // Where it may change pixels, with a pixel more around a part of a smooth copy, which lands between pixels.
   Box damage() const {
     const Box box = reach();
-    if (!smooth || box.empty()) return box;
+    if (!smooth || part == from || box.empty()) return box;
     return Box{box.x - 1, box.y - 1, box.w + 2, box.h + 2}.intersection(clip);
+  }
+
+  // Sets where it covers, once the rest is known.
+  void find_solid(const Texture* texture) {
+    solid = {};
+    if (tint.a != 255 || degrees != 0 || part != from || blend == SDL_BLENDMODE_ADD) return;
+    if (blend == SDL_BLENDMODE_NONE) {
+      solid = to.intersection(clip);
+    } else if (texture) {
+      const Vec2 size{static_cast<float>(texture->width), static_cast<float>(texture->height)};
+      solid = covered(texture->solid, from, to, size, mirrored, smooth).intersection(clip);
+    }
+    if (solid.empty()) solid = {};
   }
 };
 
@@ -181,6 +265,9 @@ float fitted_zoom(int width, int height) {
 struct Canvas::State {
   SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;
+  // A canvas that draws onto a window's own surface holds its renderer, and shows only the areas that it drew.
+  SDL_Window* window = nullptr;
+  std::vector<SDL_Rect> to_show;
   std::unordered_map<std::string, Texture> textures;
   size_t pixels_kept = 0;
   uint64_t frame = 0;
@@ -220,6 +307,13 @@ struct Canvas::State {
     bool as_picture = false;  // else its commands are drawn
   };
   std::vector<Run> runs;
+  // Where a run of `drawn`, from `first` to `last`, leaves wholly opaque pixels whatever was beneath it, as a window's
+  // panel does, drawn in pieces side by side. Nothing drawn before it shows there.
+  struct Cover {
+    Box box;
+    size_t first = 0, last = 0;
+  };
+  std::vector<Cover> covers;
   std::optional<size_t> recording_from;  // where the open layer's commands begin
   bool pending = false;                  // begun and not finished
   double redrawn_share = 0;              // of the surface, by the last frame
@@ -337,6 +431,9 @@ struct Canvas::State {
   void walk(const Box& area, Clear clear, Picture picture, Copy copy) {
     size_t start = drawn.size();
     while (start > 0 && !drawn[start - 1].replaces(area)) --start;
+    for (const Cover& cover : covers) {
+      if (cover.first >= start && cover.box.contains(area)) start = cover.first + 1;
+    }
     if (start == 0) {
       clear();
     } else {
@@ -410,6 +507,45 @@ struct Canvas::State {
     return cost;
   }
 
+  // Covers too small to hide much are not worth the looking.
+  void find_covers() {
+    covers.clear();
+    for (size_t index = 0; index < drawn.size(); ++index) {
+      const Box& solid = drawn[index].solid;
+      if (solid.empty()) continue;
+      if (!covers.empty()) {
+        Cover& last = covers.back();
+        const Box& box = last.box;
+        if (box.y == solid.y && box.h == solid.h && (box.right() == solid.x || solid.right() == box.x)) {
+          last.box = Damage::joined(box, solid);
+          last.last = index;
+          continue;
+        }
+      }
+      if (!covers.empty() && int64_t{covers.back().box.w} * covers.back().box.h < kLeastCover) covers.pop_back();
+      covers.push_back({solid, index, index});
+    }
+    if (!covers.empty() && int64_t{covers.back().box.w} * covers.back().box.h < kLeastCover) covers.pop_back();
+  }
+  static constexpr int64_t kLeastCover = 64 * 64;
+
+  // The parts of `box` that no cover in `hiding` hides.
+  static void add_unhidden(Damage& damage, const Box& box, const std::vector<Box>& hiding, size_t from = 0) {
+    if (box.empty()) return;
+    for (size_t index = from; index < hiding.size(); ++index) {
+      const Box& cover = hiding[index];
+      const Box common = box.intersection(cover);
+      if (common.empty()) continue;
+      // What lies above, below, left and right of the cover.
+      add_unhidden(damage, {box.x, box.y, box.w, common.y - box.y}, hiding, index + 1);
+      add_unhidden(damage, {box.x, common.bottom(), box.w, box.bottom() - common.bottom()}, hiding, index + 1);
+      add_unhidden(damage, {box.x, common.y, common.x - box.x, common.h}, hiding, index + 1);
+      add_unhidden(damage, {common.right(), common.y, box.right() - common.right(), common.h}, hiding, index + 1);
+      return;
+    }
+    damage.add(box);
+  }
+
   // Where this frame differs from the kept one, or everything.
   Damage damage() {
     Damage damage;
@@ -422,16 +558,46 @@ struct Canvas::State {
     std::vector<bool> was_kept, is_kept;
     constexpr int kMostEdits = 600;
     if (!match(kept_frame, kept_hashes, drawn, drawn_hashes, kMostEdits, was_kept, is_kept)) return everything();
+    // A cover that both frames share, in the same place, hides what changed beneath it in either. The n-th item kept
+    // in one frame is the n-th kept in the other.
+    std::vector<size_t> kept_at(drawn.size());
+    for (size_t i = 0, k = 0; i < drawn.size(); ++i) {
+      if (!is_kept[i]) continue;
+      while (!was_kept[k]) ++k;
+      kept_at[i] = k++;
+    }
+    struct Hiding {
+      Box box;
+      size_t first, was_first;
+    };
+    std::vector<Hiding> hiding;
+    for (const Cover& cover : covers) {
+      bool shared = true;
+      for (size_t i = cover.first; i <= cover.last && shared; ++i) shared = is_kept[i];
+      if (shared) hiding.push_back({cover.box, cover.first, kept_at[cover.first]});
+    }
+    // Those above the `index`-th item of the kept frame or of this one.
+    std::vector<Box> above;
+    const auto hiding_above = [&](size_t index, bool in_kept_frame) -> const std::vector<Box>& {
+      above.clear();
+      for (const Hiding& each : hiding) {
+        if ((in_kept_frame ? each.was_first : each.first) > index) above.push_back(each.box);
+      }
+      return above;
+    };
     for (size_t i = 0; i < kept_frame.size(); ++i) {
-      if (!was_kept[i]) damage.add(kept_frame[i].damage().intersection(output));
+      if (!was_kept[i]) add_unhidden(damage, kept_frame[i].damage().intersection(output), hiding_above(i, true));
     }
     for (size_t i = 0; i < drawn.size(); ++i) {
-      if (!is_kept[i]) damage.add(drawn[i].damage().intersection(output));
+      if (!is_kept[i]) add_unhidden(damage, drawn[i].damage().intersection(output), hiding_above(i, false));
     }
     if (cuts_change_smooth_copies && !damage.areas().empty()) {
       std::vector<Box> smooth;
-      for (const Command& command : drawn) {
-        if (command.smooth) smooth.push_back(command.damage());
+      for (size_t i = 0; i < drawn.size(); ++i) {
+        const Box box = drawn[i].damage();
+        if (!drawn[i].smooth) continue;
+        const std::vector<Box>& over = hiding_above(i, false);
+        if (std::ranges::none_of(over, [&](const Box& cover) { return cover.contains(box); })) smooth.push_back(box);
       }
       damage.take_in(smooth);
     }
@@ -446,6 +612,7 @@ struct Canvas::State {
     if (recording_from) finish_layer(*std::exchange(recording_from, std::nullopt));
     drawn_hashes.resize(drawn.size());
     std::ranges::transform(drawn, drawn_hashes.begin(), hash_of);
+    find_covers();
     const bool same_as_shown = !whole && background == shown_background && drawn == shown;
     Damage areas;
     if (!same_as_shown) areas = damage();
@@ -482,6 +649,8 @@ struct Canvas::State {
         areas.add(output);
       }
       for (const Box& area : areas.areas()) redraw(area);
+      to_show.clear();
+      for (const Box& area : areas.areas()) to_show.push_back(sdl(area));
       whole = !keeps_frame();
       kept_frame = drawn;
       kept_hashes = drawn_hashes;
@@ -499,6 +668,32 @@ struct Canvas::State {
   }
 
   bool keeps_frame() const { return surface || keeps_in_picture; }
+
+  // Draws onto the window's surface as it is now: after a resize the window has another one, and the old one is freed
+  // as the new one is asked for, so what drew onto it goes first.
+  void attach_to_window() {
+    int width = 0, height = 0;
+    SDL_GetWindowSizeInPixels(window, &width, &height);
+    if (renderer && (surface->w != width || surface->h != height)) detach_from_window();
+    SDL_Surface* now = SDL_GetWindowSurface(window);
+    if (!now) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+    if (now == surface && renderer) return;
+    if (renderer) detach_from_window();
+    surface = now;
+    renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+    format = surface->format->format;
+    whole = true;
+  }
+
+  void detach_from_window() {
+    forget_all();
+    SDL_DestroyRenderer(renderer);
+    renderer = nullptr;
+    surface = nullptr;
+  }
+
+  void forget_all();
 
   // Copies the kept frame to the window.
   void show() {
@@ -552,9 +747,11 @@ struct Canvas::State {
                    .smooth = onto.h != from.h || (onto.w != from.w && from.w > 1),
                    .blend = solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND,
                    .tint = placement.tint};
+      copy.find_solid(&texture);
       issue(copy);
       if (placement.glow <= 0) continue;
       copy.blend = SDL_BLENDMODE_ADD;
+      copy.solid = {};
       copy.tint = Color::from_floats(1, 1, 1, placement.glow * placement.tint.a / 255);
       issue(copy);
     }
@@ -607,31 +804,51 @@ Canvas::Canvas(int width, int height) : state_(new State) {
   state_->cuts_change_smooth_copies = true;
 }
 
+Canvas::Canvas(SDL_Window* window) : state_(new State{.window = window}) {
+  // The window's own surface, rather than a picture that a graphics driver copies onto it.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  state_->attach_to_window();
+  state_->cuts_change_smooth_copies = true;
+}
+
 Canvas::~Canvas() {
   forget_pictures();
   state_->forget_kept();
   if (!state_->surface) return;
   SDL_DestroyRenderer(state_->renderer);
-  SDL_FreeSurface(state_->surface);
+  if (!state_->window) SDL_FreeSurface(state_->surface);
 }
 
-void Canvas::forget_pictures() {
-  for (const auto& [key, texture] : state_->textures) SDL_DestroyTexture(texture.handle);
-  state_->textures.clear();
-  state_->pixels_kept = 0;
-  state_->forget_layers();
-  // What the kept frame was drawn with is gone, and so may the kept frame be.
-  state_->kept_frame.clear();
-  state_->kept_hashes.clear();
-  state_->shown.clear();
-  state_->forget_kept();
-  state_->target_failed = false;
+void Canvas::present() {
+  if (!state_->window) {
+    if (!state_->surface) SDL_RenderPresent(state_->renderer);
+    return;
+  }
+  if (state_->to_show.empty()) return;
+  SDL_UpdateWindowSurfaceRects(state_->window, state_->to_show.data(), static_cast<int>(state_->to_show.size()));
+  state_->to_show.clear();
 }
+
+void Canvas::State::forget_all() {
+  for (const auto& [key, texture] : textures) SDL_DestroyTexture(texture.handle);
+  textures.clear();
+  pixels_kept = 0;
+  forget_layers();
+  kept_frame.clear();
+  kept_hashes.clear();
+  shown.clear();
+  forget_kept();
+  target_failed = false;
+}
+
+// What the kept frame was drawn with is gone, and so may the kept frame be.
+void Canvas::forget_pictures() { state_->forget_all(); }
 
 void Canvas::redraw_all() { state_->whole = true; }
 
 void Canvas::begin(Color background) {
   state_->finish();
+  if (state_->window) state_->attach_to_window();
   int width = 1, height = 1;
   SDL_GetRendererOutputSize(state_->renderer, &width, &height);
   const float zoom = fitted_zoom(width, height);
@@ -678,10 +895,12 @@ void Canvas::set_clip(const Rect& clip) {
 }
 
 void Canvas::fill(const Rect& area, Color color) {
-  state_->issue({.to = state_->to_box(area),
-                 .clip = state_->clip_pixels,
-                 .blend = color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND,
-                 .tint = color});
+  Command fill{.to = state_->to_box(area),
+               .clip = state_->clip_pixels,
+               .blend = color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND,
+               .tint = color};
+  fill.find_solid(nullptr);
+  state_->issue(fill);
 }
 
 void Canvas::draw(const PictureKey& key, const std::function<Image()>& make, const Placement& placement) {
@@ -730,9 +949,11 @@ void Canvas::draw(const PictureKey& key, const std::function<Image()>& make, con
                .smooth = smooth,
                .blend = solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND,
                .tint = placement.tint};
+  copy.find_solid(&texture);
   state_->issue(copy);
   if (placement.glow <= 0) return;
   copy.blend = SDL_BLENDMODE_ADD;
+  copy.solid = {};
   copy.tint = Color::from_floats(1, 1, 1, placement.glow * placement.tint.a / 255);
   state_->issue(copy);
 }

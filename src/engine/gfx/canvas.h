@@ -13,6 +13,7 @@
 #include "engine/base/geometry.h"
 
 struct SDL_Renderer;
+struct SDL_Window;
 
 inline namespace engine {
 
@@ -68,6 +69,8 @@ class Canvas {
  public:
   // Draws through a window's renderer, which stays the caller's.
   explicit Canvas(SDL_Renderer* renderer);
+  // Draws onto the window's own surface in software.
+  explicit Canvas(SDL_Window* window);
   // Draws into memory.
   Canvas(int width, int height);
   ~Canvas();
@@ -78,6 +81,8 @@ class Canvas {
   // Beginning fits the screen into the surface as it is now, on `background`.
   void begin(Color background);
   bool finish();
+  // Shows a window's finished frame.
+  void present();
   // The next frame is drawn whole, as when the window was uncovered.
   void redraw_all();
   // How much of the surface the last frame drew again, from 0 to 1.
