@@ -136,12 +136,11 @@ class DesktopWindow {
     }
   }
 
-  // Events are in the window's points, of which a dense display has fewer than pixels.
+  // Events are in the window's points, of which a dense display may have fewer than the canvas has pixels.
   Vec2 on_screen(int x, int y) const {
-    int points = 1, pixels = 1;
+    int points = 1;
     SDL_GetWindowSize(window_.get(), &points, nullptr);
-    SDL_GetWindowSizeInPixels(window_.get(), &pixels, nullptr);
-    return canvas_->pixel_to_screen(Vec2{x + 0.5f, y + 0.5f} * (static_cast<float>(pixels) / points));
+    return canvas_->pixel_to_screen(Vec2{x + 0.5f, y + 0.5f} * (static_cast<float>(canvas_->width()) / points));
   }
 
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};

@@ -883,6 +883,12 @@ void Canvas::end_layer() {
 
 float Canvas::zoom() const { return state_->zoom; }
 
+int Canvas::width() const {
+  int width = 1;
+  SDL_GetRendererOutputSize(state_->renderer, &width, nullptr);
+  return width;
+}
+
 Vec2 Canvas::pixel_to_screen(Vec2 pixel) const {
   const Vec2 point = (pixel - state_->corner) / state_->zoom;
   return {point.x, kScreenSize.y - point.y};

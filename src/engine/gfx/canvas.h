@@ -90,6 +90,8 @@ class Canvas {
   // Pixels a screen unit.
   float zoom() const;
   Vec2 pixel_to_screen(Vec2 pixel) const;
+  // Pixels across the surface.
+  int width() const;
 
   void set_clip(const Rect& clip);
   void fill(const Rect& area, Color color);
