@@ -507,8 +507,12 @@ struct Canvas::State {
     return cost;
   }
 
-  // Covers too small to hide much are not worth the looking.
+  // This frame's covers, but for those too small to hide much, which are not worth the looking.
   void find_covers() {
+    constexpr int64_t kLeastCover = 64 * 64;
+    const auto drop_if_small = [&] {
+      if (!covers.empty() && int64_t{covers.back().box.w} * covers.back().box.h < kLeastCover) covers.pop_back();
+    };
     covers.clear();
     for (size_t index = 0; index < drawn.size(); ++index) {
       const Box& solid = drawn[index].solid;
@@ -522,12 +526,11 @@ struct Canvas::State {
           continue;
         }
       }
-      if (!covers.empty() && int64_t{covers.back().box.w} * covers.back().box.h < kLeastCover) covers.pop_back();
+      drop_if_small();
       covers.push_back({solid, index, index});
     }
-    if (!covers.empty() && int64_t{covers.back().box.w} * covers.back().box.h < kLeastCover) covers.pop_back();
+    drop_if_small();
   }
-  static constexpr int64_t kLeastCover = 64 * 64;
 
   // The parts of `box` that no cover in `hiding` hides.
   static void add_unhidden(Damage& damage, const Box& box, const std::vector<Box>& hiding, size_t from = 0) {
@@ -594,8 +597,8 @@ struct Canvas::State {
     if (cuts_change_smooth_copies && !damage.areas().empty()) {
       std::vector<Box> smooth;
       for (size_t i = 0; i < drawn.size(); ++i) {
-        const Box box = drawn[i].damage();
         if (!drawn[i].smooth) continue;
+        const Box box = drawn[i].damage();
         const std::vector<Box>& over = hiding_above(i, false);
         if (std::ranges::none_of(over, [&](const Box& cover) { return cover.contains(box); })) smooth.push_back(box);
       }
