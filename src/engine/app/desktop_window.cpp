@@ -56,6 +56,7 @@ class DesktopWindow {
     if (!SDL_getenv("SDL_RENDER_DRIVER")) {
       try {
         canvas_ = std::make_unique<Canvas>(window_.get());
+        on_surface_ = true;
         return;
       } catch (const std::runtime_error&) {
         // This window system offers no surface of the window's own.
@@ -81,7 +82,9 @@ class DesktopWindow {
 
   void draw_if_changed() {
     if (minimised_ || !take_redraw_request()) return;
+    const Clock::time_point started = Clock::now();
     if (paint_scene(*canvas_)) canvas_->present();
+    if (on_surface_) watch_drawing(Clock::now() - started);
   }
 
   Clock::duration frame_length() const {
@@ -89,6 +92,20 @@ class DesktopWindow {
   }
 
  private:
+  // One processor's core may not keep up with a window much larger than the screen is meant for: when drawing takes
+  // most of every frame for a second, the window goes over to SDL's renderer, which shares the work among the cores or
+  // hands it to a graphics card. Its pictures are made again, once.
+  void watch_drawing(Clock::duration took) {
+    slow_frames_ = took * 10 > frame_length() * 6 ? slow_frames_ + 1 : 0;
+    if (slow_frames_ < frame_rate()) return;
+    canvas_.reset();
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+    // Where none can be made, the window keeps its surface.
+    canvas_ = renderer_ ? std::make_unique<Canvas>(renderer_.get()) : std::make_unique<Canvas>(window_.get());
+    on_surface_ = false;
+    request_redraw();
+  }
+
   void handle(const SDL_Event& event) {
     switch (event.type) {
       case SDL_QUIT: return request_quit();
@@ -146,6 +163,8 @@ class DesktopWindow {
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
   std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer_{nullptr, SDL_DestroyRenderer};
   std::unique_ptr<Canvas> canvas_;
+  bool on_surface_ = false;  // the canvas draws onto the window's own surface
+  int slow_frames_ = 0;      // drawn one after the other, each in most of a frame
   int width_ = 0, height_ = 0;
   bool minimised_ = false;
 };
