@@ -532,23 +532,6 @@ struct Canvas::State {
     drop_if_small();
   }
 
-  // The parts of `box` that no cover in `hiding` hides.
-  static void add_unhidden(Damage& damage, const Box& box, const std::vector<Box>& hiding, size_t from = 0) {
-    if (box.empty()) return;
-    for (size_t index = from; index < hiding.size(); ++index) {
-      const Box& cover = hiding[index];
-      const Box common = box.intersection(cover);
-      if (common.empty()) continue;
-      // What lies above, below, left and right of the cover.
-      add_unhidden(damage, {box.x, box.y, box.w, common.y - box.y}, hiding, index + 1);
-      add_unhidden(damage, {box.x, common.bottom(), box.w, box.bottom() - common.bottom()}, hiding, index + 1);
-      add_unhidden(damage, {box.x, common.y, common.x - box.x, common.h}, hiding, index + 1);
-      add_unhidden(damage, {common.right(), common.y, box.right() - common.right(), common.h}, hiding, index + 1);
-      return;
-    }
-    damage.add(box);
-  }
-
   // Where this frame differs from the kept one, or everything.
   Damage damage() {
     Damage damage;
@@ -589,10 +572,10 @@ struct Canvas::State {
       return above;
     };
     for (size_t i = 0; i < kept_frame.size(); ++i) {
-      if (!was_kept[i]) add_unhidden(damage, kept_frame[i].damage().intersection(output), hiding_above(i, true));
+      if (!was_kept[i]) damage.add_unhidden(kept_frame[i].damage().intersection(output), hiding_above(i, true));
     }
     for (size_t i = 0; i < drawn.size(); ++i) {
-      if (!is_kept[i]) add_unhidden(damage, drawn[i].damage().intersection(output), hiding_above(i, false));
+      if (!is_kept[i]) damage.add_unhidden(drawn[i].damage().intersection(output), hiding_above(i, false));
     }
     if (cuts_change_smooth_copies && !damage.areas().empty()) {
       std::vector<Box> smooth;

@@ -51,6 +51,22 @@ class Damage {
     areas_.erase(areas_.begin() + static_cast<std::ptrdiff_t>(best_j));
   }
 
+  // Adds the parts of `box` that none of `hiding` covers.
+  void add_unhidden(const Box& box, const std::vector<Box>& hiding, size_t from = 0) {
+    if (box.empty()) return;
+    for (size_t index = from; index < hiding.size(); ++index) {
+      const Box common = box.intersection(hiding[index]);
+      if (common.empty()) continue;
+      // What lies above, below, left and right of it.
+      add_unhidden({box.x, box.y, box.w, common.y - box.y}, hiding, index + 1);
+      add_unhidden({box.x, common.bottom(), box.w, box.bottom() - common.bottom()}, hiding, index + 1);
+      add_unhidden({box.x, common.y, common.x - box.x, common.h}, hiding, index + 1);
+      add_unhidden({common.right(), common.y, box.right() - common.right(), common.h}, hiding, index + 1);
+      return;
+    }
+    add(box);
+  }
+
   // Makes each area take in the whole of every box in `boxes` that it touches; until nothing more changes.
   void take_in(const std::vector<Box>& boxes) {
     for (bool grown = true; grown;) {
