@@ -24,8 +24,7 @@ using namespace GSD;
 
 namespace {
 
-NodeRef SELLWND;           // the window of a single sale
-NodeRef AllSellWindow_GL;  // the all-sell's
+using GSD::SELLWND, GSD::AllSellWindow_GL;
 
 void present(NodeRef window) {
   window->set_active(true);
@@ -161,7 +160,5 @@ const auto kAllSell = component<AllSellBtnScript>("AllSellBtnScript")
                           .handler("ASellShowWindow", &AllSellBtnScript::ASellShowWindow)
                           .handler("ASellCloseWindow", &AllSellBtnScript::ASellCloseWindow)
                           .handler("AllSellFunc", &AllSellBtnScript::AllSellFunc);
-
-const bool kSaleWindowsKept = keep_initial_values(SELLWND, AllSellWindow_GL);
 
 }  // namespace
