@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "battle/drop_table.h"
 #include "core/currency.h"
@@ -39,6 +40,24 @@ int material_count(const Kill& kill, Random& random) {
   if (kill.triple_material) count *= 3;
   if (on_material_island(kill)) count *= 10;
   return count;
+}
+
+constexpr int kMostMaterialIcons = 35;
+
+// The more there are, the further they spread.
+std::pair<float, float> burst_spread(const Kill& kill, int icons) {
+  if (icons == kMostMaterialIcons) return {0, 2.2f};
+  if (icons >= 15) return {0.25f, 1.55f};
+  return kill.triple_material || kill.extra_material ? std::pair{0.5f, 1.35f} : std::pair{0.75f, 1.3f};
+}
+
+void toss_material_icons(const Kill& kill, Random& random, Loot& loot) {
+  const int icons = std::min(loot.materials, kMostMaterialIcons);
+  const auto [nearest, furthest] = burst_spread(kill, icons);
+  for (int i = 0; i < icons; ++i) {
+    const float offset = random.real(nearest, furthest);
+    loot.material_icons.push_back({offset, random.real(1.1f, 1.4f)});
+  }
 }
 
 int gem_odds(const Kill& kill) { return GSD::ORVANE_DROP - 1 - std::min(kill.stage / 2, 15); }
@@ -101,6 +120,7 @@ Loot roll_loot(const Kill& kill, Random& random) {
 void MATERIAL_DROP(int kind, const Kill& kill, Random& random, Loot& loot) {
   loot.material_kind = kind;
   loot.materials = material_count(kill, random);
+  if (kill.shown) toss_material_icons(kill, random, loot);
   if (one_in(gem_odds(kill), random) || on_material_island(kill)) {
     ++loot.gems;
     ++loot.gem_icons;

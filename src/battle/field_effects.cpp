@@ -1,7 +1,6 @@
 #include "battle/field_effects.h"
 
 #include "battle/field_scene.h"
-#include "engine/base/initial_values.h"
 #include "engine/base/random.h"
 #include "engine/scene.h"
 #include "engine/scene/camera.h"
@@ -112,10 +111,7 @@ Vec2 screen_point(NodeRef field_node, Vec2 world_offset) {
 NodeRef place_effect(Template effect, Vec2 point, float scale) { return place_on(GSD::EGroupGL, effect, point, scale); }
 
 Vec2 scatter(float reach) {
-  // What is only for show has its own draws, so that light mode leaves a fight exactly as it is.
-  static Random for_show;
-  [[maybe_unused]] static const bool kDrawsKept = keep_initial_values(for_show);
-  const float offset = for_show.real(-reach, reach);
+  const float offset = rng().real(-reach, reach);
   return {offset, offset};
 }
 

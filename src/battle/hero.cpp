@@ -150,7 +150,6 @@ class PLayerScript final : public Component {
     add_to(PLAYER_C::PL_NOW_HP, -damage.amount);
     show_loss(damage);
     ContinueObject::OBJBND(node(), 1);
-    if (effects_shown() && !GSD::DEAD_FLG) node().play("hurt");
     if (effects_shown() && GSD::PDGL_COUNTER < kMostHitEffects) {
       play_sound(GSD::DcountAudio);
       show_on_hero(GSD::NATKEFFECT, {1, 0});

@@ -87,9 +87,10 @@ void MobMainScript::on_update(float seconds) {
   ATTACK();
 }
 
-// Lunges and shakes that overlap would make it drift.
+// A shake keeps the place where it began, so one that begins in a lunge or in another shake ends off the monster's
+// place, and several would make it wander. Once a second it is put back, though never in the midst of a move.
 void MobMainScript::on_fixed_update(float seconds) {
-  if (ftime.repeats(seconds, 1)) node().set_position({});
+  if (ftime.repeats(seconds, 1) && !is_tweening(node())) node().set_position({});
 }
 
 void MobMainScript::choose_special() {
@@ -107,7 +108,6 @@ void MobMainScript::ATTACK() {
   if (effects_shown()) {
     tween_move(node(), kLunge, kLungeSeconds);
     tween_move(node(), {}, kLungeSeconds).delayed(kLungeSeconds);
-    node().play("attack");
   }
   const int damage = floor_int(DMGADD * static_cast<float>(ATK));
   launch_at_hero(EATK_TAG{damage, HIT, CRIT, atkelembuff, atkcountelem, KOTEI}.name());
