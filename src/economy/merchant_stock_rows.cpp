@@ -99,6 +99,7 @@ void add_stock_row(NodeRef list, const PASSY_C& stock) {
   row->child("ItemName")
       ->set_text(is_piece(stock) ? display_name(piece) : fmt::format("{}{}pieces", item.ITEM_NAME, stock.ITEM_COUNT));
   style_name(row->child("ItemName"), stock.ITEM_RANK);
+  row->child("ItemName")->set_color(listed_rank_color(stock.ITEM_RANK));
   for (int i = 0; i < EQUIP_INV_C::kEffectSlots; ++i) {
     const RolledEffect effect = piece.effect(i);
     const std::string line = is_piece(stock) ? fmt::format("Effect {}:{}", i + 1, effect_words(effect)) : "-";
