@@ -4,6 +4,7 @@
 #include "core/player_upgrades.h"
 #include "core/player_wallet.h"
 #include "economy/checkout.h"
+#include "economy/currency_labels.h"
 #include "economy/economy_scene.h"
 #include "economy/purchase_rules.h"
 #include "economy/shop_levels.h"
@@ -92,9 +93,9 @@ struct OrbTradeScript : OfferButton {
   void MATERIAL_CHANGE() {
     const bool lottery = ITEMID == goods::kPetLottery;
     if (lottery && ContinueObject::PETGETWND_CHECK()) return;
-    if (!buy(offer(), node())) return;
+    if (!buy(offer())) return;
     if (lottery) ContinueObject::PET_GET_WNDOPEN(GSD::PETDIC.at(GSD::PBC_GL.PNO));
-    if (GSD::OTHERITEM_COUNT_CHECK(item::kMerchantsMight) > 0) find_node("OTRITEM6/BuyBTN")->set_text("Purchased.");
+    if (GSD::OTHERITEM_COUNT_CHECK(item::kMerchantsMight) > 0) find_node("OTRITEM6/BuyBTN")->set_text(kPurchased);
   }
 };
 
@@ -131,4 +132,5 @@ const auto kSetRow = component<OrbTradeScript>("OrbTradeScript")
 void SET_TRADE_SCRIPT::STSET() {
   GSD::COINT = find_node("Mat0C/Text");
   TRADE_TAB_GL.bind(find_node("TRADEPANEL"));
+  bind_currency_labels();
 }
