@@ -27,7 +27,7 @@ using Kind = InputEvent::Kind;
 // Nobody sees the frames of a minimised game, so it takes longer ones.
 constexpr int kMinimisedFrameRate = 10;
 
-Drawing drawing = Drawing::kSurface;
+Drawing way_of_drawing = Drawing::kSurface;
 
 [[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
@@ -54,20 +54,20 @@ class DesktopWindow {
     const DrawingMachine machine{.render_driver = SDL_getenv("SDL_RENDER_DRIVER"),
                                  .devices = graphics_devices(),
                                  .gl_renderer = [&] { return open_for_gl(title); }};
-    drawing = choose_drawing(machine);
+    way_of_drawing = choose_drawing(machine);
     if (!window_) window_ = make_window(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_, height_, 0);
     if (!window_) fail("cannot open a window");
-    if (drawing == Drawing::kSurface) {
+    if (way_of_drawing == Drawing::kSurface) {
       renderer_.reset();
       try {
         canvas_ = std::make_unique<Canvas>(window_.get());
         on_surface_ = true;
       } catch (const std::runtime_error&) {
         // This window system offers no surface of the window's own.
-        drawing = Drawing::kRenderer;
+        way_of_drawing = Drawing::kRenderer;
       }
     }
-    if (drawing == Drawing::kRenderer) {
+    if (way_of_drawing == Drawing::kRenderer) {
       // Where the window was not made for it, SDL makes it again, which nobody sees while it is hidden.
       if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
       if (!renderer_) fail("cannot draw in the window");
@@ -174,7 +174,7 @@ class DesktopWindow {
     replaced_window_ = SDL_GetWindowID(old);
     renderer_ = std::move(renderer);
     window_ = std::move(next);
-    drawing = Drawing::kRenderer;
+    way_of_drawing = Drawing::kRenderer;
   }
 
   void handle(const SDL_Event& event) {
@@ -262,7 +262,7 @@ void run_loop(DesktopWindow& window) {
 
 }  // namespace
 
-Drawing window_drawing() { return drawing; }
+Drawing window_drawing() { return way_of_drawing; }
 
 void run_in_window(const std::string& title, const std::string& icon_art, const std::function<void()>& on_first_picture,
                    float zoom) {
