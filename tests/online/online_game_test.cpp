@@ -622,4 +622,36 @@ TEST_F(Online, ARestoreWearsThePieceAtTheItemWindowsSelectedRow) {
   expect_clean("restored-helmet-worn");
 }
 
+// A debt takes the stage window's list switch away, but not from the hidden list: a download of a game in debt, made
+// while the hidden stages were shown, would otherwise leave no way back to the normal ones in this run.
+TEST_F(Online, ADownloadedDebtLeavesTheWayBackFromTheHiddenStages) {
+  const TempDir records;
+  const LocalServer server(records.path());
+  start(PreparedSave().gold(-5'000));
+  open_transfer();
+  tap({"UploadBTN", "SAVEWND/OKBTN"});
+  sync();
+  wait(0.2);
+  const std::string code = saved().text("PUB_STR");
+  quit();
+
+  start(PreparedSave().gold(1'000).cleared_stages(2));
+  tap({"STAGEBTN", "REVERSEBTN"});
+  ASSERT_TRUE(says("Switched to Hidden Stage."));
+  tap("STAGEWND/CloseBTN");
+  open_transfer();
+  download(code);
+  ASSERT_EQ(text("INFOWND/iDetail"), "Done.");
+  EXPECT_EQ(saved().text("PL_GOLD"), "-5000");
+
+  tap({"INFOWND/OKBTN", "INFOWND2/OKBTN", "SETTINGWND/CloseBTN", "STAGEBTN"});
+  EXPECT_EQ(text("STAGEWND/Title"), "Hidden Stages");
+  EXPECT_EQ(text("REVERSEBTN/Text"), "Show normal");
+  expect_clean("hidden-stages-in-debt");
+  tap("REVERSEBTN");
+  EXPECT_EQ(text("STAGEWND/Title"), "Stages");
+  tap({"STAGEWND/CloseBTN", "STAGEBTN"});
+  EXPECT_FALSE(can_tap("REVERSEBTN")) << "in debt the normal list has no switch";
+}
+
 }  // namespace

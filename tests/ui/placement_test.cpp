@@ -9,6 +9,7 @@
 #include "driver/driver.h"
 #include "engine/scene.h"
 #include "engine/scene/camera.h"
+#include "sdk/offers_state.h"
 #include "support/prepared_save.h"
 #include "support/temp_dir.h"
 #include "ui/screen.h"
@@ -78,6 +79,21 @@ TEST_F(Placement, TheStartUpBindsRwn2Hidden) {
   EXPECT_FALSE(GSD::RWN2->active_self());
   EXPECT_FALSE(try_find_node("RWN2"));
   EXPECT_FALSE(GSD::DEADWND->active_self());
+}
+
+// The Ability window switches the orb offer's button on and off by whether an offer waits; the offer takes it away.
+TEST_F(Placement, TheAbilityWindowSwitchesTheOrbOfferOnAndOff) {
+  EXPECT_FALSE(GSD::MOVIEICONS2->active_self()) << "bound hidden";
+  game->tap("AbilityBTN");
+  EXPECT_FALSE(GSD::MOVIEICONS2->active_self());
+  game->tap("MENUWND/CloseBTN");
+  GSD::ORBFLG = true;
+  game->tap("AbilityBTN");
+  EXPECT_TRUE(GSD::MOVIEICONS2->active_self());
+  EXPECT_TRUE(GSD::MOVIEICONS2->shown());
+  game->tap("MOVIEICONS2");
+  EXPECT_FALSE(GSD::MOVIEICONS2->active_self());
+  EXPECT_FALSE(GSD::ORBFLG);
 }
 
 }  // namespace
