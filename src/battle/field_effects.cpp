@@ -127,7 +127,7 @@ void announce_counter(NodeRef striker, float height, float scale) {
 void ContinueObject::POP_DAMAGE(std::string_view text, bool critical) {
   const bool full = effects_shown();
   if (!full && PLAYER_C::SET_OP1 != 1) return;
-  const Vec2 point = screen_point(GSD::PP_ENEMY) + scatter(5);
+  const Vec2 point = screen_point(GSD::MOB_GROUP) + scatter(5);
   const NodeRef number = place_on(GSD::DGroupGL, full ? GSD::DamageTAnim : GSD::DamageTAnim2, point);
   ++GSD::DGL_COUNTER;
   Label& label = write(number, critical && full ? "Critical!!\n" + std::string(text) : std::string(text));

@@ -79,6 +79,7 @@ std::string boss_text(const STAGE_C& row, const MOB_C* boss) {
 void fill_stage_window() {
   clear_stage_labels();
   dismiss_finger();
+  // A debt hides the switch, but not on the hidden list, where a downloaded game in debt would have no way back.
   REVERSEBTN->set_active(PLAYER_C::PL_GOLD >= 0 || STAGE_REV_FLG != 0);
   ContinueObject::POPUPFLGSET();
   STAGE_HUTA_SETF();
