@@ -28,8 +28,8 @@ enum SubWindow : int { kExplanation, kConfirmation, kSubWindowCount };
 constexpr Color kEnough{242, 240, 250, 255};
 constexpr Color kLacking{255, 143, 143, 255};
 
-NodeRef GENERATIONSWND;
-std::array<NodeRef, kSubWindowCount> GEN_WND_LIST;
+using GSD::GENERATIONSWND, GSD::GEN_WND_LIST;
+static_assert(std::size(decltype(GEN_WND_LIST){}) == kSubWindowCount);
 
 void show_standing() {
   GENERATIONSWND->child("Generation")->set_text(fmt::format("Generation {}", int64_t{PLAYER_C::PL_RC} + 1));
@@ -125,7 +125,5 @@ const auto kButtons = component<GenerationsScript>("GenerationsScript")
                           .handler("GenWindowClose", &GenerationsScript::GenTipsClose)
                           .handler("WindowClose", &GenerationsScript::WindowClose);
 const auto kAreaButton = component<RetirementAreaOnly>("RetirementAreaOnly");
-
-const bool kRetirementWindowKept = keep_initial_values(GENERATIONSWND, GEN_WND_LIST);
 
 }  // namespace

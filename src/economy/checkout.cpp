@@ -43,7 +43,6 @@ constexpr Excuse kExcuses[] = {
   {kOrbShop,          kSoldOut, "",                 kToast,      "Can't buy the same item."},
   {kWishExchange,     kTooPoor, "",                 kInfoWindow, "No enough Wish Jade."},
   {kWishExchange,     kSoldOut, item::kOrvaneBadge, kInfoWindow, "Can't exchange Orvane Badge anymore."},
-  {kWishExchange,     kSoldOut, "",                 kInfoWindow, "Can't purchase anymore."},
   {kForeignMerchant,  kTooPoor, "",                 kToast,      "No enough Orvane Gems."},
   {kForeignMerchant,  kSoldOut, "",                 kInfoWindow, "Can't trade with Foreign Merchant anymore."},
   {kInfiniteExchange, kTooPoor, "",                 kToast,      "No enough Infinite Fragments."},

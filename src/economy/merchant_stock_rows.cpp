@@ -86,15 +86,20 @@ const auto kIcon = component<PASSYEQDetailBtnScript>("PASSYEQDetailBtnScript")
 
 }  // namespace
 
+// Each row stands in a place of its own size, which stays when the row is bought, so that the rows below stay put.
 void add_stock_row(NodeRef list, const PASSY_C& stock) {
   const ITEM_C& item = GSD::ITEMDIC.at(stock.ITEMID);
   const EQUIP_INV_C piece = piece_of(stock);
-  const std::string name = fmt::format("PASSYITEM{}", list->children().size());
-  const NodeRef row = instantiate("PASSYITEM", list);
-  row->set_name(name);
+  const size_t number = list->children().size();
+  const NodeRef place = create_node(fmt::format("PASSYPLACE{}", number), list);
+  const NodeRef row = instantiate("PASSYITEM", place);
+  row->set_name(fmt::format("PASSYITEM{}", number));
+  row->set_position({0, 0});
+  place->set_size(row->size());
   row->child("ItemName")
       ->set_text(is_piece(stock) ? display_name(piece) : fmt::format("{}{}pieces", item.ITEM_NAME, stock.ITEM_COUNT));
   style_name(row->child("ItemName"), stock.ITEM_RANK);
+  row->child("ItemName")->set_color(listed_rank_color(stock.ITEM_RANK));
   for (int i = 0; i < EQUIP_INV_C::kEffectSlots; ++i) {
     const RolledEffect effect = piece.effect(i);
     const std::string line = is_piece(stock) ? fmt::format("Effect {}:{}", i + 1, effect_words(effect)) : "-";
@@ -111,10 +116,13 @@ void add_stock_row(NodeRef list, const PASSY_C& stock) {
 }
 
 void refresh_stock() {
-  const std::vector<NodeRef> rows = find_node("PASSYURIMONO/ScrollView/Viewport/Content")->children();
-  for (const NodeRef row : rows) {
-    const Offer offer = row->child("ItemBuy")->get<PassyItemScript>().offer();
-    show_price(row->child("ItemBuy/ItemValue"), std::to_string(offer.price), can_pay(offer));
+  bool any_left = false;
+  for (const NodeRef place : find_node("PASSYURIMONO/ScrollView/Viewport/Content")->children()) {
+    for (const NodeRef row : place->children()) {
+      const Offer offer = row->child("ItemBuy")->get<PassyItemScript>().offer();
+      show_price(row->child("ItemBuy/ItemValue"), std::to_string(offer.price), can_pay(offer));
+      any_left = true;
+    }
   }
-  find_node("PASSYURIMONO/Empty")->show(rows.empty());
+  find_node("PASSYURIMONO/Empty")->show(!any_left);
 }

@@ -16,6 +16,7 @@
 #include "ui/messages.h"
 #include "ui/sounds.h"
 #include "ui/window_manager.h"
+#include "world/place_view.h"
 #include "world/stage_start.h"
 #include "world/stage_state.h"
 
@@ -24,8 +25,7 @@ namespace {
 constexpr int kPassyBeatenFlag = 16;  // in GSD::ROKUTEN_LIST
 constexpr const char* kMaterialNames[MAT_KIND::kCount] = {"Grass", "Wood", "Cloth", "Iron", "Stone", "Soul"};
 
-NodeRef PASSYURIMONO;  // the goods panel
-NodeRef PASSYOYA;      // the parent of its rows
+using GSD::PASSYURIMONO, GSD::PASSYOYA;
 
 StockState todays_stock() {
   PLAYER_C::PL_DLOAD();
@@ -65,8 +65,12 @@ void PASSYINFO() {
 
 void Pbound() {
   ContinueObject::PASSY_OBJBND(GSD::PASSYWND->child("Psanims/psimg"));
+  // His voice is all that the challenge says.
   if (GSD::ROKUTEN_LIST[kPassyBeatenFlag] == 0) {
-    open_entry_window(area::kPassy, "PASSYBTLWND");
+    choose_area(area::kPassy);
+    const NodeRef challenge = WNDOPEN_BY_NAME("PASSYBTLWND");
+    ContinueObject::OBJBND(challenge);
+    describe_chosen_area(challenge);
     return;
   }
   const auto spill = roll_spill(rng());
@@ -89,8 +93,6 @@ const bool kHandlers[] = {
     handler("PassyScript::Pbound", Pbound),
 
 };
-
-const bool kMerchantWindowKept = keep_initial_values(PASSYURIMONO, PASSYOYA);
 
 }  // namespace
 

@@ -49,9 +49,6 @@ constexpr HoldingLimit kHoldingLimits[] = {
   {kOrbShop,          item::kHolyWing,         1},
   {kOrbShop,          item::kFlashlight,       1},
   {kOrbShop,          item::kRegalsMight,      1},
-  {kWishExchange,     item::kDevilBadge,       2},
-  {kWishExchange,     item::kWisdomRime,       1},
-  {kForeignMerchant,  item::kGoldPickaxe,      1},
   {kInfiniteExchange, item::kMirrorRime,       5},
   {kInfiniteExchange, item::kTelescope,        5},
 };
@@ -143,6 +140,11 @@ std::optional<Quota> quota_of(const Offer& offer) {
 bool is_sold_out(const Offer& offer) {
   const auto quota = quota_of(offer);
   return offer.price == kNoPrice || (quota && quota->taken >= quota->most);
+}
+
+bool is_covered(const Offer& offer) {
+  const bool pickaxe = offer.seller == kForeignMerchant && offer.goods == item::kGoldPickaxe;
+  return is_sold_out(offer) || (pickaxe && GSD::OTHERITEM_COUNT_CHECK(item::kGoldPickaxe) > 0);
 }
 
 int current_price(std::string_view goods, int listed) {

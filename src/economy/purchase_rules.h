@@ -27,6 +27,10 @@ struct Quota {
 std::optional<Quota> quota_of(const Offer& offer);
 bool is_sold_out(const Offer& offer);
 
+// Whether the row's cover hides its button. The foreign merchant sells the Gold Pickexe without a limit, but covers
+// it for as long as the player owns one.
+bool is_covered(const Offer& offer);
+
 // The price of the next bag place, spawn acceleration or badge, kNoPrice after the last; of other goods, `listed`.
 int current_price(std::string_view goods, int listed);
 

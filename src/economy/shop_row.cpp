@@ -89,11 +89,11 @@ class ShopRow : public Component {
     price->set_alpha(offer.price == kNoPrice ? kNoPriceAlpha : 1);
     show_stock(offer);
     if (const NodeRef cover = node().try_child("BuyBTNHUTA")) {
-      cover->show(is_sold_out(offer));
+      cover->show(is_covered(offer));
       node().child("BuyBTN")->show(!cover->shown());
     } else {
       const NodeRef button = node().child("BuyBTN");
-      if (is_sold_out(offer)) button->set_text(goods == item::kMerchantsMight ? "Purchased" : "Sold out");
+      if (is_sold_out(offer)) button->set_text(goods == item::kMerchantsMight ? kPurchased : "Sold out");
       button->set_selected(is_sold_out(offer));
     }
   }

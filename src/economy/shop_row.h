@@ -8,6 +8,9 @@
 #include "economy/offer.h"
 #include "engine/scene/component.h"
 
+// What the button of goods that are sold once reads after the sale.
+inline constexpr char kPurchased[] = "Purchased.";
+
 // A button that sells something. Each shop's component makes the offer from its own fields.
 class OfferButton : public Component {
  public:

@@ -4,6 +4,7 @@
 #include "core/player_upgrades.h"
 #include "core/player_wallet.h"
 #include "economy/checkout.h"
+#include "economy/currency_labels.h"
 #include "economy/economy_scene.h"
 #include "economy/purchase_rules.h"
 #include "economy/shop_levels.h"
@@ -22,8 +23,7 @@ namespace {
 constexpr int kSmallBulk = 10;
 constexpr int kLargeBulk = 100;
 
-TabLists TRADE_TAB_GL;
-int KOUKAN_MAG = kSmallBulk;  // how many lots a bulk button of the gem trade buys
+using GSD::TRADE_TAB_GL, GSD::KOUKAN_MAG;
 
 void TradeWindowSet() {
   TRADE_TAB_GL.rewind();
@@ -93,9 +93,9 @@ struct OrbTradeScript : OfferButton {
   void MATERIAL_CHANGE() {
     const bool lottery = ITEMID == goods::kPetLottery;
     if (lottery && ContinueObject::PETGETWND_CHECK()) return;
-    if (!buy(offer(), node())) return;
+    if (!buy(offer())) return;
     if (lottery) ContinueObject::PET_GET_WNDOPEN(GSD::PETDIC.at(GSD::PBC_GL.PNO));
-    if (GSD::OTHERITEM_COUNT_CHECK(item::kMerchantsMight) > 0) find_node("OTRITEM6/BuyBTN")->set_text("Purchased.");
+    if (GSD::OTHERITEM_COUNT_CHECK(item::kMerchantsMight) > 0) find_node("OTRITEM6/BuyBTN")->set_text(kPurchased);
   }
 };
 
@@ -127,11 +127,10 @@ const auto kSetRow = component<OrbTradeScript>("OrbTradeScript")
                          .field("COUNT", &OrbTradeScript::COUNT)
                          .handler("MATERIAL_CHANGE", &OrbTradeScript::MATERIAL_CHANGE);
 
-const bool kTradeWindowKept = keep_initial_values(TRADE_TAB_GL, KOUKAN_MAG);
-
 }  // namespace
 
 void SET_TRADE_SCRIPT::STSET() {
   GSD::COINT = find_node("Mat0C/Text");
   TRADE_TAB_GL.bind(find_node("TRADEPANEL"));
+  bind_currency_labels();
 }

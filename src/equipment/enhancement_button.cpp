@@ -25,7 +25,7 @@ constexpr int kAudibleTries = 2;
 constexpr Vec2 kSparksFromName{-120, 0};
 
 bool may_try(const EQUIP_INV_C* piece) {
-  return piece && piece->PLUSVALUE < LIMITSTRONG && MATERIAL_S_CHECK(K_NEED_MAT_ELEM, K_NEED_MAT_COUNT) &&
+  return piece->PLUSVALUE < LIMITSTRONG && MATERIAL_S_CHECK(K_NEED_MAT_ELEM, K_NEED_MAT_COUNT) &&
          OTHERITEM_COUNT_CHECK(item::kGrowthGem) >= K_NEED_GROW_COUNT;
 }
 
@@ -54,11 +54,14 @@ void show_outcome(bool succeeded, bool audible) {
   refresh_forged_piece();
 }
 
-// A pass that cannot be paid for is skipped at once, without a word.
+// A pass that cannot be paid for is skipped at once, without a word. Each try works on the piece selected at that
+// moment; once no piece is selected (another bag, an empty place) the run ends, as there is nothing left to try on.
 Routine STRONG_FUNCIE() {
   for (int pass = 0; pass < EQ_STMAG; ++pass) {
-    if (!may_try(selected_piece())) continue;
-    show_outcome(try_to_enhance(*selected_piece()), pass < kAudibleTries);
+    EQUIP_INV_C* piece = selected_piece();
+    if (!piece) co_return;
+    if (!may_try(piece)) continue;
+    show_outcome(try_to_enhance(*piece), pass < kAudibleTries);
     co_await seconds(kSecondsBetweenTries);
   }
 }
@@ -75,9 +78,11 @@ struct EQ_MagChangeScript : Component {
   int mag = 1;  // the tries for a press that this button sets
 
   void magChange() const {
+    const Color kLit = Color::from_floats(1, 1, 1, 1);
+    const Color kDimmed = Color::from_floats(0.5f, 0.5f, 0.5f, 1);
     EQ_STMAG = mag;
-    node().parent()->child("x1BTN")->set_selected(mag == 1);
-    node().parent()->child("x10BTN")->set_selected(mag != 1);
+    node().parent()->child("x1BTN")->set_color(mag == 1 ? kLit : kDimmed);
+    node().parent()->child("x10BTN")->set_color(mag == 1 ? kDimmed : kLit);
   }
 };
 

@@ -7,11 +7,15 @@
 
 #include "equipment/equipment_rules.h"
 #include "items/item_table.h"
+#include "ui/screen.h"
 
 namespace {
 
+// (0.2, 0.2, 0.2), (0.25, 0.2, 1), (0.8, 0.3, 0.3) and "#006994FF".
 constexpr std::array<Color, EQRANK::kCount> kRankColors = {
-    {{0x32, 0x32, 0x32}, {0x3F, 0x33, 0xFF}, {0xCC, 0x4C, 0x4C}, {0x00, 0x69, 0x94}}};
+    {{0x33, 0x33, 0x33}, {0x40, 0x33, 0xFF}, {0xCC, 0x4C, 0x4C}, {0x00, 0x69, 0x94}}};
+constexpr std::array<const char*, EQRANK::kCount> kListedRankColors = {"#323232FF", "#3F33FFFF", "#CC4C4CFF",
+                                                                       "#006994FF"};
 
 }  // namespace
 
@@ -54,3 +58,5 @@ EQRANK::Rank shown_rank(int rank) {
 }
 
 Color rank_color(int rank) { return kRankColors[shown_rank(rank)]; }
+
+Color listed_rank_color(int rank) { return GSD::ColorGet(kListedRankColors[shown_rank(rank)]); }

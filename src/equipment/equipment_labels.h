@@ -27,3 +27,5 @@ EQRANK::Rank shown_rank(int rank);
 
 // The colour of the name of a piece of that rank. All four are dark: they need a light plate or outline.
 Color rank_color(int rank);
+// The same as lists that write their colours as text have them, a shade apart.
+Color listed_rank_color(int rank);

@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kWithoutHint = 10;  // the EVENT_FLG of the button that opens the window without its hint
 
-NodeRef EQDETAILWND;  // one piece's details
+using GSD::EQDETAILWND;
 EquippedSet ranked_set;
 
 std::string effect_text(RolledEffect effect) {
@@ -109,7 +109,7 @@ const auto kRow = component<EQDetailBtnScript>("EQDetailBtnScript")
                       .handler("EQTAP", &EQDetailBtnScript::EQTAP)
                       .handler("EQWNDCLOSE", &EQDetailBtnScript::EQWNDCLOSE);
 
-const bool kEquippedSetWindowKept = keep_initial_values(EQDETAILWND, ranked_set);
+const bool kEquippedSetWindowKept = keep_initial_values(ranked_set);
 
 }  // namespace
 

@@ -18,6 +18,9 @@ inline int EQALL_FLG = 0;      // 0 while it shows the hero's set, 1 for a ranke
 
 inline const bool kEquippedSetWindowKept = keep_initial_values(EQUIPALLWND, EQUIP_PLPRATE, EQALL_FLG);
 
+inline NodeRef EQDETAILWND;  // one piece's details
+inline const bool kPieceDetailKept = keep_initial_values(EQDETAILWND);
+
 }  // namespace GSD
 
 namespace SET_INVENTRY_SCRIPT {

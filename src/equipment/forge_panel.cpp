@@ -11,6 +11,7 @@
 #include "engine/scene.h"
 #include "equipment/equipment_rules.h"
 #include "equipment/forge_rules.h"
+#include "equipment/forge_state.h"
 #include "equipment/stat_labels.h"
 #include "items/inventory.h"
 #include "items/item_detail.h"
@@ -59,8 +60,6 @@ constexpr std::pair<const char*, const char*> kStockLabels[] = {
 };
 // clang-format on
 
-int SelectEnd = 0;  // the row whose piece the chosen effect slot belongs to
-
 NodeRef header() { return ITEMWND->child("ForgeHeader"); }
 NodeRef panels() { return ITEMWND->child("PANELGROUP/ForgePanels"); }
 NodeRef part(std::string_view name) { return panels()->find(name); }
@@ -84,9 +83,9 @@ void show_cost(std::string_view label, int cost, bool affordable) {
   part(label)->set_color(affordable ? kAffordable : kTooDear);
 }
 
-void show_slot_material() {
+void show_slot_material(int elem) {
   const int material = SLOT_MAT(EQ_ELEM_GL);
-  part("KYOUKAMAT_IMG")->set_sprite(OOR_FLG ? NULLSP : currency_icon(material));
+  part("KYOUKAMAT_IMG")->set_sprite(OOR_FLG ? NULLSP : currency_icon(elem));
   header()->find("MaterialStock/Icon")->set_sprite(currency_icon(material));
   header()->find("MaterialStock/value")->set_text(std::to_string(PLAYER_C::material(material)));
 }
@@ -110,7 +109,8 @@ void show_enhancement(int material, int base_stat) {
   show_cost("KYOUKA_NEED_VALUE2", cost.growth_gems, has_gems);
   part("SUC_P_VALUE")->set_text(percent_text(K_END_PERCENT));
   part("SUC_A_VALUE")->set_text("+" + fixed(K_UP_VALUE, 2));
-  offer("KYOUKABTN", "KYOUKANOBTN", has_material && has_gems);
+  // A place past the end of the bag shows what a try would cost, under the disabled button.
+  offer("KYOUKABTN", "KYOUKANOBTN", has_material && has_gems && !OOR_FLG);
 }
 
 // Also after every refresh, so that the chosen slot's line follows the piece's new effects.
@@ -136,7 +136,7 @@ void show_refining(bool has_piece) {
 
   part("renseimozi")->set_text(tab.hint);
   part("renseimozi")->show(!has_piece);
-  part("RENSEIOP")->show(has_piece && !ranks_up);
+  part("RENSEIOP")->show(!ranks_up);
   part("RANKUPGROUP")->show(has_piece && ranks_up);
   mark_effect_slot();
 
@@ -164,8 +164,6 @@ const auto kSlotButton = component<RENSEI_IMG_BTNSCRIPT>("RENSEI_IMG_BTNSCRIPT")
                              .handler("SELECT", &RENSEI_IMG_BTNSCRIPT::SELECT);
 const bool kHelp =
     handler("RenseiDetailBTNScript::DetailShow", [] { show_big_text(fmt::format("RenseiText_{}", RENSEI_FLG_GL)); });
-
-const bool kForgePanelKept = keep_initial_values(SelectEnd);
 
 }  // namespace
 
@@ -221,6 +219,8 @@ void clear_forge_panel() {
 
 void hand_to_forge_panel(int row, const EQUIP_INV_C* piece) {
   if (std::exchange(SelectEnd, row) != row) RENSEI_SELECT_OPNO = -1;
+  OOR_FLG = false;
+  // A row that looks empty may hide a piece that arrived since the last redraw: the panel offers nothing on it.
   if (!piece) return clear_forge_panel();
   K_ITEMCLICKNO = row;
   K_NEED_MAT_ELEM = SLOT_MAT(EQ_ELEM_GL);
@@ -232,7 +232,7 @@ void hand_to_forge_panel(int row, const EQUIP_INV_C* piece) {
 
 void refresh_forged_piece() {
   show_forge_stock();
-  SET_INVENTRY_SCRIPT::SETEQUIPINV(EQ_ELEM_GL, 1);
+  SET_INVENTRY_SCRIPT::SETEQUIPINV(EQ_ELEM_GL, 0);
   show_item_detail(inv_kind::kEquipment, K_ITEMCLICKNO);
 }
 
@@ -242,12 +242,24 @@ void show_forge_stock() {
   }
 }
 
+void hand_place_past_bag_to_forge_panel(int row) {
+  if (std::exchange(SelectEnd, row) != row) RENSEI_SELECT_OPNO = -1;
+  OOR_FLG = true;
+  K_NEED_MAT_ELEM = 0;
+  K_UP_VALUE = 0;
+  SET_KYOUKA_RENSEI_SCRIPT::SetFunc(0, 0);
+}
+
+// The enhancement leaves OOR_FLG as the detail panel or the opening set it; the refining clears it once it has
+// disabled its buttons.
 void SET_KYOUKA_RENSEI_SCRIPT::SetFunc(int elem, int kisovalue) {
-  OOR_FLG = elem == kNoMaterial;
-  if (is_refining()) show_refining(!OOR_FLG);
+  if (is_refining()) {
+    show_refining(!OOR_FLG && kisovalue != kNoPiece);
+    OOR_FLG = false;
+  }
   if (!is_enhancing()) return;
-  show_slot_material();
-  OOR_FLG ? blank_enhancement() : show_enhancement(elem, kisovalue);
+  show_slot_material(elem);
+  kisovalue == kNoPiece ? blank_enhancement() : show_enhancement(elem, kisovalue);
 }
 
 void ContinueObject::RANKUP_SET() {

@@ -18,6 +18,9 @@ void clear_forge_panel();
 // Row `row` of the open bag has been tapped; `piece` is null for an empty row. Ends in SetFunc.
 void hand_to_forge_panel(int row, const EQUIP_INV_C* piece);
 
+// A place of the bag's list past its last piece has been tapped. Ends in SetFunc(0, 0).
+void hand_place_past_bag_to_forge_panel(int row);
+
 // After the selected piece has been changed: redraws the bag and selects it again.
 void refresh_forged_piece();
 

@@ -147,9 +147,13 @@ void show_piece(EQUIP_INV_C& piece) {
 
 void show_bag_row(int row) {
   std::vector<EQUIP_INV_C>& bag = E_INV_LIST_LIST_GL.at(EQ_ELEM_GL);
+  if (row >= std::ssize(bag)) {
+    SET_INVENTRY_SCRIPT::SETSHOWRESET();
+    return hand_place_past_bag_to_forge_panel(row);
+  }
   // A piece that was collected since the last redraw lies behind a row that still looks empty.
   const NodeRef node = inventory_row(kEquipment, row);
-  const bool listed = row < std::ssize(bag) && node && !node->child("ItemHideNO")->text().empty();
+  const bool listed = node && !node->child("ItemHideNO")->text().empty();
   listed ? show_piece(bag[row]) : SET_INVENTRY_SCRIPT::SETSHOWRESET();
   hand_to_forge_panel(row, listed ? &bag[row] : nullptr);
 }
@@ -206,6 +210,10 @@ void GSD::EQIconOFF() {
 void SET_INVENTRY_SCRIPT::SETSHOWRESET() {
   clear_panel();
   clear_forge_panel();
+}
+
+void show_sale_materials(bool shown) {
+  for (const char* name : {"MAT_URINE", "MAT_IMG", "MAT_IMG2"}) sale(name)->set_scale(shown ? 1 : 0);
 }
 
 void show_item_detail(int kind, int row) {

@@ -29,6 +29,9 @@ void SETSHOWRESET();
 
 }  // namespace SET_INVENTRY_SCRIPT
 
+// Shows or hides the materials and gems that a sale would pay, beside its gold.
+void show_sale_materials(bool shown);
+
 // What tapping row `row` (from 0) of the list of an INV_KIND does. For equipment that is the open bag.
 void show_item_detail(int kind, int row);
 

@@ -144,6 +144,8 @@ void ITEMWNDSETFUNC() {
   MenuGoldSet();
   ITEMWND->child("Title")->set_text("Items");
   for (const Tab& tab : tabs) tab.button->show(!forging());
+  // The refining window's sale line shows the gold alone; the enhancing window's shows the material too.
+  show_sale_materials(WINDOW_FLG_GL != forge_mode::kRefining);
   open_inventory_tab(forging() ? kEquipment : kSupply);
   if (forging()) open_bag(eq_slot::kWeapon);
   open_forge_panel();

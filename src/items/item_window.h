@@ -12,6 +12,10 @@ inline int CNO_GL = 0;   // INV_KIND of the open tab
 
 inline const bool kItemWindowKept = keep_initial_values(ITEMWND, CNO_GL);
 
+inline NodeRef SELLWND;           // the window of a single sale
+inline NodeRef AllSellWindow_GL;  // the all-sell's
+inline const bool kSaleWindowsKept = keep_initial_values(SELLWND, AllSellWindow_GL);
+
 }  // namespace GSD
 
 // Each redraw also clears the detail panel, and with it the selected row.

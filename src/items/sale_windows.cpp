@@ -24,8 +24,7 @@ using namespace GSD;
 
 namespace {
 
-NodeRef SELLWND;           // the window of a single sale
-NodeRef AllSellWindow_GL;  // the all-sell's
+using GSD::SELLWND, GSD::AllSellWindow_GL;
 
 void present(NodeRef window) {
   window->set_active(true);
@@ -33,12 +32,12 @@ void present(NodeRef window) {
   ContinueObject::OBJBND(window);
 }
 
-// After a sale from the inventory of this INV_KIND.
+// After a sale from the inventory of this INV_KIND. The redraw also writes the true count of the bag's pieces, which
+// the all-sell would otherwise leave at what it was before.
 void show_sale(int kind) {
   if (kind == kSupply) SET_INVENTRY_SCRIPT::SETCONSUMEINV();
   if (kind == kEquipment) SET_INVENTRY_SCRIPT::SETEQUIPINV(EQ_ELEM_GL, 0);
   if (kind == kOther) SET_INVENTRY_SCRIPT::SETOTHERINV();
-  SET_TRADE_SCRIPT::TRADE_MAT_SHOW_UPDATE();
   play_sound(GLAC_GL);
 }
 
@@ -111,14 +110,13 @@ class AllSellBtnScript : public Component {
     window.start(window.AsellIE());
   }
 
-  void ASellCloseWindow() const {
-    play_sound(CanselAudio);
-    node().set_active(false);
-  }
+  void ASellCloseWindow() const { node().set_active(false); }
 
+  // A single sale refreshes the gold alone; this one all eight currencies too.
   void AllSellFunc() {
     if (!preview_) return;
     sell_all(*preview_);
+    SET_TRADE_SCRIPT::TRADE_MAT_SHOW_UPDATE();
     show_sale(kEquipment);
     if (SELL_ELEM == 0) MenuGoldSet();
     node().set_active(false);
@@ -161,7 +159,5 @@ const auto kAllSell = component<AllSellBtnScript>("AllSellBtnScript")
                           .handler("ASellShowWindow", &AllSellBtnScript::ASellShowWindow)
                           .handler("ASellCloseWindow", &AllSellBtnScript::ASellCloseWindow)
                           .handler("AllSellFunc", &AllSellBtnScript::AllSellFunc);
-
-const bool kSaleWindowsKept = keep_initial_values(SELLWND, AllSellWindow_GL);
 
 }  // namespace

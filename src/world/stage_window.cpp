@@ -26,10 +26,7 @@ using namespace GSD;
 constexpr int kPageCount = 3;
 constexpr int kHiddenLevelFactor = 10;
 
-NodeRef STAGENAME_TEXT;      // the chosen stage's name; empty while none is chosen
-NodeRef STAGELV_VALUE_TEXT;  // its enemy level
-NodeRef STAGE_F_VALUE_TEXT;  // its field count
-NodeRef REVERSEBTN;          // switches between the normal and the hidden stages
+using GSD::STAGENAME_TEXT, GSD::STAGELV_VALUE_TEXT, GSD::STAGE_F_VALUE_TEXT, GSD::REVERSEBTN;
 NodeRef marked_button;
 
 NodeRef part(std::string_view name) { return STAGEWND->find(name); }
@@ -129,8 +126,7 @@ const auto kButton = component<STAGE_BTN_SCRIPT>("STAGE_BTN_SCRIPT")
                          .field("STAGE_P_NO", &STAGE_BTN_SCRIPT::STAGE_P_NO)
                          .handler("StageBtnClick", &STAGE_BTN_SCRIPT::StageBtnClick);
 
-const bool kStageWindowKept =
-    keep_initial_values(STAGENAME_TEXT, STAGELV_VALUE_TEXT, STAGE_F_VALUE_TEXT, REVERSEBTN, marked_button);
+const bool kStageWindowKept = keep_initial_values(marked_button);
 
 }  // namespace
 

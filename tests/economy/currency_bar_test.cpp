@@ -21,8 +21,8 @@ TEST_F(CurrencyBar, EveryBarShowsTheWholeNumber) {
     EXPECT_EQ(text("MMat05/Text"), "2147483647");
     expect_clean("gems-" + shown);
     tap("PetsBTN");
-    EXPECT_EQ(text("PETWND/Currencies/Mat06/Text"), shown);
-    EXPECT_EQ(text("PETWND/Currencies/Mat07/Text"), "2147483647");
+    EXPECT_EQ(text("PMaterialGroups/Mat06/Text"), shown);
+    EXPECT_EQ(text("PMaterialGroups/Mat07/Text"), "2147483647");
     expect_clean("pet-gems-" + shown);
     tap({"PETWND/CloseBTN", "ExchangeBTN", "TradeBTN"});
     EXPECT_EQ(text("MaterialGroups/Mat06/Text"), shown);

@@ -20,6 +20,11 @@ TEST_F(MerchantWindow, SellsEachRowOnceAndIsSoldOutAfterARestart) {
   expect_clean("merchant-piece-details");
   escape();
   expect_clean("merchant-pieces");
+  tap("PASSYITEM0/ItemIcon");
+  escape();
+
+  // A row that is bought leaves its place empty: the rows below stay where they were.
+  const DrawnText second_row = drawn("PASSYITEM1/ItemName");
 
   for (int row = 0; row < 12; ++row) {
     const std::string name = fmt::format("PASSYITEM{}", row);
@@ -32,6 +37,9 @@ TEST_F(MerchantWindow, SellsEachRowOnceAndIsSoldOutAfterARestart) {
     }
     EXPECT_THAT(changes, testing::UnorderedElementsAre(-price, testing::Gt(0))) << name;
     EXPECT_FALSE(shows(name));
+    if (row == 0) {
+      EXPECT_EQ(drawn("PASSYITEM1/ItemName").top, second_row.top);
+    }
   }
   for (const auto& bag : saved().bags()) {
     for (const EQUIP_INV_C& piece : bag) EXPECT_TRUE(piece.LOCKFLG && !piece.EQFLG);

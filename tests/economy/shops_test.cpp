@@ -64,6 +64,8 @@ TEST_F(Shops, EveryTradeRowSells) {
   EXPECT_EQ(text("OTRITEM6/BuyBTN/Text"), "Purchased.");
   EXPECT_EQ(text("MaterialGroups/Mat06/Text"), std::to_string(saved().gems()));
   expect_refusal("OTRITEM6/BuyBTN", "Can't purchase anymore.");
+  tap({"TRADEPANEL/Tab0", "TRADEPANEL/Tab2"});
+  EXPECT_EQ(text("OTRITEM6/BuyBTN/Text"), "Purchased.");
   tap("TRADEPANEL/Tab3");
   expect_clean("coin-trades");
 }
@@ -113,6 +115,37 @@ TEST_F(Shops, EveryExchangeRowSells) {
   EXPECT_GT(saved().number("BB_EX"), 0);
 }
 // clang-format on
+
+// The well limits only the Orvane Badge: those who hold Devil Badges and Wisdom Rime may wish for more.
+TEST_F(Shops, TheWellLimitsOnlyTheOrvaneBadge) {
+  start(tycoon().item("1047", 2).item("1049", 1));
+  open_wishing_well();
+  for (const char* row : {"WISHITEM3", "WISHITEM4"}) {
+    const auto before = belongings();
+    tap(fmt::format("{}/BuyBTN", row));
+    tap("WISHCFWND/OKBTN");
+    EXPECT_NE(belongings(), before) << row;
+  }
+  EXPECT_EQ(saved().item_count("1047"), 3);
+  EXPECT_EQ(saved().item_count("1049"), 2);
+}
+
+// A purchase of the gem trade bounces its button; one of the set trade leaves it still.
+TEST_F(Shops, OnlyTheGemTradeBouncesItsButton) {
+  start(tycoon());
+  const auto swings = [this](const std::string& button) {
+    const auto width = [&] { return drawn(button + "/Text").right - drawn(button + "/Text").left; };
+    const float still = width();
+    tap(button);
+    wait(0.05);
+    return std::abs(width() - still) > 1;
+  };
+  open_trade(1);
+  EXPECT_TRUE(swings("LTRITEM0/BuyBTN"));
+  tap("TRADEPANEL/Tab2");
+  EXPECT_FALSE(swings("OTRITEM0/BuyBTN"));
+  EXPECT_EQ(saved().item_count("1001"), 1);
+}
 
 TEST_F(Shops, RefuseThoseWhoCannotPay) {
   start(pauper().materials(5000).material(MAT_KIND::kGrass, 1).gems(1).orbs(39).item("1030", 49));
@@ -187,7 +220,7 @@ TEST_F(Shops, AFullOthersListTakesNothingForGrowthGems) {
 TEST_F(Shops, SellTheLastOfLimitedGoodsAndNoMore) {
   PreparedSave save = tycoon().bag_size(49).set("PL_ADDPOP", 0.5).set("PL_PET_CAGE", 5).set("PL_ACCAR", 15);
   save.set("NLC_LABEL", 49).set("NLC_LABEL2", 39);
-  start(save.item("1001", 59).item("1028", 1).item("1034", 9).item("1043", 4).item("1044", 4));
+  start(save.item("1001", 59).item("1028", 1).item("1034", 9).item("1043", 4).item("1044", 4).item("1032", 1));
   const auto buy_last = [this](const std::string& row, const char* refusal, const char* ok = nullptr) {
     const auto before = belongings();
     tap(row + "/BuyBTN");
@@ -229,6 +262,7 @@ TEST_F(Shops, SellTheLastOfLimitedGoodsAndNoMore) {
   restart();
   open_foreign_merchant();
   buy_last("FOREIGNITEM0", "Can't trade with Foreign Merchant anymore.");
+  EXPECT_FALSE(can_tap("FOREIGNITEM1/BuyBTN"));  // covered while a Gold Pickexe is owned
   restart();
   open_infinite_exchange();
   buy_last("INFITEM0", "You can only trade at most 1 of this item.");
@@ -273,8 +307,6 @@ TEST_F(Shops, LargestNumbersFit) {
     wait(0.5);
     expect_clean(fmt::format("maxed-{}", name));
   }
-  // The save holds 99999 Devil Badges, far over the well's limit of 2.
-  EXPECT_EQ(text("WISHITEM3/Status"), "2 of 2");
 }
 
 }  // namespace

@@ -58,22 +58,42 @@ TEST_F(ForgePanel, ARunEndsSavedWhenItsSelectionIsLost) {
   EXPECT_EQ(saved().item_count(item::kGrowthGem), 20 - level);
 }
 
-// A Rare piece sells for half as much again, and for at least 4 gems.
-TEST_F(ForgePanel, BothForgesShowTheSaleWithoutItsGems) {
+// A Rare piece sells for half as much again, and for at least 4 gems. Neither forge shows the gems, and the refining
+// window shows the gold alone.
+TEST_F(ForgePanel, TheEnhancingSaleLineShowsTheMaterialAndTheRefiningsGoldAlone) {
   start(smith(sword(0, EQRANK::kRare)));
-  for (const auto& [menu, forge] : {std::pair{"EnhanceBTN", "KYOUKAOPENBTN"}, {"ForgeBTN", "RENSEIOPENBTN1"}}) {
-    tap({menu, forge, "EITEM1"});
-    EXPECT_EQ(text("URINE"), "10500 G");
-    EXPECT_EQ(text("MAT_URINE"), "5");
-    EXPECT_FALSE(shows("MAT_IMG2"));
-    expect_clean(std::string("sale-") + forge);
-    escape();
-    escape();
-  }
-  tap({"ItemsBTN", "EQITEMBTN", "EITEM1"});
+  tap({"EnhanceBTN", "KYOUKAOPENBTN", "EITEM1"});
   EXPECT_EQ(text("URINE"), "10500 G");
+  EXPECT_EQ(text("MAT_URINE"), "5");
+  EXPECT_FALSE(shows("MAT_URINE2"));
+  expect_clean("sale-enhancing");
+  tap({"ITEMWND/CloseBTN", "STRONGWND1/CloseBTN", "ForgeBTN", "RENSEIOPENBTN1", "EITEM1"});
+  EXPECT_EQ(text("URINE"), "10500 G");
+  EXPECT_FALSE(shows("MAT_URINE") || shows("MAT_URINE2"));
+  expect_clean("sale-refining");
+  tap({"ITEMWND/CloseBTN", "RENSEIWND1/CloseBTN", "ItemsBTN", "EQITEMBTN", "EITEM1"});
+  EXPECT_EQ(text("URINE"), "10500 G");
+  EXPECT_EQ(text("MAT_URINE"), "5");
   EXPECT_EQ(text("MAT_URINE2"), "4");
   expect_clean("sale-items");
+}
+
+// A free place of the bag shows what a try on nothing would cost, under the disabled button.
+TEST_F(ForgePanel, AFreePlaceShowsTheCostOfNothingAndOffersNoTry) {
+  start(smith(sword(12)).item(item::kGrowthGem, 20).materials(1000));
+  tap({"EnhanceBTN", "KYOUKAOPENBTN"});
+  EXPECT_EQ(text("KYOUKA_NEED_VALUE"), "");
+  tap("EITEM1");
+  EXPECT_EQ(text("SUC_P_VALUE"), "92.00％");
+  tap("EITEM2");
+  EXPECT_EQ(text("KYOUKA_NEED_VALUE"), "1");
+  EXPECT_EQ(text("KYOUKA_NEED_VALUE2"), "1");
+  EXPECT_EQ(text("SUC_A_VALUE"), "+0.00");
+  EXPECT_EQ(text("SUC_P_VALUE"), "92.00％");  // the level last tapped
+  EXPECT_FALSE(can_tap("KYOUKABTN"));
+  expect_clean("enhance-free-place");
+  tap("EITEM1");
+  EXPECT_TRUE(can_tap("KYOUKABTN"));
 }
 
 TEST_F(ForgePanel, EnhancementStopsAtTheLimit) {

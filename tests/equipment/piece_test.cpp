@@ -64,7 +64,8 @@ TEST_F(Piece, Labels) {
 }
 
 TEST_F(Piece, ADamagedRankTakesTheNearestColour) {
-  EXPECT_EQ(rank_color(-1), Color::parse("#323232FF"));
+  EXPECT_EQ(rank_color(-1), Color::parse("#333333FF"));  // 0.2 of full
+  EXPECT_EQ(listed_rank_color(-1), Color::parse("#323232FF"));
   EXPECT_EQ(rank_color(7), Color::parse("#006994FF"));
 }
 
