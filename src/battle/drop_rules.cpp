@@ -27,19 +27,21 @@ ItemDrop feathers(const Kill& kill) { return {item::kRebornFeather, kill.holy_wi
 bool drops_materials(const Kill& kill, Random& random) {
   constexpr int kMisses = 40;  // of the 101 draws that there are without the stat
   if (kill.demons_watch) return true;
-  return random.below64(0, int64_t{kill.material_drop} + 101) >= kMisses || kill.boss || on_material_island(kill);
+  const int64_t matrand = random.below64(0, int64_t{kill.material_drop} + 101);  // the material roll
+  return matrand >= kMisses || kill.boss || on_material_island(kill);
 }
 
 int material_count(const Kill& kill, Random& random) {
   constexpr int kMatterHunterLimit = 5;
-  int count = random.between(1, material_base_count(kill));
-  if (kill.boss) count *= 5;
-  if (kill.area == area::kSlateMaze) count /= 2;
-  count += std::clamp(kill.matter_hunter, 0, kMatterHunterLimit);
-  if (kill.extra_material) count += 4;
-  if (kill.triple_material) count *= 3;
-  if (on_material_island(kill)) count *= 10;
-  return count;
+  const int Randomi = random.between(1, material_base_count(kill));  // the base roll
+  const int matmag = kill.boss ? 5 : 1;                              // the kind factor
+  int magcount = Randomi * matmag;                                   // the count
+  if (kill.area == area::kSlateMaze) magcount /= 2;
+  magcount += std::clamp(kill.matter_hunter, 0, kMatterHunterLimit);
+  if (kill.extra_material) magcount += 4;
+  if (kill.triple_material) magcount *= 3;
+  if (on_material_island(kill)) magcount *= 10;
+  return magcount;
 }
 
 constexpr int kMostMaterialIcons = 35;
@@ -55,8 +57,8 @@ void toss_material_icons(const Kill& kill, Random& random, Loot& loot) {
   const int icons = std::min(loot.materials, kMostMaterialIcons);
   const auto [nearest, furthest] = burst_spread(kill, icons);
   for (int i = 0; i < icons; ++i) {
-    const float offset = random.real(nearest, furthest);
-    loot.material_icons.push_back({offset, random.real(1.1f, 1.4f)});
+    const float fbuff = random.real(nearest, furthest);  // the icon's offset
+    loot.material_icons.push_back({fbuff, random.real(1.1f, 1.4f)});
   }
 }
 

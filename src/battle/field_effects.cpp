@@ -137,9 +137,9 @@ void ContinueObject::POP_DAMAGE(std::string_view text, bool critical) {
   label.set_color(GSD::ColorGet(kMissed));
 }
 
-void ContinueObject::TextShow(std::string_view dmtext, float margin, int color, bool critical, bool drain) {
+void ContinueObject::TextShow(std::string_view dmtext, float margin, int color, bool critical, bool kyusyu) {
   if (!effects_shown()) return;
-  Label& label = show_over_hero(drain ? GSD::DRAIN_SHOW : GSD::HEAL_SHOW, dmtext, margin);
+  Label& label = show_over_hero(kyusyu ? GSD::DRAIN_SHOW : GSD::HEAL_SHOW, dmtext, margin);
   if (const auto* look = std::ranges::find(kLooks, color, &NumberLook::code); look != std::end(kLooks)) {
     label.set_color(GSD::ColorGet(look->color));
     label.set_size(look->size);

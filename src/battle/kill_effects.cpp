@@ -92,8 +92,10 @@ void show_reward(const Reward& reward) {
   if (!effects_shown() && PLAYER_C::SET_OP2 != 1) return;
   static NodeRef exp_number, gold_number;
   [[maybe_unused]] static const bool kNumbersKept = keep_initial_values(exp_number, gold_number);
-  show_number(exp_number, GSD::EXPANIM, fmt::format("EXP+{}", reward.exp), {rng().real(0.1f, 0.8f), 0});
-  show_number(gold_number, GSD::GOLDANIMS, fmt::format("+{}", reward.gold), {rng().real(0.1f, 0.4f), 0.3f});
+  float expg = rng().real(0.1f, 0.8f);  // how far right of the hero the number starts
+  show_number(exp_number, GSD::EXPANIM, fmt::format("EXP+{}", reward.exp), {expg, 0});
+  expg = rng().real(0.1f, 0.4f);
+  show_number(gold_number, GSD::GOLDANIMS, fmt::format("+{}", reward.gold), {expg, 0.3f});
 }
 
 void show_loot(const Loot& loot) {
@@ -107,7 +109,8 @@ void show_loot(const Loot& loot) {
 
 void show_knock_down() {
   if (!effects_shown()) return;
-  place_effect(GSD::KDANIM, screen_point(GSD::MOB_GROUP) + scatter(16), 3);
+  const float randpos = rng().real(-16, 16);  // the knock-down's offset, on both axes
+  place_effect(GSD::KDANIM, screen_point(GSD::MOB_GROUP) + Vec2{randpos, randpos}, 3);
   ContinueObject::CAMBND(0);
   play_sound(GSD::MatClipScript_GL);
   play_sound(GSD::KnockClip);

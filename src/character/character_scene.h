@@ -6,6 +6,7 @@
 #include "engine/base/decimal.h"
 #include "engine/base/initial_values.h"
 #include "engine/scene/node_ref.h"
+#include "engine/scene/tree.h"
 
 namespace GSD {
 
@@ -19,7 +20,10 @@ inline NodeRef CODEWND;                      // the gift code's entry
 inline NodeRef CONGWND;                      // the daily login coins
 inline NodeRef GENERATIONSWND;               // retirement
 inline std::array<NodeRef, 2> GEN_WND_LIST;  // its explanation and its confirmation
-inline const bool kCharacterWindowsKept = keep_initial_values(ARTWND, CODEWND, CONGWND, GENERATIONSWND, GEN_WND_LIST);
+inline NodeRef GEN_GET_ORVANE_TEXT;          // the confirmation's gems, "GetOrvaneStoneC"
+inline Template HaneEffectAnim;              // the rays and feathers of a retirement
+inline const bool kCharacterWindowsKept =
+    keep_initial_values(ARTWND, CODEWND, CONGWND, GENERATIONSWND, GEN_WND_LIST, GEN_GET_ORVANE_TEXT, HaneEffectAnim);
 
 }  // namespace GSD
 

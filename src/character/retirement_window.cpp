@@ -43,7 +43,7 @@ void show_standing() {
 
 void show_preview() {
   const NodeRef window = GEN_WND_LIST[kConfirmation];
-  window->child("GetOrvaneStoneC")->set_text(fmt::format("Orvane Gems x {}", preview_retirement_reward()));
+  GSD::GEN_GET_ORVANE_TEXT->set_text(fmt::format("Orvane Gems x {}", preview_retirement_reward()));
   const float opacity = rng().real(0.8f, 1);
   for (const char* button : {"GENERATION_OKBTN", "GENERATION_NOBTN"}) window->child(button)->set_alpha(opacity);
 }
@@ -72,7 +72,7 @@ void GENERATIONS_FUNC() {
   const Retirement retirement = retire();
   if (retirement.refusal != RetirementRefusal::kNone) return show_refusal(retirement.refusal);
   play_sound(GSD::TenseiAudio);
-  instantiate("HaneEffect", GSD::CANVAS_GL);
+  GSD::HaneEffectAnim.instantiate(GSD::CANVAS_GL);
   SET_TRADE_SCRIPT::TRADE_MAT_SHOW_UPDATE();
   clear_screen();
   if (retirement.first_gift) {

@@ -54,5 +54,9 @@ NodeRef inventory_row(int kind, int row);
 void open_inventory_tab(int kind);
 void open_bag(int slot);
 
+// Shows in the open window the stacks that came meanwhile, such as a reward that waited for room. Stacks only grow
+// or come last, so the row that the player chose, and its detail, stay as they are.
+void show_arrivals();
+
 // Finds the nodes of the item window, the shortcut bar and the equipped set.
 void bind_items_scene();
