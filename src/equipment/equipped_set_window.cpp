@@ -145,21 +145,23 @@ void show_piece_details(const EQUIP_INV_C& piece, const PieceDetails& details) {
   EQDETAILWND->set_active(true);
   if (is_known_rank(piece.EQRANK)) {
     show_framed_icon(part("eg_elemimg"), part("eg_img"), piece.ID, piece.EQRANK);
-    style_name(part("eg_itemname"), piece.EQRANK);
+    style_name(eg_ItemText[0], piece.EQRANK);
   } else {
     part("eg_img")->set_sprite(item_icon(piece.ID));
   }
   show_stars(part("EQD_GoldStarOBJ"), item.ITEM_RARE);
-  part("eg_itemname")->set_text(display_name(piece));
-  part("eg_basev")->set_text(details.stat);
-  part("eg_opori")->set_text(details.fixed_effect);
+  eg_ItemText[0]->set_text(display_name(piece));
+  eg_ItemText[1]->set_text(details.stat);
+  eg_ItemText[2]->set_text(details.fixed_effect);
   for (int i = 0; i < EQUIP_INV_C::kEffectSlots; ++i) {
-    show_effect(part(fmt::format("eg_op{}", i + 1)), details.effects[i], piece.effect(i).option);
+    show_effect(eg_ItemText[3 + i], details.effects[i], piece.effect(i).option);
   }
-  part("eg_details")->set_text(item.ITEM_DETAIL + details.speed);
+  eg_ItemText[6]->set_text(item.ITEM_DETAIL + details.speed);
 }
 
 void bind_equipped_set_window() {
+  constexpr const char* kLines[] = {"eg_itemname", "eg_basev", "eg_opori", "eg_op1", "eg_op2", "eg_op3", "eg_details"};
+  for (int i = 0; const char* line : kLines) eg_ItemText[i++] = EQDETAILWND->find(line);
   EQUIP_PLPRATE = EQUIPALLWND->child("PLAYERPRATE");
   EQUIP_PLPRATE->set_active(false);
 }

@@ -50,5 +50,8 @@ NodeRef inventory_row(int kind, int row);
 void open_inventory_tab(int kind);
 void open_bag(int slot);
 
-// Finds the nodes of the item window, the shortcut bar and the equipped set.
+// Finds the sums of the all-sell's preview.
+void bind_sale_windows();
+
+// Finds the nodes of the item window, the sale windows, the shortcut bar and the equipped set.
 void bind_items_scene();

@@ -26,6 +26,8 @@ namespace {
 
 NodeRef SELLWND;           // the window of a single sale
 NodeRef AllSellWindow_GL;  // the all-sell's
+// Its sums: the six materials in MAT_KIND order, the gold, the Orvane Gems.
+std::array<NodeRef, std::tuple_size_v<AllSellSums>> ASELLMAT_TEXTGL;
 
 void present(NodeRef window) {
   window->set_active(true);
@@ -125,13 +127,14 @@ class AllSellBtnScript : public Component {
 
  private:
   Routine AsellIE() {
+    for (const NodeRef sum : ASELLMAT_TEXTGL) sum->set_text("");
     set_preview(std::nullopt);
     co_await seconds(0.1f);
     AllSellPreview preview = preview_all_sell(E_INV_LIST_LIST_GL);
     ALS_LIST_BUFF = preview.sums;
     co_await seconds(0.15f);
     for (int i = 0; const int64_t sum : ALS_LIST_BUFF) {
-      node().find(fmt::format("sz{:02}/szt", i))->set_text(i == kGoldSum ? grouped(sum) : std::to_string(sum));
+      ASELLMAT_TEXTGL.at(i)->set_text(i == kGoldSum ? grouped(sum) : std::to_string(sum));
       ++i;
     }
     node().find("PieceCount")->set_text(fmt::format("Pieces to sell: {}", preview.pieces.size()));
@@ -161,6 +164,12 @@ const auto kAllSell = component<AllSellBtnScript>("AllSellBtnScript")
                           .handler("ASellCloseWindow", &AllSellBtnScript::ASellCloseWindow)
                           .handler("AllSellFunc", &AllSellBtnScript::AllSellFunc);
 
-const bool kSaleWindowsKept = keep_initial_values(SELLWND, AllSellWindow_GL);
+const bool kSaleWindowsKept = keep_initial_values(SELLWND, AllSellWindow_GL, ASELLMAT_TEXTGL);
 
 }  // namespace
+
+void bind_sale_windows() {
+  for (size_t i = 0; i < ASELLMAT_TEXTGL.size(); ++i) {
+    ASELLMAT_TEXTGL[i] = AllSellWindow_GL->find(fmt::format("sz{:02}/szt", i));
+  }
+}
