@@ -77,15 +77,16 @@ class ItemSellScript : public Component {
     node().find("Advice")->set_text(INVCOUNT_GL > 1
                                         ? fmt::format("You have {0}. Tapping − at 1 picks all {0}.", INVCOUNT_GL)
                                         : "A sale cannot be undone.");
-    show_yield(piece ? std::optional(EQ_SELL_VALUE(*piece)) : std::nullopt);
+    show_yield(piece != nullptr);
     choose_count(1);
   }
 
-  void show_yield(const std::optional<SaleYield>& yield) const {
-    node().find("MatSellImg")->set_sprite(yield ? currency_icon(yield->material_kind) : NULLSP);
-    node().find("MatSellValue")->set_text(yield ? std::to_string(yield->materials) : "");
-    node().find("MatSellImg2")->show(yield.has_value());
-    node().find("MatSellValue2")->set_text(yield ? std::to_string(yield->gems) : "");
+  // What the detail panel has worked out for the piece.
+  void show_yield(bool piece) const {
+    node().find("MatSellImg")->set_sprite(piece ? currency_icon(SLOT_MAT(EQ_ELEM_GL)) : NULLSP);
+    node().find("MatSellValue")->set_text(piece ? std::to_string(MAT_SELLVALUE) : "");
+    node().find("MatSellImg2")->show(piece);
+    node().find("MatSellValue2")->set_text(piece ? std::to_string(MAT_SELLVALUE2) : "");
   }
 
   void choose_count(int count) {
