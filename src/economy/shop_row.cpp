@@ -49,6 +49,8 @@ std::string goods_name(std::string_view goods, int count) {
   return GSD::ITEMDIC.at(goods).ITEM_NAME + (count > 1 ? fmt::format(" x{}", count) : "");
 }
 
+// The interval that the spawner keeps, also after a purchase: without the World Sword's tenth there, the row would
+// show the interval one step longer than it is, and than it showed when the tab opened.
 std::string spawn_interval_text() {
   const bool world_sword = GSD::OTHERITEM_COUNT_CHECK(item::kWorldSword) > 0;
   return fixed(spawn_interval(PLAYER_C::PL_ADDPOP, false, world_sword), 1) + " s";

@@ -15,6 +15,7 @@
 #include "items/inventory.h"
 #include "pets/new_pet_windows.h"
 #include "pets/owned_pets.h"
+#include "ui/feedback.h"
 #include "ui/sounds.h"
 #include "ui/window_manager.h"
 
@@ -69,7 +70,10 @@ struct OrvaneTradeScript : OfferButton {
     return {Seller::kGemTrade, ItemNO, Count * lots, COST_CODE::kGems, current_price(ItemNO, Svalue) * lots};
   }
 
-  void LChange() { buy(offer(), node()); }
+  void LChange() {
+    const bool buyflg = buy(offer());
+    if (buyflg) ContinueObject::OBJBND(node());
+  }
 };
 
 void MAGCHANGE() {
@@ -91,11 +95,15 @@ struct OrbTradeScript : OfferButton {
   }
 
   void MATERIAL_CHANGE() {
-    const bool lottery = ITEMID == goods::kPetLottery;
-    if (lottery && ContinueObject::PETGETWND_CHECK()) return;
+    if (ITEMID == goods::kPetLottery) return PET_LOTTERY();
     if (!buy(offer())) return;
-    if (lottery) ContinueObject::PET_GET_WNDOPEN(GSD::PETDIC.at(GSD::PBC_GL.PNO));
     if (GSD::OTHERITEM_COUNT_CHECK(item::kMerchantsMight) > 0) find_node("OTRITEM6/BuyBTN")->set_text(kPurchased);
+  }
+
+  // A random pet with two random effects, waiting in the window where the player takes it or lets it go.
+  void PET_LOTTERY() const {
+    if (ContinueObject::PETGETWND_CHECK()) return;
+    if (buy(offer())) ContinueObject::PET_GET_WNDOPEN(GSD::PETDIC.at(GSD::PBC_GL.PNO));
   }
 };
 

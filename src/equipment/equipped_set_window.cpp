@@ -11,6 +11,7 @@
 #include "equipment/equipped_set.h"
 #include "equipment/forge_state.h"
 #include "equipment/stat_labels.h"
+#include "items/item_icons.h"
 #include "items/item_table.h"
 #include "items/item_view.h"
 #include "ui/window_manager.h"
@@ -24,6 +25,9 @@ constexpr int kWithoutHint = 10;  // the EVENT_FLG of the button that opens the 
 using GSD::EQDETAILWND;
 EquippedSet ranked_set;
 
+// Of a rank outside Common to Epic, a view leaves the name's colour and shadow and the rank's pictures as they were.
+bool is_known_rank(int rank) { return rank >= EQRANK::kCommon && rank <= EQRANK::kEpic; }
+
 std::string effect_text(RolledEffect effect) {
   return OPBOOLCHECK(effect.option) ? RET_OPSTR(effect.option, effect.value) : " - ";
 }
@@ -33,11 +37,12 @@ void show_row(int slot, const std::optional<EQUIP_INV_C>& piece, std::string_vie
   const NodeRef row = EQUIPALLWND->child(fmt::format("EQALL/EQ_DETAILBTN{}", slot));
   const NodeRef name = row->child(fmt::format("EQN{}", slot));
   const NodeRef frame = row->child("Frame"), icon = row->child(fmt::format("EQRL_N{}", slot));
-  piece ? show_framed_icon(frame, icon, piece->ID, piece->EQRANK) : clear_framed_icon(frame, icon);
+  clear_framed_icon(frame, icon);
+  if (piece && is_known_rank(piece->EQRANK)) show_framed_icon(frame, icon, piece->ID, piece->EQRANK);
   row->child("Outline")->show(!piece);
   row->child("Vacant")->show(!piece && blank.empty());
   name->set_text(piece ? display_name(*piece) : blank);
-  style_name(name, piece ? piece->EQRANK : EQRANK::kCommon);
+  if (!piece || is_known_rank(piece->EQRANK)) style_name(name, piece ? piece->EQRANK : EQRANK::kCommon);
   for (int i = 0; i < EQUIP_INV_C::kEffectSlots; ++i) {
     const RolledEffect effect = piece ? piece->effect(i) : RolledEffect();
     const std::string line = fmt::format("Effect {}: {}", i + 1, effect_text(effect));
@@ -115,6 +120,8 @@ const bool kEquippedSetWindowKept = keep_initial_values(ranked_set);
 
 void SET_INVENTRY_SCRIPT::EQ_ALL_SETS() { show_set(equipped_set(E_INV_LIST_LIST_GL), ""); }
 
+// A text of fewer than six records leaves the slots after them empty ("-"): they would otherwise go on showing the
+// pieces of the set shown before, as if they were this player's.
 void SET_INVENTRY_SCRIPT::EQ_ALL_SET_RANK(std::string_view rankstring) {
   ranked_set = parse_equipped_set(rankstring);
   show_set(ranked_set, "-");
@@ -136,19 +143,25 @@ void show_piece_details(const EQUIP_INV_C& piece, const PieceDetails& details) {
   const ITEM_C& item = ITEMDIC.at(piece.ID);
   const auto part = [](std::string_view name) { return EQDETAILWND->find(name); };
   EQDETAILWND->set_active(true);
-  show_framed_icon(part("eg_elemimg"), part("eg_img"), piece.ID, piece.EQRANK);
-  show_stars(part("EQD_GoldStarOBJ"), item.ITEM_RARE);
-  part("eg_itemname")->set_text(display_name(piece));
-  style_name(part("eg_itemname"), piece.EQRANK);
-  part("eg_basev")->set_text(details.stat);
-  part("eg_opori")->set_text(details.fixed_effect);
-  for (int i = 0; i < EQUIP_INV_C::kEffectSlots; ++i) {
-    show_effect(part(fmt::format("eg_op{}", i + 1)), details.effects[i], piece.effect(i).option);
+  if (is_known_rank(piece.EQRANK)) {
+    show_framed_icon(part("eg_elemimg"), part("eg_img"), piece.ID, piece.EQRANK);
+    style_name(eg_ItemText[0], piece.EQRANK);
+  } else {
+    part("eg_img")->set_sprite(item_icon(piece.ID));
   }
-  part("eg_details")->set_text(item.ITEM_DETAIL + details.speed);
+  show_stars(part("EQD_GoldStarOBJ"), item.ITEM_RARE);
+  eg_ItemText[0]->set_text(display_name(piece));
+  eg_ItemText[1]->set_text(details.stat);
+  eg_ItemText[2]->set_text(details.fixed_effect);
+  for (int i = 0; i < EQUIP_INV_C::kEffectSlots; ++i) {
+    show_effect(eg_ItemText[3 + i], details.effects[i], piece.effect(i).option);
+  }
+  eg_ItemText[6]->set_text(item.ITEM_DETAIL + details.speed);
 }
 
 void bind_equipped_set_window() {
+  constexpr const char* kLines[] = {"eg_itemname", "eg_basev", "eg_opori", "eg_op1", "eg_op2", "eg_op3", "eg_details"};
+  for (int i = 0; const char* line : kLines) eg_ItemText[i++] = EQDETAILWND->find(line);
   EQUIP_PLPRATE = EQUIPALLWND->child("PLAYERPRATE");
   EQUIP_PLPRATE->set_active(false);
 }

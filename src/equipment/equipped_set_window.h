@@ -16,7 +16,10 @@ inline NodeRef EQUIPALLWND;    // the window
 inline NodeRef EQUIP_PLPRATE;  // its plate "PLAYERPRATE" for a ranked player's name
 inline int EQALL_FLG = 0;      // 0 while it shows the hero's set, 1 for a ranked player's
 
-inline const bool kEquippedSetWindowKept = keep_initial_values(EQUIPALLWND, EQUIP_PLPRATE, EQALL_FLG);
+// The lines of the details window "EQDETAILWND": name, main stat, fixed effect, effects 1 to 3, description.
+inline std::array<NodeRef, 7> eg_ItemText;
+
+inline const bool kEquippedSetWindowKept = keep_initial_values(EQUIPALLWND, EQUIP_PLPRATE, EQALL_FLG, eg_ItemText);
 
 inline NodeRef EQDETAILWND;  // one piece's details
 inline const bool kPieceDetailKept = keep_initial_values(EQDETAILWND);

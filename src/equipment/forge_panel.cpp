@@ -73,27 +73,31 @@ const RefiningTab& open_tab() {
 
 std::string percent_text(float chance) { return fixed(chance, 2) + "％"; }
 
-void offer(std::string_view button, std::string_view disabled_twin, bool possible) {
-  part(button)->show(possible);
-  part(disabled_twin)->show(!possible);
+void offer(NodeRef button, NodeRef disabled_twin, bool possible) {
+  button->show(possible);
+  disabled_twin->show(!possible);
 }
 
-void show_cost(std::string_view label, int cost, bool affordable) {
-  part(label)->set_text(std::to_string(cost));
-  part(label)->set_color(affordable ? kAffordable : kTooDear);
+void offer(std::string_view button, std::string_view disabled_twin, bool possible) {
+  offer(part(button), part(disabled_twin), possible);
+}
+
+void show_cost(NodeRef label, int cost, bool affordable) {
+  label->set_text(std::to_string(cost));
+  label->set_color(affordable ? kAffordable : kTooDear);
 }
 
 void show_slot_material(int elem) {
   const int material = SLOT_MAT(EQ_ELEM_GL);
-  part("KYOUKAMAT_IMG")->set_sprite(OOR_FLG ? NULLSP : currency_icon(elem));
+  K_MAT_IMG->set_sprite(OOR_FLG ? NULLSP : currency_icon(elem));
   header()->find("MaterialStock/Icon")->set_sprite(currency_icon(material));
   header()->find("MaterialStock/value")->set_text(std::to_string(PLAYER_C::material(material)));
 }
 
 void blank_enhancement() {
-  for (const char* label : {"KYOUKA_NEED_VALUE", "KYOUKA_NEED_VALUE2", "SUC_P_VALUE", "SUC_A_VALUE"})
-    part(label)->set_text("");
-  offer("KYOUKABTN", "KYOUKANOBTN", false);
+  for (const NodeRef label : {K_MAT_NEED_V1, K_MAT_NEED_V2, part("SUC_P_VALUE"), part("SUC_A_VALUE")})
+    label->set_text("");
+  offer(KYOUKABTN_TR, KYOUKANOBTN_TR, false);
 }
 
 void show_enhancement(int material, int base_stat) {
@@ -105,18 +109,18 @@ void show_enhancement(int material, int base_stat) {
   // The button wants one unit more than a try takes.
   const bool has_material = MATERIAL_S_CHECK(material, cost.material + 1);
   const bool has_gems = ITEM_BOOL_CHECK(inv_kind::kOther, item::kGrowthGem, cost.growth_gems);
-  show_cost("KYOUKA_NEED_VALUE", cost.material, has_material);
-  show_cost("KYOUKA_NEED_VALUE2", cost.growth_gems, has_gems);
+  show_cost(K_MAT_NEED_V1, cost.material, has_material);
+  show_cost(K_MAT_NEED_V2, cost.growth_gems, has_gems);
   part("SUC_P_VALUE")->set_text(percent_text(K_END_PERCENT));
   part("SUC_A_VALUE")->set_text("+" + fixed(K_UP_VALUE, 2));
   // A place past the end of the bag shows what a try would cost, under the disabled button.
-  offer("KYOUKABTN", "KYOUKANOBTN", has_material && has_gems && !OOR_FLG);
+  offer(KYOUKABTN_TR, KYOUKANOBTN_TR, has_material && has_gems && !OOR_FLG);
 }
 
 // Also after every refresh, so that the chosen slot's line follows the piece's new effects.
 void mark_effect_slot() {
   for (int slot = 0; slot < EQUIP_INV_C::kEffectSlots; ++slot) {
-    part(fmt::format("RENSEI_SELECT_BTMIMG{}", slot + 1))->show(slot == RENSEI_SELECT_OPNO);
+    RENSEI_SELECT_BTMIMG_ARRAY[slot]->show(slot == RENSEI_SELECT_OPNO);
   }
   OPTION_NAME_BUFF = RENSEI_SELECT_OPNO >= 0 ? part(fmt::format("RENSEI_OP{}", RENSEI_SELECT_OPNO + 1))->text() : "";
 }
@@ -140,12 +144,12 @@ void show_refining(bool has_piece) {
   part("RANKUPGROUP")->show(has_piece && ranks_up);
   mark_effect_slot();
 
-  part("RENSEIMAT_IMG2")->set_sprite(item_icon(tab.gem));
-  show_cost("GemCost", 1, has_gem);
+  RENSEI_M_IMG->set_sprite(item_icon(tab.gem));
+  show_cost(part("GemCost"), 1, has_gem);
   part("RSUC_P_VALUE")->set_text(percent_text(K_END_PERCENT));
   part("RENSEIBTNGROUP")->show(!ranks_up);
   part("RankUpButtons")->show(ranks_up);
-  offer("RENSEIBTN", "RENSEINOBTN", has_piece && has_gem);
+  offer(RENSEIBTN_TR, RENSEINOBTN_TR, has_piece && has_gem);
   offer("RU_RENSEIBTN", "RU_RENSEINOBTN", has_piece && has_gem);
 }
 
@@ -173,6 +177,17 @@ void place_sale_line(bool forging) {
   static const Vec2 home = line->position();
   if (!forging) return line->set_position(home);
   line->set_world_position(part(is_enhancing() ? "KyoukaSaleRoom" : "RenseiSaleRoom")->world_position());
+}
+
+void bind_forge_panel() {
+  const std::pair<NodeRef*, const char*> nodes[] = {
+      {&KYOUKABTN_TR, "KYOUKABTN"},           {&KYOUKANOBTN_TR, "KYOUKANOBTN"}, {&RENSEIBTN_TR, "RENSEIBTN"},
+      {&RENSEINOBTN_TR, "RENSEINOBTN"},       {&K_MAT_IMG, "KYOUKAMAT_IMG"},    {&K_MAT_NEED_V1, "KYOUKA_NEED_VALUE"},
+      {&K_MAT_NEED_V2, "KYOUKA_NEED_VALUE2"}, {&RENSEI_M_IMG, "RENSEIMAT_IMG2"}};
+  for (const auto& [field, name] : nodes) *field = part(name);
+  for (size_t slot = 0; slot < RENSEI_SELECT_BTMIMG_ARRAY.size(); ++slot) {
+    RENSEI_SELECT_BTMIMG_ARRAY[slot] = part(fmt::format("RENSEI_SELECT_BTMIMG{}", slot + 1));
+  }
 }
 
 void open_forge_panel() {

@@ -2,9 +2,30 @@
 // The item window reports four events, in every mode, and leaves all forge nodes and K_ fields to these functions.
 #pragma once
 
+#include <array>
+
+#include "engine/base/initial_values.h"
+#include "engine/scene/node_ref.h"
 #include "equipment/forge_state.h"
 
 struct EQUIP_INV_C;
+
+namespace GSD {
+
+inline NodeRef KYOUKABTN_TR, KYOUKANOBTN_TR;  // the enhance button, and its disabled twin
+inline NodeRef RENSEIBTN_TR, RENSEINOBTN_TR;  // the forge button of enchant, recast and mirror, and its twin
+inline NodeRef K_MAT_IMG;                     // the picture of the material that enhances the piece
+inline NodeRef K_MAT_NEED_V1, K_MAT_NEED_V2;  // what one try costs of it, and of Growth Gems
+inline NodeRef RENSEI_M_IMG;                  // the picture of the open refining kind's gem
+inline std::array<NodeRef, 3> RENSEI_SELECT_BTMIMG_ARRAY;  // the marks of the chosen effect slot
+inline const bool kForgeNodesKept =
+    keep_initial_values(KYOUKABTN_TR, KYOUKANOBTN_TR, RENSEIBTN_TR, RENSEINOBTN_TR, K_MAT_IMG, K_MAT_NEED_V1,
+                        K_MAT_NEED_V2, RENSEI_M_IMG, RENSEI_SELECT_BTMIMG_ARRAY);
+
+}  // namespace GSD
+
+// Finds the forge's nodes in the item window.
+void bind_forge_panel();
 
 // The item window has been opened: shows the panel of GSD::WINDOW_FLG_GL with its gem counts, or none.
 void open_forge_panel();

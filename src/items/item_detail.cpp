@@ -40,7 +40,7 @@ void mark_row(NodeRef row) {
 // Without effect lines to show, the description takes their room and stands on a plate.
 void show_description(std::string_view text, bool wide) {
   constexpr Vec2 kPlateMargins{32, 16};
-  const NodeRef room = part(wide ? "WideDescription" : "NarrowDescription"), node = part("SETSUMEI");
+  const NodeRef room = part(wide ? "WideDescription" : "NarrowDescription"), node = SETSUMEI_TEXT;
   part("WideDescription")->show(wide && WINDOW_FLG_GL == forge_mode::kInventory);
   node->set_position(room->position());
   node->set_size(wide ? room->size() - kPlateMargins : room->size());
@@ -58,12 +58,17 @@ void clear_price() {
   for (const char* name : {"MAT_URINE", "MAT_URINE2"}) sale(name)->set_text("");
 }
 
-void show_price(int64_t gold) { sale("URINE")->set_text(fmt::format("{} G", gold)); }
+void show_price(int64_t gold) {
+  G_SELLVALUE = gold;
+  sale("URINE")->set_text(fmt::format("{} G", gold));
+}
 
 // The forge windows leave the gems out.
 void show_yield(const SaleYield& yield) {
   const bool trading = WINDOW_FLG_GL == forge_mode::kInventory;
   show_price(yield.gold);
+  MAT_SELLVALUE = yield.materials;
+  if (trading) MAT_SELLVALUE2 = yield.gems;
   sale("MAT_IMG")->set_sprite(currency_icon(yield.material_kind));
   sale("MAT_URINE")->set_text(std::to_string(yield.materials));
   sale("MAT_IMG2")->show(trading);
@@ -77,16 +82,18 @@ void clear_panel() {
   mark_row({});
   part("DetailFrame")->set_sprite(SPICON_LIST_GL[EQRANK::kCommon]);
   ITEMN_TEXT->set_text("");
-  for (const char* name : {"RANKN", "NOURYOKU", "SPDOBJ/SPD_VALUE"}) part(name)->set_text("-");
-  for (const char* name : {"RANKN", "Hint"}) part(name)->show();
-  for (const char* name : {"GoldStarOBJ", "ShilverStarOBJ", "LockTrigger"}) part(name)->hide();
-  part("SPDOBJ")->show(CNO_GL == kEquipment);
+  MAT_SELLVALUE = 0;
+  for (const NodeRef label : {RANKN_TEXT, NOURYOKU_TEXT, SPDV_TEXT}) label->set_text("-");
+  RANKN_TEXT->show();
+  part("Hint")->show();
+  for (const NodeRef group : {GSTAR_OBJ_TR, SSTAR_OBJ_TR, LockTrigger}) group->hide();
+  SPDOBJ_GL->show(CNO_GL == kEquipment);
   PANELGROUP->child("OthersNote")->show(CNO_GL == kOther);
   show_description("-", true);
   clear_price();
   OPLABEL_SCALE(0);
   if (WINDOW_FLG_GL >= forge_mode::kRefining) RENSEI_SCALE(0);
-  for (const char* name : {"USEBTN", "EQBTN", "SELLBTN", "SCBTN"}) button(name)->hide();
+  for (const NodeRef button : {USEBTN_TR, EQBTN_TR, SELLBTN_TR, SCBTN}) button->hide();
 }
 
 // What a stack and a piece have in common.
@@ -94,12 +101,13 @@ void select(const ITEM_C& item, int count, int rank) {
   ITEMID_GL = item.ITEM_ID;
   INVCOUNT_GL = count;
   mark_row(inventory_row(INVELEMENT_GL, INVNO_GL));
-  for (const char* name : {"RANKN", "Hint"}) part(name)->hide();
-  for (const char* name : {"GoldStarOBJ", "ShilverStarOBJ"}) part(name)->show();
+  RANKN_TEXT->hide();
+  part("Hint")->hide();
+  for (const NodeRef group : {GSTAR_OBJ_TR, SSTAR_OBJ_TR}) group->show();
   part("DetailFrame")->set_sprite(SPICON_LIST_GL[shown_rank(rank)]);
   ITEMICONDIC.at(item.ITEM_ID).ICON_IMG->show();
   style_name(ITEMN_TEXT, rank);
-  show_stars(part("GoldStarOBJ"), item.ITEM_RARE);
+  StarSet(item.ITEM_RARE);
 }
 
 template <class Stacks>
@@ -110,11 +118,12 @@ void show_stack(const Stacks& stacks, int row) {
   ITEM_SELL_GL = item.ITEM_SELL;
   ITEMN_TEXT->set_text(item.ITEM_NAME);
   show_description(item.ITEM_DETAIL, true);
-  part("NOURYOKU")->set_text(std::to_string(item.ITEM_VALUE));
+  NOURYOKU_TEXT->set_text(std::to_string(item.ITEM_VALUE));
+  MAT_SELLVALUE2 = 0;
   if (is_for_sale(item)) show_price(item.ITEM_SELL);
-  button("SELLBTN")->show(is_for_sale(item));
-  button("USEBTN")->show(INVELEMENT_GL == kSupply);
-  button("SCBTN")->show(INVELEMENT_GL == kSupply && item.ITEM_SC_FLG);
+  SELLBTN_TR->show(is_for_sale(item));
+  USEBTN_TR->show(INVELEMENT_GL == kSupply);
+  SCBTN->show(INVELEMENT_GL == kSupply && item.ITEM_SC_FLG);
 }
 
 void show_piece(EQUIP_INV_C& piece) {
@@ -127,22 +136,23 @@ void show_piece(EQUIP_INV_C& piece) {
   show_description(item.ITEM_DETAIL, false);
   part("LOCK_IMG")->show(piece.LOCKFLG);
   part("KIZOU_IMG")->show(ContinueObject::EQCOL_LIST_CHECK(piece.ID));
-  part("NOURYOKU")->set_text(main_stat_line(piece));
-  part("SPDOBJ/SPD_VALUE")->set_text(attack_interval_text(piece));
-  part("OP0")->set_text(fixed_effect_line(piece));
-  for (int i = 0; i < EQUIP_INV_C::kEffectSlots; ++i) {
+  NOURYOKU_TEXT->set_text(main_stat_line(piece));
+  SPDV_TEXT->set_text(attack_interval_text(piece));
+  OP0_TEXT->set_text(fixed_effect_line(piece));
+  for (int i = 0; const NodeRef line : {OP1_TEXT, OP2_TEXT, OP3_TEXT}) {
     OP_NO_ARRAY_GL[i] = piece.effect(i).option;
-    show_effect(part(fmt::format("OP{}", i + 1)), effect_line(piece, i), piece.effect(i).option);
+    show_effect(line, effect_line(piece, i), piece.effect(i).option);
+    ++i;
   }
   OPLABEL_SCALE(WINDOW_FLG_GL < forge_mode::kRefining ? 1 : 0);
   RENSEI_SCALE(WINDOW_FLG_GL < forge_mode::kRefining ? 0 : 1);
   show_yield(yield);
   if (WINDOW_FLG_GL != forge_mode::kInventory) return;
 
-  part("LockTrigger")->show();
-  part("LockTrigger")->set_text(piece.LOCKFLG ? "Unlock" : "Lock");
-  button("EQBTN")->show();
-  button("SELLBTN")->show(is_for_sale(item) && is_spare(piece));
+  LockTrigger->show();
+  LockTrigger->set_text(piece.LOCKFLG ? "Unlock" : "Lock");
+  EQBTN_TR->show();
+  SELLBTN_TR->show(is_for_sale(item) && is_spare(piece));
 }
 
 void show_bag_row(int row) {
@@ -199,8 +209,10 @@ const bool kItemDetailKept = keep_initial_values(INVGROUPS, PANELGROUP, marked_r
 }  // namespace
 
 void GSD::OPLABEL_SCALE(float scale) {
-  for (const char* name : {"OP0", "OP1", "OP2", "OP3"}) part(name)->set_scale(scale);
+  for (const NodeRef line : {OP0_TEXT, OP1_TEXT, OP2_TEXT, OP3_TEXT}) line->set_scale(scale);
 }
+
+void GSD::StarSet(int starC) { show_stars(GSTAR_OBJ_TR, starC); }
 
 void GSD::EQIconOFF() {
   if (!ITEMID_GL.empty()) ITEMICONDIC.at(ITEMID_GL).ICON_IMG->hide();
@@ -239,6 +251,22 @@ const ITEM_C* selected_goods() {
 void bind_item_detail() {
   PANELGROUP = ITEMWND->child("PANELGROUP");
   INVGROUPS = PANELGROUP->child("INVGROUPS");
-  ITEMN_TEXT = part("ITEMN");
+  const std::pair<NodeRef*, const char*> parts[] = {{&ITEMN_TEXT, "ITEMN"},
+                                                    {&RANKN_TEXT, "RANKN"},
+                                                    {&SETSUMEI_TEXT, "SETSUMEI"},
+                                                    {&NOURYOKU_TEXT, "NOURYOKU"},
+                                                    {&SPDOBJ_GL, "SPDOBJ"},
+                                                    {&SPDV_TEXT, "SPDOBJ/SPD_VALUE"},
+                                                    {&OP0_TEXT, "OP0"},
+                                                    {&OP1_TEXT, "OP1"},
+                                                    {&OP2_TEXT, "OP2"},
+                                                    {&OP3_TEXT, "OP3"},
+                                                    {&GSTAR_OBJ_TR, "GoldStarOBJ"},
+                                                    {&SSTAR_OBJ_TR, "ShilverStarOBJ"},
+                                                    {&LockTrigger, "LockTrigger"}};
+  for (const auto& [field, name] : parts) *field = part(name);
+  const std::pair<NodeRef*, const char*> buttons[] = {
+      {&USEBTN_TR, "USEBTN"}, {&EQBTN_TR, "EQBTN"}, {&SELLBTN_TR, "SELLBTN"}, {&SCBTN, "SCBTN"}};
+  for (const auto& [field, name] : buttons) *field = button(name);
   clear_panel();
 }

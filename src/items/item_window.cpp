@@ -282,5 +282,6 @@ void bind_items_scene() {
   ContinueObject::ALLICONGET();
   ContinueObject::SHORTCUT_GET();
   bind_item_detail();
+  bind_sale_windows();
   bind_equipped_set_window();
 }

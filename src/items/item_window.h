@@ -58,5 +58,8 @@ void open_bag(int slot);
 // or come last, so the row that the player chose, and its detail, stay as they are.
 void show_arrivals();
 
-// Finds the nodes of the item window, the shortcut bar and the equipped set.
+// Finds the sums of the all-sell's preview.
+void bind_sale_windows();
+
+// Finds the nodes of the item window, the sale windows, the shortcut bar and the equipped set.
 void bind_items_scene();

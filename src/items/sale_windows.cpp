@@ -25,6 +25,8 @@ using namespace GSD;
 namespace {
 
 using GSD::SELLWND, GSD::AllSellWindow_GL;
+// The all-sell's sums: the six materials in MAT_KIND order, the gold, the Orvane Gems.
+std::array<NodeRef, std::tuple_size_v<AllSellSums>> ASELLMAT_TEXTGL;
 
 void present(NodeRef window) {
   window->set_active(true);
@@ -74,15 +76,16 @@ class ItemSellScript : public Component {
     node().find("Advice")->set_text(INVCOUNT_GL > 1
                                         ? fmt::format("You have {0}. Tapping − at 1 picks all {0}.", INVCOUNT_GL)
                                         : "A sale cannot be undone.");
-    show_yield(piece ? std::optional(EQ_SELL_VALUE(*piece)) : std::nullopt);
+    show_yield(piece != nullptr);
     choose_count(1);
   }
 
-  void show_yield(const std::optional<SaleYield>& yield) const {
-    node().find("MatSellImg")->set_sprite(yield ? currency_icon(yield->material_kind) : NULLSP);
-    node().find("MatSellValue")->set_text(yield ? std::to_string(yield->materials) : "");
-    node().find("MatSellImg2")->show(yield.has_value());
-    node().find("MatSellValue2")->set_text(yield ? std::to_string(yield->gems) : "");
+  // What the detail panel has worked out for the piece.
+  void show_yield(bool piece) const {
+    node().find("MatSellImg")->set_sprite(piece ? currency_icon(SLOT_MAT(EQ_ELEM_GL)) : NULLSP);
+    node().find("MatSellValue")->set_text(piece ? std::to_string(MAT_SELLVALUE) : "");
+    node().find("MatSellImg2")->show(piece);
+    node().find("MatSellValue2")->set_text(piece ? std::to_string(MAT_SELLVALUE2) : "");
   }
 
   void choose_count(int count) {
@@ -124,13 +127,14 @@ class AllSellBtnScript : public Component {
 
  private:
   Routine AsellIE() {
+    for (const NodeRef sum : ASELLMAT_TEXTGL) sum->set_text("");
     set_preview(std::nullopt);
     co_await seconds(0.1f);
     AllSellPreview preview = preview_all_sell(E_INV_LIST_LIST_GL);
     ALS_LIST_BUFF = preview.sums;
     co_await seconds(0.15f);
     for (int i = 0; const int64_t sum : ALS_LIST_BUFF) {
-      node().find(fmt::format("sz{:02}/szt", i))->set_text(i == kGoldSum ? grouped(sum) : std::to_string(sum));
+      ASELLMAT_TEXTGL.at(i)->set_text(i == kGoldSum ? grouped(sum) : std::to_string(sum));
       ++i;
     }
     node().find("PieceCount")->set_text(fmt::format("Pieces to sell: {}", preview.pieces.size()));
@@ -160,4 +164,12 @@ const auto kAllSell = component<AllSellBtnScript>("AllSellBtnScript")
                           .handler("ASellCloseWindow", &AllSellBtnScript::ASellCloseWindow)
                           .handler("AllSellFunc", &AllSellBtnScript::AllSellFunc);
 
+const bool kSaleSumsKept = keep_initial_values(ASELLMAT_TEXTGL);
+
 }  // namespace
+
+void bind_sale_windows() {
+  for (size_t i = 0; i < ASELLMAT_TEXTGL.size(); ++i) {
+    ASELLMAT_TEXTGL[i] = AllSellWindow_GL->find(fmt::format("sz{:02}/szt", i));
+  }
+}

@@ -31,4 +31,19 @@ TEST_F(CurrencyBar, EveryBarShowsTheWholeNumber) {
   }
 }
 
+// The Mecha's converter refreshes the HUD's bar alone. The pet and the trade window still open on the counts of now.
+TEST_F(CurrencyBar, AWindowOpensOnTheCountsThatTheHudAloneWasToldOf) {
+  start(PreparedSave().set("PL_BSVER", 1).set_entry("RENO_LIST_GL2", 0, 3).materials(0).material(MAT_KIND::kGrass, 43));
+  tap("PetsBTN");
+  EXPECT_EQ(text("PMaterialGroups/Mat01/Text"), "0");
+  tap("PETWND/CloseBTN");
+  tap({"2FBTN", "3FBTN", "RENOOBJ_B1", "R_P", "Convert10BTN"});
+  EXPECT_EQ(text("MMat01/Text"), "5");
+  tap({"MATCHANGEWND/CloseBTN", "PetsBTN"});
+  EXPECT_EQ(text("PMaterialGroups/Mat00/Text"), "3");
+  EXPECT_EQ(text("PMaterialGroups/Mat01/Text"), "5");
+  tap({"PETWND/CloseBTN", "2FBTN", "1FBTN", "ExchangeBTN", "TradeBTN"});
+  EXPECT_EQ(text("MaterialGroups/Mat01/Text"), "5");
+}
+
 }  // namespace

@@ -270,6 +270,19 @@ TEST_F(Shops, SellTheLastOfLimitedGoodsAndNoMore) {
   buy_last("INFITEM2", "Can't take more Telescopes.");
 }
 
+// The interval shown is the one that monsters keep, so a World Sword's tenth counts after a purchase too.
+TEST_F(Shops, TheSpawnRowShowsTheRealInterval) {
+  for (const auto& [sword, before, after] : {std::tuple{0, "1.0 s", "0.9 s"}, {1, "0.9 s", "0.8 s"}}) {
+    start(pauper().gems(20).item("1028", sword));
+    open_trade(1);
+    EXPECT_EQ(text("PopValueT"), before);
+    tap("LTRITEM2/BuyBTN");
+    EXPECT_EQ(text("PopValueT"), after);
+    EXPECT_EQ(saved().text("PL_ADDPOP"), "0.1");
+    quit();
+  }
+}
+
 TEST_F(Shops, BulkButtonsMultiplyCountAndPrice) {
   start(pauper().gems(220));
   open_trade(1);

@@ -20,6 +20,10 @@ TEST_F(RankedSet, ReadsPiecesAndTreatsWhatDoesNotParseAsEmpty) {
   EXPECT_EQ(set[4].value().AWAKE, 3);
   EXPECT_EQ(set[5], (EQUIP_INV_C{.ID = "0320", .ELEMENT = 5, .PLUSVALUE = 6, .RECNT = 2}));
   EXPECT_EQ(parse_equipped_set(""), EquippedSet());
+  // A short text leaves the slots after it empty, so that they show "-" and not the set shown before.
+  const EquippedSet short_set = parse_equipped_set("0050,1,0,0,0,0,0,0,0,0,0;0101,2,0,0,0,0,0,0,0,0,0;");
+  EXPECT_TRUE(short_set[0] && short_set[1]);
+  EXPECT_FALSE(short_set[2] || short_set[3] || short_set[4] || short_set[5]);
 }
 
 }  // namespace
