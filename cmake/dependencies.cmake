@@ -3,6 +3,8 @@ pkg_check_modules(PLATFORM REQUIRED sdl2 SDL2_ttf SDL2_image libcrypto zlib pugi
 # Opened by the engine when first needed, so that a launch does not wait for the many libraries that they bring:
 # only their headers are used at build time.
 pkg_check_modules(OPENED_LATER REQUIRED SDL2_mixer libcurl)
+# Its headers lie in a folder of their own, named only where the engine's compositor is built.
+pkg_check_modules(PIXMAN REQUIRED pixman-1)
 
 # Debian keeps every header we name on the default include path, so all code is compiled with the same flags and
 # shares one precompiled header.
@@ -13,7 +15,7 @@ target_link_libraries(common_libraries INTERFACE fmt)
 
 # Only src/engine/ includes these.
 add_library(platform_libraries INTERFACE)
-target_link_libraries(platform_libraries INTERFACE ${PLATFORM_LIBRARIES} bidgcc000)
+target_link_libraries(platform_libraries INTERFACE ${PLATFORM_LIBRARIES} ${PIXMAN_LIBRARIES} bidgcc000)
 
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/empty.cpp CONTENT "")
 set(STANDARD_HEADERS <algorithm> <array> <chrono> <cmath> <coroutine> <cstdint> <filesystem> <functional> <map>

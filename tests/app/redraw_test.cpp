@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -205,6 +207,101 @@ TEST_F(Redraw, OnAWindowsOwnSurfaceAPartialFrameIsTheWholeFrame) {
     SDL_GetWindowSizeInPixels(shown_in.window(), &pixels_wide, &pixels_high);
     shown.whole = std::make_unique<Canvas>(pixels_wide, pixels_high);
     play("resized to " + std::to_string(width) + " x " + std::to_string(height), 20);
+  }
+}
+
+// Whether each pixel lies near an edge in either picture: where, within two pixels of it, the brightness spans more
+// than a few levels, as at a shape's outline or the soft rim of a puff of smoke.
+std::vector<bool> near_edges(const Image& a, const Image& b) {
+  const int width = a.width, height = a.height;
+  constexpr int kReach = 2, kSpan = 24;
+  std::vector<bool> near(a.pixels.size());
+  const auto at = [width](int x, int y) { return static_cast<size_t>(y) * width + x; };
+  for (const Image* image : {&a, &b}) {
+    // The least and most brightness of the rows about each pixel, then of the columns about that.
+    std::vector<int> least(image->pixels.size()), most(image->pixels.size());
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        int low = INT_MAX, high = INT_MIN;
+        for (int nx = std::max(0, x - kReach); nx <= std::min(width - 1, x + kReach); ++nx) {
+          const Color pixel = image->pixels[at(nx, y)];
+          const int brightness = pixel.r + pixel.g + pixel.b;
+          low = std::min(low, brightness), high = std::max(high, brightness);
+        }
+        least[at(x, y)] = low, most[at(x, y)] = high;
+      }
+    }
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        int low = INT_MAX, high = INT_MIN;
+        for (int ny = std::max(0, y - kReach); ny <= std::min(height - 1, y + kReach); ++ny) {
+          low = std::min(low, least[at(x, ny)]), high = std::max(high, most[at(x, ny)]);
+        }
+        if (high - low > kSpan) near[at(x, y)] = true;
+      }
+    }
+  }
+  return near;
+}
+
+// Two ways of drawing give the same picture: within 4 levels a channel away from the edges of things, and at the
+// edges, where each places a soft edge a little differently, off by more than 8 levels at one pixel in 500 at most.
+// So nothing is blurred, jagged, of another colour or missing.
+void expect_alike(const Image& drawn, const Image& expected, const std::string& scene) {
+  ASSERT_EQ(drawn.width, expected.width) << scene;
+  ASSERT_EQ(drawn.height, expected.height) << scene;
+  const std::vector<bool> near = near_edges(drawn, expected);
+  int64_t edge_pixels = 0, off_at_edges = 0;
+  for (size_t at = 0; at < drawn.pixels.size(); ++at) {
+    const Color a = drawn.pixels[at], b = expected.pixels[at];
+    const int off = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    if (near[at]) {
+      ++edge_pixels;
+      off_at_edges += off > 8;
+    } else if (off > 4) {
+      ADD_FAILURE() << scene << ": pixel (" << at % drawn.width << ", " << at / drawn.width << ") is " << off
+                    << " levels off, away from any edge";
+      return;
+    }
+  }
+  EXPECT_LE(off_at_edges, edge_pixels / 500) << scene << ": edges differ";
+}
+
+// The compositor draws what SDL's renderer draws, which is what a graphics card shows.
+TEST_F(Redraw, TheCompositorDrawsTheScenesAsSdlsRendererDoes) {
+  const VirtualDisplay display(900, 1400);
+  const DisplayWindow shown_in("Redraw", 640, 1136);
+  Canvas compositor(640, 1136), renderer(shown_in.renderer());
+  const auto compare = [&](const std::string& scene) {
+    compositor.redraw_all();
+    paint_scene(compositor);
+    const Image drawn = compositor.read_pixels();
+    renderer.redraw_all();
+    paint_scene(renderer);
+    expect_alike(drawn, renderer.read_pixels(), scene);
+  };
+  game->wait(0.5f);
+  compare("the town");
+  ContinueObject::InstantText("A toast over the town");
+  game->wait(0.3f);
+  compare("a toast");
+  game->tap("ItemsBTN");
+  game->wait(1);
+  compare("the Items window");
+  game->escape();
+  game->wait(1);
+  game->tap("STAGEBTN");
+  game->wait(0.5f);
+  game->tap("STAGE_5");
+  game->tap("StageGoBTN");
+  for (int frame = 0; frame < 90; ++frame) {
+    game->frame();
+    if (frame % 15 == 14) compare("a fight, frame " + std::to_string(frame));
+  }
+  ContinueObject::CAMBND(0);
+  for (int frame = 0; frame < 12; ++frame) {
+    game->frame();
+    if (frame % 4 == 3) compare("a shake, frame " + std::to_string(frame));
   }
 }
 

@@ -2,7 +2,7 @@
 
 GAME_PACKAGES=(
   g++ cmake ninja-build ccache mold pkg-config ca-certificates
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libpixman-1-dev
   libintelrdfpmath-dev libssl-dev zlib1g-dev libcurl4-openssl-dev
   nlohmann-json3-dev libpugixml-dev libfmt-dev libspdlog-dev libcli11-dev libutfcpp-dev
   fonts-mplus fonts-wqy-microhei

@@ -99,13 +99,12 @@ struct Canvas::State {
 
   void begin(Color background_color) {
     finish();
-    const auto forget = [this] { forget_all(); };
-    Backend::Output now = backend->begin_frame(forget);
+    Backend::Output now = backend->begin_frame();
     const float fitted = engine::fitted_zoom(now.box.w, now.box.h);
     if (fitted != zoom) {
       // Every picture is made again at the new size, and the kept frame too.
       forget_all();
-      now = backend->begin_frame(forget);
+      now = backend->begin_frame();
       now.lost = true;
     }
     const Box size = now.box;

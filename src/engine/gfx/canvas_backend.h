@@ -2,7 +2,6 @@
 // commands that the canvas has found need drawing.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -17,13 +16,12 @@ class Backend {
  public:
   virtual ~Backend() = default;
 
-  // Fits to the surface as it is now, and says how large it is, and whether the kept frame is lost. Where the pictures
-  // made so far can no longer be drawn, `forget_pictures` drops them first.
+  // Fits to the surface as it is now, and says how large it is, and whether the kept frame is lost.
   struct Output {
     redraw::Box box;
     bool lost = false;
   };
-  virtual Output begin_frame(const std::function<void()>& forget_pictures) = 0;
+  virtual Output begin_frame() = 0;
   // Pixels across and down the surface.
   virtual redraw::Box size() const = 0;
   virtual std::unique_ptr<BackendPicture> upload(const Packed& packed) = 0;

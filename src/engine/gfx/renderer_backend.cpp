@@ -1,9 +1,9 @@
-// Drawing through SDL's renderer: a graphics card's, or SDL's software one onto a surface.
+// Drawing through SDL's renderer, as a graphics card does it. The frame is kept in a picture that is copied to the
+// window, and a frame where most of the screen changes goes onto the window whole instead.
 #include <SDL2/SDL.h>
 
 #include <algorithm>
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 #include "engine/gfx/canvas_backend.h"
@@ -34,28 +34,18 @@ SDL_Texture* texture_of(const BackendPicture* picture) { return static_cast<cons
 
 class RendererBackend : public Backend {
  public:
-  // A renderer of the caller's; or one of its own onto a surface, which is a window's, or its own with no window.
-  RendererBackend(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window)
-      : renderer_(renderer), surface_(surface), window_(window) {
-    if (window_) attach_to_window([] {});
-  }
+  explicit RendererBackend(SDL_Renderer* renderer) : renderer_(renderer) {}
+  ~RendererBackend() override { forget_kept(); }
 
-  ~RendererBackend() override {
-    forget_kept();
-    if (!surface_) return;
-    SDL_DestroyRenderer(renderer_);
-    if (!window_) SDL_FreeSurface(surface_);
-  }
-
-  Output begin_frame(const std::function<void()>& forget_pictures) override {
-    bool lost = window_ && attach_to_window(forget_pictures);
+  Output begin_frame() override {
+    bool lost = false;
     const Box now = size();
     if (now != output_) {
       output_ = now;
       forget_kept();
       lost = true;
     }
-    if (!surface_ && !kept_ && !target_failed_) {
+    if (!kept_ && !target_failed_) {
       kept_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, now.w, now.h);
       keeps_in_picture_ = kept_ != nullptr;
     }
@@ -141,7 +131,8 @@ class RendererBackend : public Backend {
 
   bool flatten(Layer& layer, const Box& area) override {
     if (!layer.picture) {
-      SDL_Texture* picture = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_TARGET, area.w, area.h);
+      SDL_Texture* picture =
+          SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, area.w, area.h);
       if (!picture) return false;
       layer.picture = std::make_unique<Texture>(picture);
     }
@@ -156,9 +147,7 @@ class RendererBackend : public Backend {
     return true;
   }
 
-  void show(const std::vector<Box>& areas) override {
-    to_show_.clear();
-    for (const Box& area : areas) to_show_.push_back(sdl(area));
+  void show(const std::vector<Box>&) override {
     if (!keeps_in_picture_) return;
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -168,15 +157,7 @@ class RendererBackend : public Backend {
     SDL_RenderCopy(renderer_, kept_, &rect, &rect);
   }
 
-  void present() override {
-    if (!window_) {
-      if (!surface_) SDL_RenderPresent(renderer_);
-      return;
-    }
-    if (to_show_.empty()) return;
-    SDL_UpdateWindowSurfaceRects(window_, to_show_.data(), static_cast<int>(to_show_.size()));
-    to_show_.clear();
-  }
+  void present() override { SDL_RenderPresent(renderer_); }
 
   Image read_pixels(bool on_window) override {
     Image image;
@@ -203,9 +184,7 @@ class RendererBackend : public Backend {
   }
 
   bool keeps_in_picture() const override { return keeps_in_picture_; }
-  bool keeps_frame() const override { return surface_ || keeps_in_picture_; }
-
-  uint32_t format_ = SDL_PIXELFORMAT_ARGB8888;
+  bool keeps_frame() const override { return keeps_in_picture_; }
 
  private:
   void set_clip(const Box& clip) {
@@ -215,38 +194,10 @@ class RendererBackend : public Backend {
     applied_clip_ = clip;
   }
 
-  // Draws onto the window's surface as it is now: after a resize the window has another one, and the old one is freed
-  // as the new one is asked for, so what drew onto it goes first. True when it draws onto another surface.
-  bool attach_to_window(const std::function<void()>& forget_pictures) {
-    int width = 0, height = 0;
-    SDL_GetWindowSizeInPixels(window_, &width, &height);
-    if (renderer_ && (surface_->w != width || surface_->h != height)) detach_from_window(forget_pictures);
-    SDL_Surface* now = SDL_GetWindowSurface(window_);
-    if (!now) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
-    if (now == surface_ && renderer_) return false;
-    if (renderer_) detach_from_window(forget_pictures);
-    surface_ = now;
-    renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    if (!renderer_) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
-    format_ = surface_->format->format;
-    return true;
-  }
-
-  void detach_from_window(const std::function<void()>& forget_pictures) {
-    forget_pictures();
-    SDL_DestroyRenderer(renderer_);
-    renderer_ = nullptr;
-    surface_ = nullptr;
-  }
-
   SDL_Renderer* renderer_ = nullptr;
-  SDL_Surface* surface_ = nullptr;
-  // A backend that draws onto a window's own surface holds its renderer, and shows only the areas that it drew.
-  SDL_Window* window_ = nullptr;
-  std::vector<SDL_Rect> to_show_;
   std::optional<Box> applied_clip_;  // as the renderer has it
   // The frame as it is shown is kept, and the next one redraws only where the two differ. A window's frame is kept in
-  // a picture that is copied to the window; one drawn on a surface is kept in the surface.
+  // a picture that is copied to the window.
   SDL_Texture* kept_ = nullptr;
   bool keeps_in_picture_ = false;
   bool target_failed_ = false;  // drawing into the kept picture did not work, at this size
@@ -257,32 +208,11 @@ class RendererBackend : public Backend {
 }  // namespace
 
 std::unique_ptr<Backend> renderer_backend(SDL_Renderer* renderer) {
-  auto backend = std::make_unique<RendererBackend>(renderer, nullptr, nullptr);
+  auto backend = std::make_unique<RendererBackend>(renderer);
   SDL_RendererInfo info{};
   const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
   backend->trims_smooth_copies = !software;
   backend->cuts_change_smooth_copies = software;
-  return backend;
-}
-
-std::unique_ptr<Backend> window_surface_backend(SDL_Window* window) {
-  // The window's own surface, rather than a picture that a graphics driver copies onto it.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  auto backend = std::make_unique<RendererBackend>(nullptr, nullptr, window);
-  backend->cuts_change_smooth_copies = true;
-  return backend;
-}
-
-std::unique_ptr<Backend> memory_backend(int width, int height) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
-  SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-  if (!renderer) {
-    SDL_FreeSurface(surface);
-    throw std::runtime_error(std::string("cannot draw into memory: ") + SDL_GetError());
-  }
-  auto backend = std::make_unique<RendererBackend>(renderer, surface, nullptr);
-  backend->format_ = surface->format->format;
-  backend->cuts_change_smooth_copies = true;
   return backend;
 }
 

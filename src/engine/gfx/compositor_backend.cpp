@@ -1,0 +1,338 @@
+// Drawing on the processor with pixman, onto a window's own surface or into memory. Pictures are kept premultiplied,
+// each copy is one composite through the transform that places it, and a tinted or mirrored copy of a picture is
+// kept beside it, so that every copy takes one of pixman's quick paths.
+#include <SDL2/SDL.h>
+#include <pixman.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <numbers>
+#include <stdexcept>
+#include <string>
+
+#include "engine/gfx/canvas_backend.h"
+
+inline namespace engine {
+namespace {
+
+using redraw::Box;
+
+using ImagePointer = std::unique_ptr<pixman_image_t, decltype(&pixman_image_unref)>;
+
+ImagePointer owned(pixman_image_t* image) { return {image, pixman_image_unref}; }
+
+// A colour as pixman takes it: premultiplied, 16 bits a channel.
+pixman_color_t premultiplied(Color color) {
+  const auto channel = [&](uint8_t value) { return static_cast<uint16_t>((value * color.a + 127) / 255 * 257); };
+  return {channel(color.r), channel(color.g), channel(color.b), static_cast<uint16_t>(color.a * 257)};
+}
+
+uint32_t premultiplied(uint32_t argb) {
+  const uint32_t a = argb >> 24;
+  if (a == 255) return argb;
+  if (a == 0) return 0;
+  const auto channel = [&](int shift) { return ((argb >> shift & 0xff) * a + 127) / 255 << shift; };
+  return a << 24 | channel(16) | channel(8) | channel(0);
+}
+
+// A picture's pixels as pixman holds them, with the copies of it that tints and mirroring ask for.
+class CompositedPicture final : public BackendPicture {
+ public:
+  CompositedPicture(int width, int height, bool opaque, Box visible)
+      : width(width),
+        height(height),
+        visible(visible),
+        format_(opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8),
+        pixels_(static_cast<size_t>(width) * height) {}
+
+  // Pixels that the caller fills, premultiplied.
+  uint32_t* pixels() { return pixels_.data(); }
+
+  // The picture, mirrored and tinted (the tint's alpha aside) as asked; made on first use and kept.
+  pixman_image_t* image(bool mirrored, Color tint) const {
+    const uint32_t key = uint32_t{mirrored} << 24 | tint.r << 16 | tint.g << 8 | tint.b;
+    auto found = variants_.find(key);
+    if (found != variants_.end()) return found->second.image.get();
+    Variant variant;
+    if (key == 0xffffff) {
+      variant.image = wrap(const_cast<uint32_t*>(pixels_.data()));
+    } else {
+      variant.pixels.resize(pixels_.size());
+      for (int y = 0; y < height; ++y) {
+        const uint32_t* from = &pixels_[static_cast<size_t>(y) * width];
+        uint32_t* to = &variant.pixels[static_cast<size_t>(y) * width];
+        for (int x = 0; x < width; ++x) {
+          const uint32_t pixel = from[mirrored ? width - 1 - x : x];
+          const auto channel = [&](int shift, uint8_t by) {
+            return ((pixel >> shift & 0xff) * by + 127) / 255 << shift;
+          };
+          to[x] = (pixel & 0xff000000) | channel(16, tint.r) | channel(8, tint.g) | channel(0, tint.b);
+        }
+      }
+      variant.image = wrap(variant.pixels.data());
+    }
+    return variants_.emplace(key, std::move(variant)).first->second.image.get();
+  }
+
+  // Of an image of it, the pixels of `from` alone, without copying them.
+  ImagePointer part(pixman_image_t* image, const Box& from) const {
+    uint32_t* bits = pixman_image_get_data(image);
+    return owned(pixman_image_create_bits(format_, from.w, from.h, bits + static_cast<size_t>(from.y) * width + from.x,
+                                          width * 4));
+  }
+
+  const int width, height;
+  const Box visible;
+
+ private:
+  struct Variant {
+    std::vector<uint32_t> pixels;
+    ImagePointer image{nullptr, pixman_image_unref};
+  };
+
+  ImagePointer wrap(uint32_t* bits) const {
+    return owned(pixman_image_create_bits(format_, width, height, bits, width * 4));
+  }
+
+  pixman_format_code_t format_;
+  std::vector<uint32_t> pixels_;
+  mutable std::map<uint32_t, Variant> variants_;
+};
+
+const CompositedPicture& composited(const BackendPicture* picture) {
+  return *static_cast<const CompositedPicture*>(picture);
+}
+
+pixman_format_code_t pixman_format(uint32_t sdl_format) {
+  switch (sdl_format) {
+    case SDL_PIXELFORMAT_RGB888:
+    case SDL_PIXELFORMAT_ARGB8888: return PIXMAN_x8r8g8b8;
+    case SDL_PIXELFORMAT_BGR888:
+    case SDL_PIXELFORMAT_ABGR8888: return PIXMAN_x8b8g8r8;
+    default: throw std::runtime_error("the window's surface has pixels of a kind that is not drawn on");
+  }
+}
+
+// Where a transformed box lands, in whole pixels, with one more around it for the filter.
+Box bounds_of(const pixman_f_transform& to_screen, const Box& box) {
+  double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+  for (const auto& [x, y] :
+       {std::pair{box.x, box.y}, {box.right(), box.y}, {box.x, box.bottom()}, {box.right(), box.bottom()}}) {
+    pixman_f_vector point{{static_cast<double>(x), static_cast<double>(y), 1}};
+    pixman_f_transform_point(&to_screen, &point);
+    left = std::min(left, point.v[0]), right = std::max(right, point.v[0]);
+    top = std::min(top, point.v[1]), bottom = std::max(bottom, point.v[1]);
+  }
+  const int x = static_cast<int>(std::floor(left)) - 1, y = static_cast<int>(std::floor(top)) - 1;
+  return {x, y, static_cast<int>(std::ceil(right)) + 1 - x, static_cast<int>(std::ceil(bottom)) + 1 - y};
+}
+
+class Compositor : public Backend {
+ public:
+  // Onto the window's surface; with none, into memory of this size.
+  Compositor(SDL_Window* window, int width, int height) : window_(window) {
+    if (window_) {
+      attach_to_window();
+    } else {
+      memory_.resize(static_cast<size_t>(width) * height);
+      frame_ = owned(pixman_image_create_bits(PIXMAN_x8r8g8b8, width, height, memory_.data(), width * 4));
+      if (!frame_) throw std::runtime_error("cannot draw into memory");
+      output_ = {0, 0, width, height};
+    }
+    target_ = frame_.get();
+  }
+
+  Output begin_frame() override {
+    const bool lost = window_ && attach_to_window();
+    target_ = frame_.get();
+    return {output_, lost};
+  }
+
+  Box size() const override { return output_; }
+
+  std::unique_ptr<BackendPicture> upload(const Packed& packed) override {
+    const Image& image = packed.image;
+    auto picture = std::make_unique<CompositedPicture>(image.width, image.height, packed.opaque, packed.visible);
+    uint32_t* to = picture->pixels();
+    const Color* from = image.pixels.data();
+    for (size_t index = 0; index < image.pixels.size(); ++index) {
+      uint32_t word;
+      std::memcpy(&word, &from[index], sizeof word);
+      to[index] = premultiplied(word);
+    }
+    return picture;
+  }
+
+  bool aim_at_frame(bool) override {
+    target_ = frame_.get();
+    return true;
+  }
+
+  void clear(const Box& area, Color background) override { fill(area, PIXMAN_OP_SRC, background); }
+
+  void perform(const Command& command, int dx, int dy) override {
+    const Box clip = command.clip.moved(dx, dy);
+    const Box to = command.to.moved(dx, dy);
+    if (!command.picture) {
+      return fill(to.intersection(clip), command.blend == Blend::kReplace ? PIXMAN_OP_SRC : PIXMAN_OP_OVER,
+                  command.tint);
+    }
+    const CompositedPicture& picture = composited(command.picture);
+    const Color tint = command.tint;
+    const pixman_op_t op = command.blend == Blend::kReplace ? PIXMAN_OP_SRC
+                           : command.blend == Blend::kAdd   ? PIXMAN_OP_ADD
+                                                            : PIXMAN_OP_OVER;
+    // A tint's alpha is a solid mask; its colour is a tinted copy of the picture.
+    ImagePointer mask{nullptr, pixman_image_unref};
+    if (tint.a != 255) {
+      const pixman_color_t alpha{0, 0, 0, static_cast<uint16_t>(tint.a * 257)};
+      mask = owned(pixman_image_create_solid_fill(&alpha));
+    }
+    pixman_image_t* const whole = picture.image(command.mirrored, {tint.r, tint.g, tint.b});
+    const Box& from = command.from;
+    // In a mirrored copy, `from` lies as far from the right as it did from the left.
+    const Box source{command.mirrored ? picture.width - from.right() : from.x, from.y, from.w, from.h};
+
+    // Copied as it is: no transform at all, the quickest path.
+    if (!command.smooth && command.degrees == 0 && from.w == to.w && from.h == to.h) {
+      const Box area = to.intersection(clip).intersection(bounds());
+      if (area.empty()) return;
+      pixman_image_set_filter(whole, PIXMAN_FILTER_NEAREST, nullptr, 0);
+      pixman_image_set_repeat(whole, PIXMAN_REPEAT_NONE);
+      pixman_image_set_transform(whole, nullptr);
+      pixman_image_composite32(op, whole, mask.get(), target_, source.x + area.x - to.x, source.y + area.y - to.y, 0, 0,
+                               area.x, area.y, area.w, area.h);
+      return;
+    }
+
+    // From the screen's pixels to the picture's: about the centre of `to`, turned back, scaled to `from`.
+    const double turn = command.degrees * std::numbers::pi / 180, cos = std::cos(turn), sin = std::sin(turn);
+    const double scale_x = static_cast<double>(from.w) / to.w, scale_y = static_cast<double>(from.h) / to.h;
+    const double centre_x = to.x + to.w / 2.0, centre_y = to.y + to.h / 2.0;
+    pixman_f_transform to_picture{};
+    to_picture.m[0][0] = scale_x * cos;
+    to_picture.m[0][1] = scale_x * sin;
+    to_picture.m[0][2] = scale_x * (-cos * centre_x - sin * centre_y + to.w / 2.0);
+    to_picture.m[1][0] = -scale_y * sin;
+    to_picture.m[1][1] = scale_y * cos;
+    to_picture.m[1][2] = scale_y * (sin * centre_x - cos * centre_y + to.h / 2.0);
+    to_picture.m[2][2] = 1;
+    pixman_transform transform;
+    if (!pixman_transform_from_pixman_f_transform(&transform, &to_picture)) return;
+
+    // Turned, the picture's edge is soft against what lies beneath; straight, it ends where `to` does.
+    Box area = to;
+    if (command.degrees != 0) {
+      pixman_f_transform to_screen;
+      if (!pixman_f_transform_invert(&to_screen, &to_picture)) return;
+      const Box& visible = picture.visible;
+      const Box shown{(command.mirrored ? picture.width - visible.right() : visible.x) - source.x, visible.y - source.y,
+                      visible.w, visible.h};
+      area = bounds_of(to_screen, shown.intersection({0, 0, from.w, from.h}));
+    }
+    area = area.intersection(clip).intersection(bounds());
+    if (area.empty()) return;
+    const ImagePointer part = source == Box{0, 0, picture.width, picture.height} ? owned(pixman_image_ref(whole))
+                                                                                 : picture.part(whole, source);
+    pixman_image_set_transform(part.get(), &transform);
+    pixman_image_set_filter(part.get(), command.smooth ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST, nullptr, 0);
+    pixman_image_set_repeat(part.get(), command.degrees != 0 ? PIXMAN_REPEAT_NONE : PIXMAN_REPEAT_PAD);
+    pixman_image_composite32(op, part.get(), mask.get(), target_, area.x, area.y, 0, 0, area.x, area.y, area.w, area.h);
+    pixman_image_set_transform(part.get(), nullptr);
+  }
+
+  bool flatten(Layer& layer, const Box& area) override {
+    if (!layer.picture)
+      layer.picture = std::make_unique<CompositedPicture>(area.w, area.h, true, Box{0, 0, area.w, area.h});
+    const CompositedPicture& picture = composited(layer.picture.get());
+    target_ = picture.image(false, {});
+    for (const Command& command : layer.commands) perform(command, -area.x, -area.y);
+    target_ = frame_.get();
+    layer.flattened = true;
+    return true;
+  }
+
+  void show(const std::vector<Box>& areas) override {
+    for (const Box& area : areas) to_show_.push_back({area.x, area.y, area.w, area.h});
+  }
+
+  void present() override {
+    if (!window_ || to_show_.empty()) return;
+    SDL_UpdateWindowSurfaceRects(window_, to_show_.data(), static_cast<int>(to_show_.size()));
+    to_show_.clear();
+  }
+
+  Image read_pixels(bool) override {
+    Image image{output_.w, output_.h, std::vector<Color>(static_cast<size_t>(output_.w) * output_.h)};
+    const uint32_t* bits = pixman_image_get_data(frame_.get());
+    const int stride = pixman_image_get_stride(frame_.get()) / 4;
+    const bool red_first = pixman_image_get_format(frame_.get()) == PIXMAN_x8b8g8r8;
+    for (int y = 0; y < output_.h; ++y) {
+      for (int x = 0; x < output_.w; ++x) {
+        const uint32_t word = bits[static_cast<size_t>(y) * stride + x];
+        const auto channel = [&](int shift) { return static_cast<uint8_t>(word >> shift); };
+        image.pixels[static_cast<size_t>(y) * output_.w + x] = red_first
+                                                                   ? Color{channel(0), channel(8), channel(16), 255}
+                                                                   : Color{channel(16), channel(8), channel(0), 255};
+      }
+    }
+    return image;
+  }
+
+  void forget_kept() override {}
+  bool keeps_in_picture() const override { return false; }
+  bool keeps_frame() const override { return true; }
+
+ private:
+  Box bounds() const { return {0, 0, pixman_image_get_width(target_), pixman_image_get_height(target_)}; }
+
+  void fill(const Box& area, pixman_op_t op, Color color) {
+    const Box within = area.intersection(bounds());
+    if (within.empty()) return;
+    if (op == PIXMAN_OP_SRC) color.a = 255;
+    const pixman_color_t pixel = premultiplied(color);
+    const pixman_box32_t box{within.x, within.y, within.right(), within.bottom()};
+    pixman_image_fill_boxes(op, target_, &pixel, 1, &box);
+  }
+
+  // The window's surface as it is now: after a resize the window has another one. True when that is another.
+  bool attach_to_window() {
+    SDL_Surface* now = SDL_GetWindowSurface(window_);
+    if (!now) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+    if (now == surface_ && now->w == output_.w && now->h == output_.h && now->pixels == surface_pixels_) return false;
+    if (SDL_MUSTLOCK(now)) throw std::runtime_error("the window's surface must be locked to be drawn on");
+    frame_ = owned(pixman_image_create_bits(pixman_format(now->format->format), now->w, now->h,
+                                            static_cast<uint32_t*>(now->pixels), now->pitch));
+    if (!frame_) throw std::runtime_error("cannot draw in the window");
+    surface_ = now;
+    surface_pixels_ = now->pixels;
+    output_ = {0, 0, now->w, now->h};
+    to_show_.clear();
+    return true;
+  }
+
+  SDL_Window* window_ = nullptr;
+  SDL_Surface* surface_ = nullptr;
+  void* surface_pixels_ = nullptr;
+  std::vector<uint32_t> memory_;
+  ImagePointer frame_{nullptr, pixman_image_unref};  // the kept frame, on the window's surface or in memory
+  pixman_image_t* target_ = nullptr;                 // the frame, or a layer's picture being drawn
+  Box output_;
+  std::vector<SDL_Rect> to_show_;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> window_surface_backend(SDL_Window* window) {
+  // The window's own surface, rather than a picture that a graphics driver copies onto it.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return std::make_unique<Compositor>(window, 0, 0);
+}
+
+std::unique_ptr<Backend> memory_backend(int width, int height) {
+  return std::make_unique<Compositor>(nullptr, width, height);
+}
+
+}  // namespace engine
