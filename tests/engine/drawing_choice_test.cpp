@@ -88,6 +88,12 @@ TEST(DrawingChoice, AGraphicsCardDrawsWhereThereIsOneAndTheProcessorElsewhere) {
       {nullptr, {}, "llvmpipe (LLVM 15.0.7, 256 bits)", Drawing::kSurface, false},
       {nullptr, {{"card0", "simpledrm"}}, "llvmpipe (LLVM 15.0.7, 256 bits)", Drawing::kSurface, false},
       {nullptr, {{"card0", "bochs-drm"}}, nullptr, Drawing::kSurface, false},
+      // A virtual machine's GPU without the host's card behind it.
+      {nullptr,
+       {{"card0", "virtio_gpu", "0001"}, {"renderD128", "virtio_gpu", "0001"}},
+       "llvmpipe (LLVM 15.0.7, 256 bits)",
+       Drawing::kSurface,
+       false},
       {nullptr,
        {{"card0", "vkms"}, {"renderD128", "vgem"}},
        "llvmpipe (LLVM 15.0.7, 256 bits)",
@@ -106,7 +112,7 @@ TEST(DrawingChoice, AGraphicsCardDrawsWhereThereIsOneAndTheProcessorElsewhere) {
        true},
       {nullptr, {{"card0", "nvidia"}}, "NVIDIA GeForce RTX 3060/PCIe/SSE2", Drawing::kRenderer, true},
       {nullptr,
-       {{"card0", "virtio_gpu"}, {"renderD128", "virtio_gpu"}},
+       {{"card0", "virtio_gpu", "1001"}, {"renderD128", "virtio_gpu", "1001"}},
        "virgl (AMD Radeon RX 6600)",
        Drawing::kRenderer,
        true},
@@ -118,7 +124,7 @@ TEST(DrawingChoice, AGraphicsCardDrawsWhereThereIsOneAndTheProcessorElsewhere) {
       {nullptr, {amd_card, amd_renderer}, "Google SwiftShader", Drawing::kSurface, true},
       {nullptr, {amd_card, amd_renderer}, "zink (llvmpipe (LLVM 15.0.7, 256 bits))", Drawing::kSurface, true},
       {nullptr,
-       {{"card0", "virtio_gpu"}, {"renderD128", "virtio_gpu"}},
+       {{"card0", "virtio_gpu", "1001"}, {"renderD128", "virtio_gpu", "1001"}},
        "llvmpipe (LLVM 15.0.7, 256 bits)",
        Drawing::kSurface,
        true},
@@ -154,6 +160,7 @@ TEST(DrawingChoice, ReadsTheKernelsListingOfDevices) {
   add("card1", "amdgpu");
   add("card1-DP-1", nullptr);
   add("renderD128", "amdgpu");
+  std::ofstream(listing.path() / "renderD128" / "device" / "features") << "0100\n";
   add("card0", nullptr);
   std::ofstream(listing.path() / "version") << "drm 1.1.0 20060810\n";
 
@@ -164,6 +171,7 @@ TEST(DrawingChoice, ReadsTheKernelsListingOfDevices) {
   EXPECT_EQ(devices[1].name, "card1");
   EXPECT_EQ(devices[1].driver, "amdgpu");
   EXPECT_EQ(devices[2].name, "renderD128");
+  EXPECT_EQ(devices[2].features, "0100");
   EXPECT_TRUE(may_have_graphics_card(devices));
   EXPECT_TRUE(graphics_devices(listing.path() / "missing").empty());
 }

@@ -13,6 +13,7 @@
 
 #include "engine/app/drawing_choice.h"
 #include "engine/art/sprite.h"
+#include "engine/base/log.h"
 #include "engine/gfx/painter.h"
 #include "engine/platform/mixer.h"
 #include "engine/scene/frame.h"
@@ -51,14 +52,19 @@ class DesktopWindow {
   float expected_zoom() const { return fitted_zoom(width_, height_); }
 
   void open(const std::string& title) {
+    std::string gl_renderer;
     const DrawingMachine machine{.render_driver = SDL_getenv("SDL_RENDER_DRIVER"),
                                  .devices = graphics_devices(),
-                                 .gl_renderer = [&] { return open_for_gl(title); }};
+                                 .gl_renderer = [&] { return gl_renderer = open_for_gl(title); }};
     way_of_drawing = choose_drawing(machine);
+    if (way_of_drawing == Drawing::kSurface) {
+      // GL, asked in vain, goes with the window that was made for it.
+      renderer_.reset();
+      window_.reset();
+    }
     if (!window_) window_ = make_window(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_, height_, 0);
     if (!window_) fail("cannot open a window");
     if (way_of_drawing == Drawing::kSurface) {
-      renderer_.reset();
       try {
         canvas_ = std::make_unique<Canvas>(window_.get());
         on_surface_ = true;
@@ -74,6 +80,8 @@ class DesktopWindow {
       canvas_ = std::make_unique<Canvas>(renderer_.get());
     }
     finish_window(window_.get());
+    log_info("The window draws {}{}", on_surface_ ? "on its own surface" : "through SDL's renderer",
+             gl_renderer.empty() ? "" : ", GL being " + gl_renderer);
   }
 
   void keep(MadePictures& made) { canvas_->keep(made); }
@@ -172,6 +180,7 @@ class DesktopWindow {
     if (paint_scene(*canvas_)) canvas_->present();
     old_canvas.reset();
     replaced_window_ = SDL_GetWindowID(old);
+    log_info("The window was too large to draw on one core, and went over to SDL's renderer");
     renderer_ = std::move(renderer);
     window_ = std::move(next);
     way_of_drawing = Drawing::kRenderer;

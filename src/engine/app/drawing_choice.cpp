@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <fstream>
 #include <system_error>
 #include <utility>
 
@@ -28,7 +29,9 @@ std::vector<GraphicsDevice> graphics_devices(const fs::path& listing) {
     if (!name.starts_with("card") && !name.starts_with("renderD")) continue;
     if (name.find('-') != std::string::npos) continue;
     const fs::path driver = fs::read_symlink(entry.path() / "device" / "driver", error);
-    devices.push_back({name, error ? "" : driver.filename().string()});
+    std::string features;
+    std::ifstream(entry.path() / "device" / "features") >> features;
+    devices.push_back({name, error ? "" : driver.filename().string(), features});
   }
   std::ranges::sort(devices, {}, &GraphicsDevice::name);
   return devices;
@@ -40,6 +43,7 @@ bool may_have_graphics_card(const std::vector<GraphicsDevice>& devices) {
   return std::ranges::any_of(devices, [](const GraphicsDevice& device) {
     // NVIDIA's own driver may list no render device.
     const bool renders = device.name.starts_with("renderD") || device.driver.starts_with("nvidia");
+    if (device.driver == "virtio_gpu" && !device.features.starts_with('1')) return false;
     return renders && std::ranges::find(kStandIns, device.driver) == kStandIns.end();
   });
 }

@@ -18,6 +18,9 @@ enum class Drawing { kSurface, kRenderer };
 struct GraphicsDevice {
   std::string name;    // its entry: "card0", "renderD128"
   std::string driver;  // its driver's: "amdgpu", "i915", "simpledrm"
+  // Where its bus lists them, the device's feature bits, the first one first: a virtual machine's "virtio_gpu" draws
+  // on the host's card only with the first one (3D) set.
+  std::string features;
 };
 
 // The kernel's graphics devices, from its listing of them; none where there is no listing.
