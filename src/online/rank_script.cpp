@@ -46,7 +46,7 @@ void show_tabs() {
 }
 
 void show_row(int i, const RankRow& row) {
-  const NodeRef item = instantiate("RANKITEM", RANKCONTENT_GL);
+  const NodeRef item = RANKITEM_RESOURCE.instantiate(RANKCONTENT_GL);
   item->set_name(fmt::format("RANKITEM{}", i));
   item->set_position({kRowX, kFirstRowY - kRowPitch * float(i)});
   item->child("RankNo")->set_text(std::to_string(i + 1));
@@ -62,10 +62,21 @@ void show_row(int i, const RankRow& row) {
   button.PNO = row.id;
 }
 
+// The list of the category and list on view.
+std::string RANK_LIST_QUERY() {
+  return fmt::format("{}{}&clfl={}&pn={}", RANKGETURL(), RANKBTN_ELEM, OS_SELECT, query_value(PLAYER_C::PL_ID));
+}
+
+// The player's own rank in that category, in the player's own list.
+std::string PRANK_QUERY() {
+  return fmt::format("{}{}&elem={}&clfl={}", PRANKURL(), query_value(PLAYER_C::PL_ID), RANKBTN_ELEM, OS_C_V);
+}
+
 void show_hint(bool shown) { RANKWND->child("RANKITEMGROUP/EmptyHint")->show(shown); }
 
 void open_ranking() {
   RANKCONTENT_GL = RANKWND->child("RANKITEMGROUP/ScrollView/Viewport/Content");
+  RANKITEM_RESOURCE = Template::named("RANKITEM");
   show_tabs();
   RankScript::RANKINSERT();
   RankScript::central().RANKGET();
@@ -177,8 +188,7 @@ void RankScript::BottomMove() { rank_list().set_offset(std::numeric_limits<float
 Routine RankScript::RANKGETIE() {
   const OnlineGuard guard;
   co_await seconds(0.4f);
-  const HttpReply reply = co_await http_get(
-      fmt::format("{}{}&clfl={}&pn={}", RANKGETURL(), RANKBTN_ELEM, OS_SELECT, query_value(PLAYER_C::PL_ID)));
+  const HttpReply reply = co_await http_get(RANK_LIST_QUERY());
   const auto rows = read_rank_list(reply.body);
   if (!rows) co_return ContinueObject::InstantText("Connection failed.");
   RANKCONTENT_GL->destroy_children();
@@ -190,8 +200,7 @@ Routine RankScript::PRANKGETIE() {
   const NodeRef line = RANKWND->child("RANKITEMGROUP/RankText");
   line->set_text("");
   co_await seconds(0.7f);
-  const HttpReply reply = co_await http_get(
-      fmt::format("{}{}&elem={}&clfl={}", PRANKURL(), query_value(PLAYER_C::PL_ID), RANKBTN_ELEM, OS_C_V));
+  const HttpReply reply = co_await http_get(PRANK_QUERY());
   const bool shown = !PLAYER_C::PL_ID.empty() && RANKBTN_ELEM != 3 && OS_SELECT == OS_C_V;
   if (line) line->set_text(own_rank_text(reply.body, shown));
 }

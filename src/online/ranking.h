@@ -14,10 +14,11 @@ inline int OS_SELECT = 0;           // the ranking list on view
 inline int RANKBTN_ELEM = 0;        // its category: 0 gold, 1 level, 2 generation, 3 updates
 inline NodeRef RANKWND;             // the ranking window
 inline NodeRef RANKCONTENT_GL;      // its rows' parent
+inline Template RANKITEM_RESOURCE;  // a row
 inline std::string AN_ID;           // the transfer code typed for a download
 inline std::string AN_PS;           // sent with it; nothing sets it
 inline const bool kOnlineStateKept =
-    keep_initial_values(GANDID, OS_SELECT, RANKBTN_ELEM, RANKWND, RANKCONTENT_GL, AN_ID, AN_PS);
+    keep_initial_values(GANDID, OS_SELECT, RANKBTN_ELEM, RANKWND, RANKCONTENT_GL, RANKITEM_RESOURCE, AN_ID, AN_PS);
 }  // namespace GSD
 
 class RankScript : public Component {

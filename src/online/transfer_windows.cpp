@@ -123,6 +123,9 @@ void wear_selected_row() {
   INVITEM_SAVE::INVSAVE(INVITEM_SAVE::kBags);
 }
 
+// The download of the record stored under the typed code.
+std::string TOVER_QUERY() { return GSD::GENSEARCHURL() + query_value(GSD::AN_ID) + "&pidp=" + query_value(GSD::AN_PS); }
+
 // Stores every family that a record replaces, as one write.
 void store_restored_game() {
   using namespace PLAYER_C;
@@ -193,7 +196,7 @@ Routine RankScript::GenKickBackIE() {
   HttpReply reply;
   {
     const ServerWait waiting;
-    reply = co_await http_get(GENSEARCHURL() + query_value(AN_ID) + "&pidp=" + query_value(AN_PS));
+    reply = co_await http_get(TOVER_QUERY());
   }
   const std::string& text = reply.body;
   if (contains(text, "NG") && text.size() <= kLongestRefusal) {

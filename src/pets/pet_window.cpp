@@ -35,7 +35,7 @@ constexpr int kLevelsAtOnce = 10;
 constexpr float kUnlockedAlpha = 0.3f;
 
 using GSD::PET_PAGE_NO_GL, GSD::PETLOCKFLGBUFF, GSD::PET_DELETE_NO;
-using GSD::PETWND, GSD::PETDELWND, GSD::PETDELWND2;
+using GSD::PETWND, GSD::PETDELWND, GSD::PETDELWND2, GSD::PETCONTENT_GL, GSD::PETITEM_RESOURCE;
 
 NodeRef pet_list() { return PETWND->child("PETPANEL"); }
 
@@ -63,7 +63,7 @@ void show_pet(NodeRef row, const PET_INV_C& pet) {
 
 // Redraws the row of a pet that has changed, and saves the pets.
 void PETOBJ_UPDATE(int invno) {
-  show_pet(rows_of(pet_list())->child(fmt::format("PETITEM{}", invno)), PET_INV_GL.at(invno));
+  show_pet(PETCONTENT_GL->child(fmt::format("PETITEM{}", invno)), PET_INV_GL.at(invno));
   PET_INVSAVE();
 }
 
@@ -212,7 +212,7 @@ void PETWNDSETIE() {
 
 // Only now does what was done in the window reach the hero's stats.
 void leave_pet_window() {
-  rows_of(pet_list())->destroy_children();
+  PETCONTENT_GL->destroy_children();
   PET_PAGE_NO_GL = 1;
   if (GSD::MAPFLG != 0) return GSD::GET_EQOP_STATUS(0);
   PETPOSITION_RESET();
@@ -272,9 +272,10 @@ void ContinueObject::PETOBJ_INSTANTIATE() {
   }
 
   const int first = (PET_PAGE_NO_GL - 1) * kPetsPerPage;
-  rows_of(pet_list())->destroy_children();
+  PETCONTENT_GL->destroy_children();
   for (int index = first; index < std::min(first + kPetsPerPage, owned); ++index) {
-    const NodeRef row = add_row(pet_list(), "PETITEM", index);
+    const NodeRef row = PETITEM_RESOURCE.instantiate(PETCONTENT_GL);
+    row->set_name(fmt::format("PETITEM{}", index));
     row->get<PetScript>().SCROLLNO = index;
     show_pet(row, PET_INV_GL[index]);
   }
@@ -284,6 +285,8 @@ void ContinueObject::PETOBJ_INSTANTIATE() {
 }
 
 void bind_pet_window() {
+  PETCONTENT_GL = find_node("PETWND/PETPANEL/ScrollView/Viewport/Content");
+  PETITEM_RESOURCE = Template::named("PETITEM");
   PETDELWND = find_node("PETDELETEWND");
   PETDELWND2 = find_node("PETDELETEWND2");
   PETDELWND->set_active(false);
