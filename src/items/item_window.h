@@ -7,10 +7,13 @@
 
 namespace GSD {
 
-inline NodeRef ITEMWND;  // the item window
-inline int CNO_GL = 0;   // INV_KIND of the open tab
+inline NodeRef ITEMWND;                                 // the item window
+inline int CNO_GL = 0;                                  // INV_KIND of the open tab
+inline NodeRef CITEMBTN_GL, EQITEMBTN_GL, OITEMBTN_GL;  // the tabs of the supply, the equipment and the others
+inline NodeRef ALLEQBTN_TR;                             // opens the worn set, beside the equipment tab
 
-inline const bool kItemWindowKept = keep_initial_values(ITEMWND, CNO_GL);
+inline const bool kItemWindowKept =
+    keep_initial_values(ITEMWND, CNO_GL, CITEMBTN_GL, EQITEMBTN_GL, OITEMBTN_GL, ALLEQBTN_TR);
 
 }  // namespace GSD
 
