@@ -191,6 +191,8 @@ void bind_forge_panel() {
       {&K_MAT_NEED_V2, "KYOUKA_NEED_VALUE2"}, {&RENSEI_M_IMG, "RENSEIMAT_IMG2"}, {&RENSEI_OP0_TEXT, "RENSEI_OP0"},
       {&RENSEI_OP1_TEXT, "RENSEI_OP1"},       {&RENSEI_OP2_TEXT, "RENSEI_OP2"},  {&RENSEI_OP3_TEXT, "RENSEI_OP3"}};
   for (const auto& [field, name] : nodes) *field = part(name);
+  RENSEISPACEOBJ = part("RENSEISPACE");
+  RDetailOpenBTNTransform = header()->child("RDetailOpenBTN");
   for (size_t slot = 0; slot < RENSEI_SELECT_BTMIMG_ARRAY.size(); ++slot) {
     RENSEI_SELECT_BTMIMG_ARRAY[slot] = part(fmt::format("RENSEI_SELECT_BTMIMG{}", slot + 1));
   }
@@ -203,12 +205,12 @@ void open_forge_panel() {
   // The panels take the room of the description.
   ITEMWND->child("PANELGROUP/INVGROUPS/SETSUMEI")->show(!forging);
   part("KYOUKASPACE")->show(is_enhancing());
-  part("RENSEISPACE")->show(is_refining());
+  RENSEISPACEOBJ->show(is_refining());
   place_sale_line(forging);
   if (!forging) return;
 
   ITEMWND->child("Title")->set_text(is_enhancing() ? "Enhance" : open_tab().title);
-  header()->child("RDetailOpenBTN")->show(is_refining());
+  RDetailOpenBTNTransform->show(is_refining());
   STONE_SHOW_OFF();
   STONE_SHOW_SCALE(is_enhancing() ? 0 : RENSEI_FLG_GL);
   show_forge_stock();
@@ -289,6 +291,8 @@ void SET_KYOUKA_RENSEI_SCRIPT::SetFunc(int elem, int kisovalue) {
 void ContinueObject::RANKUP_SET() {
   part("MakiCount")->set_text(std::to_string(UpScroll));
   part("GuardCount")->set_text(std::to_string(GuardScroll));
+  // The blank before "broke" is a full-width one.
+  const int bonus = rank_up_bonus(UpScroll);
   part("rankuplabel_text")
-      ->set_text(fmt::format("+ {} ％{}", rank_up_bonus(UpScroll), GuardScroll > 0 ? "\u3000broke protection" : ""));
+      ->set_text(GuardScroll > 0 ? fmt::format("+ {} ％　broke protection", bonus) : fmt::format("+ {} ％", bonus));
 }
