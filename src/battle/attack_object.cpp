@@ -1,6 +1,7 @@
 #include "battle/attack_object.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <span>
@@ -51,19 +52,19 @@ std::optional<skill::HealRow> ATKCOL_TAG::support_named(std::string_view name) {
 }
 
 std::string EATK_TAG::name() const {
-  std::string text(kMonsterPrefix);
+  std::vector<int> fields;
   // A minus sign would split its field in two.
-  for (const auto field : kFieldsInName) fmt::format_to(std::back_inserter(text), "-{}", std::max(this->*field, 0));
-  return text;
+  for (const auto field : kFieldsInName) fields.push_back(std::max(this->*field, 0));
+  return fmt::format("EATK-{}", fmt::join(fields, "-"));
 }
 
 std::optional<EATK_TAG> EATK_TAG::parse(std::string_view name) {
   if (!name.starts_with(kMonsterPrefix)) return std::nullopt;
-  const std::vector<std::string> parts = split(name, '-');
-  if (parts.size() != kFieldsInName.size() + 1) return std::nullopt;
+  const std::vector<std::string> sarray = split(name, '-');
+  if (sarray.size() != kFieldsInName.size() + 1) return std::nullopt;
   EATK_TAG attack;
   for (size_t i = 0; i < kFieldsInName.size(); ++i) {
-    const std::optional<int> value = parse_int(parts[i + 1]);
+    const std::optional<int> value = parse_int(sarray[i + 1]);
     if (!value) return std::nullopt;
     attack.*kFieldsInName[i] = *value;
   }

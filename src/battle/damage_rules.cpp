@@ -125,5 +125,5 @@ DamageTaken monster_blow_damage(const MonsterBlow& blow, int defense, float prot
   const bool critical = roll::monster_critical(blow.critical, random);
   if (protection > 0) damage = floor_int((1 - protection / 100) * static_cast<float>(damage));
   add_to(damage, blow.fixed_damage);
-  return {int64_t{damage} * (critical ? 2 : 1), critical};
+  return {damage, critical ? 2 : 1, critical};
 }

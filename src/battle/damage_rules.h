@@ -100,9 +100,13 @@ struct MonsterBlow {
   int fixed_damage = 0;
 };
 
+// A monster's blow on the hero, which costs atkwork x critwork.
 struct DamageTaken {
-  int64_t amount = 0;  // the HP lost and the number shown
-  bool critical = false;
+  int64_t atkwork = 0;  // before the critical
+  int critwork = 1;     // 2 for a critical
+  bool critflg = false;
+
+  int64_t amount() const { return atkwork * critwork; }
 };
 
 // The percentage that a running Resistance takes off a monster's blow, else 0.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "battle/drop_table.h"
 #include "core/currency.h"
@@ -26,19 +27,39 @@ ItemDrop feathers(const Kill& kill) { return {item::kRebornFeather, kill.holy_wi
 bool drops_materials(const Kill& kill, Random& random) {
   constexpr int kMisses = 40;  // of the 101 draws that there are without the stat
   if (kill.demons_watch) return true;
-  return random.below64(0, int64_t{kill.material_drop} + 101) >= kMisses || kill.boss || on_material_island(kill);
+  const int64_t matrand = random.below64(0, int64_t{kill.material_drop} + 101);  // the material roll
+  return matrand >= kMisses || kill.boss || on_material_island(kill);
 }
 
 int material_count(const Kill& kill, Random& random) {
   constexpr int kMatterHunterLimit = 5;
-  int count = random.between(1, material_base_count(kill));
-  if (kill.boss) count *= 5;
-  if (kill.area == area::kSlateMaze) count /= 2;
-  count += std::clamp(kill.matter_hunter, 0, kMatterHunterLimit);
-  if (kill.extra_material) count += 4;
-  if (kill.triple_material) count *= 3;
-  if (on_material_island(kill)) count *= 10;
-  return count;
+  const int Randomi = random.between(1, material_base_count(kill));  // the base roll
+  const int matmag = kill.boss ? 5 : 1;                              // the kind factor
+  int magcount = Randomi * matmag;                                   // the count
+  if (kill.area == area::kSlateMaze) magcount /= 2;
+  magcount += std::clamp(kill.matter_hunter, 0, kMatterHunterLimit);
+  if (kill.extra_material) magcount += 4;
+  if (kill.triple_material) magcount *= 3;
+  if (on_material_island(kill)) magcount *= 10;
+  return magcount;
+}
+
+constexpr int kMostMaterialIcons = 35;
+
+// The more there are, the further they spread.
+std::pair<float, float> burst_spread(const Kill& kill, int icons) {
+  if (icons == kMostMaterialIcons) return {0, 2.2f};
+  if (icons >= 15) return {0.25f, 1.55f};
+  return kill.triple_material || kill.extra_material ? std::pair{0.5f, 1.35f} : std::pair{0.75f, 1.3f};
+}
+
+void toss_material_icons(const Kill& kill, Random& random, Loot& loot) {
+  const int icons = std::min(loot.materials, kMostMaterialIcons);
+  const auto [nearest, furthest] = burst_spread(kill, icons);
+  for (int i = 0; i < icons; ++i) {
+    const float fbuff = random.real(nearest, furthest);  // the icon's offset
+    loot.material_icons.push_back({fbuff, random.real(1.1f, 1.4f)});
+  }
 }
 
 int gem_odds(const Kill& kill) { return GSD::ORVANE_DROP - 1 - std::min(kill.stage / 2, 15); }
@@ -101,6 +122,7 @@ Loot roll_loot(const Kill& kill, Random& random) {
 void MATERIAL_DROP(int kind, const Kill& kill, Random& random, Loot& loot) {
   loot.material_kind = kind;
   loot.materials = material_count(kill, random);
+  if (kill.shown) toss_material_icons(kill, random, loot);
   if (one_in(gem_odds(kill), random) || on_material_island(kill)) {
     ++loot.gems;
     ++loot.gem_icons;

@@ -17,6 +17,15 @@ struct ItemDrop {
   bool operator==(const ItemDrop&) const = default;
 };
 
+// One icon of a burst of materials: how far to the right of the monster it starts, in world units (it starts half as
+// far below the hero's feet), and its scale.
+struct IconToss {
+  float offset = 0;
+  float scale = 1;
+
+  bool operator==(const IconToss&) const = default;
+};
+
 struct Loot {
   int material_kind = 0;  // MAT_KIND
   int materials = 0;
@@ -28,6 +37,7 @@ struct Loot {
   bool own_gem = false;
   int gem_icons = 0;
   int orb_icons = 0;
+  std::vector<IconToss> material_icons;  // of a kill that is shown, one a piece up to 35
 
   bool operator==(const Loot&) const = default;
 };

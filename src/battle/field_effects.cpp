@@ -1,7 +1,6 @@
 #include "battle/field_effects.h"
 
 #include "battle/field_scene.h"
-#include "engine/base/initial_values.h"
 #include "engine/base/random.h"
 #include "engine/scene.h"
 #include "engine/scene/camera.h"
@@ -112,10 +111,7 @@ Vec2 screen_point(NodeRef field_node, Vec2 world_offset) {
 NodeRef place_effect(Template effect, Vec2 point, float scale) { return place_on(GSD::EGroupGL, effect, point, scale); }
 
 Vec2 scatter(float reach) {
-  // What is only for show has its own draws, so that light mode leaves a fight exactly as it is.
-  static Random for_show;
-  [[maybe_unused]] static const bool kDrawsKept = keep_initial_values(for_show);
-  const float offset = for_show.real(-reach, reach);
+  const float offset = rng().real(-reach, reach);
   return {offset, offset};
 }
 
@@ -131,7 +127,7 @@ void announce_counter(NodeRef striker, float height, float scale) {
 void ContinueObject::POP_DAMAGE(std::string_view text, bool critical) {
   const bool full = effects_shown();
   if (!full && PLAYER_C::SET_OP1 != 1) return;
-  const Vec2 point = screen_point(GSD::PP_ENEMY) + scatter(5);
+  const Vec2 point = screen_point(GSD::MOB_GROUP) + scatter(5);
   const NodeRef number = place_on(GSD::DGroupGL, full ? GSD::DamageTAnim : GSD::DamageTAnim2, point);
   ++GSD::DGL_COUNTER;
   Label& label = write(number, critical && full ? "Critical!!\n" + std::string(text) : std::string(text));
@@ -141,9 +137,9 @@ void ContinueObject::POP_DAMAGE(std::string_view text, bool critical) {
   label.set_color(GSD::ColorGet(kMissed));
 }
 
-void ContinueObject::TextShow(std::string_view dmtext, float margin, int color, bool critical, bool drain) {
+void ContinueObject::TextShow(std::string_view dmtext, float margin, int color, bool critical, bool kyusyu) {
   if (!effects_shown()) return;
-  Label& label = show_over_hero(drain ? GSD::DRAIN_SHOW : GSD::HEAL_SHOW, dmtext, margin);
+  Label& label = show_over_hero(kyusyu ? GSD::DRAIN_SHOW : GSD::HEAL_SHOW, dmtext, margin);
   if (const auto* look = std::ranges::find(kLooks, color, &NumberLook::code); look != std::end(kLooks)) {
     label.set_color(GSD::ColorGet(look->color));
     label.set_size(look->size);

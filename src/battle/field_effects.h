@@ -33,8 +33,9 @@ namespace ContinueObject {
 // A damage number or "MISS" over the monster.
 void POP_DAMAGE(std::string_view text, bool critical);
 
-// A number or word over the hero, `margin` world units to his right. `color` is a text_color::Code.
-void TextShow(std::string_view dmtext, float margin, int color, bool critical = false, bool drain = false);
+// A number or word over the hero, `margin` world units to his right. `color` is a text_color::Code; `kyusyu` (a drain)
+// takes the drain's template.
+void TextShow(std::string_view dmtext, float margin, int color, bool critical = false, bool kyusyu = false);
 
 // A number or word over the monster: kind 0 is a heal, any other a parry.
 void TextShowHeal(std::string_view text, int kind);

@@ -65,6 +65,8 @@ void bind_battle_scene() {
   GSD::DEADWND = find_node("DEADWND");
   GSD::DEADWND_SECONDS = GSD::DEADWND->child("HUKKATSU");
   GSD::DEADWND->set_active(false);
+  GSD::RWN2 = find_node("RWN2");
+  GSD::RWN2->set_active(false);
 }
 
 void GSD::GAGE_SHOW(int o) { MOBHP_VAR_GROUP->show(o == 1 && STAGE_FLG_GL == 1); }

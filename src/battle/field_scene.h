@@ -19,8 +19,8 @@ inline NodeRef MOB_GROUP;                      // holds the monster, and the att
 inline NodeRef PLAYER_OBJ;                     // holds the hero's figure "P_2"
 inline NodeRef PLAYERGROUP;                    // the same node, as the place that monsters aim at
 inline NodeRef PLANIM_GL;                      // that figure
-inline NodeRef PP_ENEMY;                       // where numbers start on the monster
-inline NodeRef PP_PLAYER;                      // where they start over the hero
+inline NodeRef PP_ENEMY;                       // a number anchor by the monster; its numbers start at MOB_GROUP
+inline NodeRef PP_PLAYER;                      // and one by the hero, whose numbers start at his figure
 inline std::array<NodeRef, 6> FIELD_PET_LIST;  // where the pets stand: each anchor is on the ground, under the feet
 
 // In screen units.
@@ -37,6 +37,8 @@ inline std::array<NodeRef, 1> MOBICON;                   // the icon of the mons
 
 inline NodeRef DEADWND;          // the window of the hero's death
 inline NodeRef DEADWND_SECONDS;  // its countdown
+inline NodeRef RWN2;             // an empty object of the scene beside it, bound hidden; nothing shows it
+inline const bool kRwn2Kept = keep_initial_values(RWN2);
 
 inline Template A_ATKCOL;               // an attack or a cast on its way; its name says which
 inline Template DamageTAnim;            // a damage number over the monster

@@ -48,7 +48,8 @@ void show_blessing() {
 }
 
 void receive_heal() {
-  const int64_t rolled = GSD::HEAL_GET(rng().real(0.7f, 1.3f));
+  const float hrand = rng().real(0.7f, 1.3f);  // the heal's random factor
+  const int64_t rolled = GSD::HEAL_GET(hrand);
   const int64_t amount = rolled < 0 ? kFullHeal : rolled;
   add_to(PLAYER_C::PL_NOW_HP, amount);
   TextShow(fmt::format("+{}", amount), 0, text_color::kPlain);
@@ -69,17 +70,15 @@ void receive_support(skill::HealRow support) {
   if (support == skill::kAcceleration) receive_buff(buff::kHaste, "ASPD UP!!");
 }
 
-void show_loss(const DamageTaken& damage) {
-  TextShow(std::to_string(damage.amount), 0.2f, text_color::kDamage, damage.critical);
-}
-
 class PLayerScript final : public Component {
   static constexpr float MaxFtimes = 5;  // seconds between two tries of the automatic casts
 
   float times = 1;              // seconds to his next attack
   Countdown Ftimes{MaxFtimes};  // seconds to the next automatic casts
   float aspdbuff = 0;           // the interval that his swing is paced for
-  DamageTaken atkwork;          // the blow applied last: atkwork x critwork, and critflg
+  int64_t atkwork = 0;          // the last blow that he took, before its critical
+  int critwork = 1;             // its critical's factor
+  bool critflg = false;         // whether it was one
 
   void on_start() override {
     times = aspdbuff = GSD::ASPD_GET();
@@ -117,13 +116,14 @@ class PLayerScript final : public Component {
   }
 
   void on_contact(Node& other) override {
-    if (const auto attack = EATK_TAG::parse(other.name())) {
+    const std::string& colname = other.name();
+    if (const auto attack = EATK_TAG::parse(colname)) {
       other.destroy();
       for (int hit = 0; hit < attack->eatkc; ++hit) {
         meet_hit(*attack);
         roll_counters();
       }
-    } else if (const auto support = ATKCOL_TAG::support_named(other.name())) {
+    } else if (const auto support = ATKCOL_TAG::support_named(colname)) {
       other.destroy();
       receive_support(*support);
     }
@@ -146,26 +146,29 @@ class PLayerScript final : public Component {
   void take_hit(const EATK_TAG& attack) {
     const DamageTaken damage = monster_blow_damage({attack.eatk, attack.ecrit, attack.eatkkotei},
                                                    NOW_STATUS_GET(Stat::kDefense), current_protection(), rng());
-    atkwork = damage;
-    add_to(PLAYER_C::PL_NOW_HP, -damage.amount);
-    show_loss(damage);
+    atkwork = damage.atkwork;
+    critwork = damage.critwork;
+    critflg = damage.critflg;
+    add_to(PLAYER_C::PL_NOW_HP, -damage.amount());
+    show_loss();
     ContinueObject::OBJBND(node(), 1);
-    if (effects_shown() && !GSD::DEAD_FLG) node().play("hurt");
     if (effects_shown() && GSD::PDGL_COUNTER < kMostHitEffects) {
       play_sound(GSD::DcountAudio);
       show_on_hero(GSD::NATKEFFECT, {1, 0});
       ++GSD::PDGL_COUNTER;
     }
     inflict_ailments(attack.eatkelem, rng());
-    if (attack.eatkelem == mob::kFlurry) start(AssultDmg(damage.amount));
+    if (attack.eatkelem == mob::kFlurry) start(AssultDmg(damage.amount()));
   }
+
+  void show_loss() const { TextShow(std::to_string(atkwork * critwork), 0.2f, text_color::kDamage, critflg); }
 
   // Each blow costs the flurry's own damage, and shows whatever blow the hero took last.
   Routine AssultDmg(int64_t dmg) {
     for (int blow = 0; blow < kFlurryBlows; ++blow) {
       add_to(PLAYER_C::PL_NOW_HP, -dmg);
       if (effects_shown()) {
-        show_loss(atkwork);
+        show_loss();
         show_on_hero(GSD::AEF_GL[skill_effect::kFlurry], scatter(20));
         play_sound(GSD::Knock3Clip);
       }

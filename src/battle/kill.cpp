@@ -1,6 +1,7 @@
 #include "battle/kill.h"
 
 #include "battle/battle_state.h"
+#include "battle/field_effects.h"
 #include "battle/monster_rules.h"
 #include "character/stat_rules.h"
 #include "world/stage_state.h"
@@ -29,5 +30,6 @@ Kill current_kill(const MonsterStats& monster) {
       .holy_wing = HOLYWING >= 1,
       .void_sword = KYOMUFLG >= 1,
       .telescopes = TANSAKUFLG,
+      .shown = effects_shown(),
   };
 }

@@ -33,6 +33,9 @@ struct Kill {
   bool void_sword = false;
   int telescopes = 0;
 
+  // Whether the kill is shown: the burst of its materials has draws of its own, between those of the drops.
+  bool shown = false;
+
   bool special() const { return stage == kSpecialStage; }
   bool hidden_stage() const { return hidden_list && !special(); }
 };

@@ -3,11 +3,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "battle/field_effects.h"
 #include "battle/field_scene.h"
 #include "core/currency.h"
 #include "engine/base/initial_values.h"
+#include "engine/base/random.h"
 #include "engine/scene.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/tween.h"
@@ -17,8 +19,6 @@
 #include "ui/sounds.h"
 
 namespace {
-
-constexpr int kMostIcons = 35;
 
 // Where an item's icon starts, in world units to the right of the monster, and its scale.
 struct IconLook {
@@ -45,32 +45,27 @@ constexpr IconLook kIconLooks[] = {
 };
 // clang-format on
 
-float somewhere(float low, float high) { return (low + high) / 2 + scatter((high - low) / 2).x; }
+// Each icon is tossed its own way, so that those that start from one point can be told apart. The ways follow one
+// another round a fixed pattern, which leaves the game's draws to the rules.
+Vec2 next_toss() {
+  constexpr float kGolden = 0.618034f, kPlastic = 0.754878f;
+  static int tossed = 0;
+  [[maybe_unused]] static const bool kTossedKept = keep_initial_values(tossed);
+  const auto share = [](float step) { return std::fmod(static_cast<float>(tossed) * step, 1.f); };
+  ++tossed;
+  return {-70 + 110 * share(kGolden), -24 + 48 * share(kPlastic)};
+}
 
-// Each icon is tossed its own way, so that those that start from one point can be told apart.
 void toss_icon(Sprite picture, Vec2 offset, float scale) {
   static const Template MATOBJ = Template::named("MATOBJ");
   const Vec2 from = Vec2{GSD::MOB_GROUP->world_position().x, GSD::PLAYER_OBJ->world_position().y} + offset;
   const NodeRef icon = place_effect(MATOBJ, world_to_screen(from), scale);
   icon->child("img")->set_sprite(picture);
-  tween_move(icon, icon->position() + Vec2{somewhere(-70, 40), somewhere(-24, 24)}, 0.5f);
+  tween_move(icon, icon->position() + next_toss(), 0.5f);
 }
 
-// The more there are, the further they spread.
-std::pair<float, float> burst_spread(int icons) {
-  if (icons == kMostIcons) return {0, 2.2f};
-  if (icons >= 15) return {0.25f, 1.55f};
-  const bool buffed = GSD::HEAL_TIME[buff::kTripleMaterial] > 0 || GSD::POSION_TIME[buff::kExtraMaterial] > 0;
-  return buffed ? std::pair{0.5f, 1.35f} : std::pair{0.75f, 1.3f};
-}
-
-void show_materials(int kind, int count) {
-  const int icons = std::min(count, kMostIcons);
-  const auto [nearest, furthest] = burst_spread(icons);
-  for (int i = 0; i < icons; ++i) {
-    const float offset = somewhere(nearest, furthest);
-    toss_icon(currency_icon(kind), {offset, -offset * 0.5f}, somewhere(1.1f, 1.4f));
-  }
+void show_materials(int kind, const std::vector<IconToss>& icons) {
+  for (const IconToss& toss : icons) toss_icon(currency_icon(kind), {toss.offset, -toss.offset * 0.5f}, toss.scale);
 }
 
 void show_currency(int code, int icons, float dx) {
@@ -97,13 +92,15 @@ void show_reward(const Reward& reward) {
   if (!effects_shown() && PLAYER_C::SET_OP2 != 1) return;
   static NodeRef exp_number, gold_number;
   [[maybe_unused]] static const bool kNumbersKept = keep_initial_values(exp_number, gold_number);
-  show_number(exp_number, GSD::EXPANIM, fmt::format("EXP+{}", reward.exp), {somewhere(0.1f, 0.8f), 0});
-  show_number(gold_number, GSD::GOLDANIMS, fmt::format("+{}", reward.gold), {somewhere(0.1f, 0.4f), 0.3f});
+  float expg = rng().real(0.1f, 0.8f);  // how far right of the hero the number starts
+  show_number(exp_number, GSD::EXPANIM, fmt::format("EXP+{}", reward.exp), {expg, 0});
+  expg = rng().real(0.1f, 0.4f);
+  show_number(gold_number, GSD::GOLDANIMS, fmt::format("+{}", reward.gold), {expg, 0.3f});
 }
 
 void show_loot(const Loot& loot) {
   if (!effects_shown()) return;
-  show_materials(loot.material_kind, loot.materials);
+  show_materials(loot.material_kind, loot.material_icons);
   show_currency(COST_CODE::kGems, loot.gem_icons, 0.3f);
   show_currency(COST_CODE::kOrbs, loot.orb_icons, 0.3f);
   show_currency(COST_CODE::kGems, loot.own_gem ? 1 : 0, 0.7f);
@@ -112,7 +109,8 @@ void show_loot(const Loot& loot) {
 
 void show_knock_down() {
   if (!effects_shown()) return;
-  place_effect(GSD::KDANIM, screen_point(GSD::MOB_GROUP) + scatter(16), 3);
+  const float randpos = rng().real(-16, 16);  // the knock-down's offset, on both axes
+  place_effect(GSD::KDANIM, screen_point(GSD::MOB_GROUP) + Vec2{randpos, randpos}, 3);
   ContinueObject::CAMBND(0);
   play_sound(GSD::MatClipScript_GL);
   play_sound(GSD::KnockClip);
@@ -120,5 +118,5 @@ void show_knock_down() {
 
 Vec2 chest_point() {
   constexpr float kDownToTheGround = -0.85f;
-  return screen_point(GSD::MOB_GROUP, {somewhere(-0.6f, 1.0f), kDownToTheGround + somewhere(-0.4f, 0.03f)});
+  return screen_point(GSD::MOB_GROUP, {rng().real(-0.6f, 1.0f), kDownToTheGround + rng().real(-0.4f, 0.03f)});
 }

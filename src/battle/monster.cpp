@@ -37,6 +37,7 @@ void MobMainScript::on_start() {
   mobc = GSD::MOBC_GL;
   static_cast<MonsterStats&>(*this) = set_up_monster(mobc, current_encounter(), rng());
   ATKSPDBUFF = ATKSPD;
+  MyVec2 = node().position();
   take_shape();
   if (mobc.is_boss()) ContinueObject::POP_F_MESSAGE("Boss appears!", 0);
   GSD::MOBNAME->set_text(label);
@@ -87,9 +88,10 @@ void MobMainScript::on_update(float seconds) {
   ATTACK();
 }
 
-// Lunges and shakes that overlap would make it drift.
+// A shake keeps the place where it began, so one that begins in a lunge or in another shake ends off the monster's
+// place, and several would make it wander. Once a second it is put back, though never in the midst of a move.
 void MobMainScript::on_fixed_update(float seconds) {
-  if (ftime.repeats(seconds, 1)) node().set_position({});
+  if (ftime.repeats(seconds, 1) && !is_tweening(node())) node().set_position(MyVec2);
 }
 
 void MobMainScript::choose_special() {
@@ -104,14 +106,16 @@ void MobMainScript::choose_special() {
 void MobMainScript::ATTACK() {
   // Once a boss has struck twice, it always does.
   if (mobc.is_boss() && roll::boss_double_attack(rng())) atkcountelem = 2;
+  atkbuff = floor_int(DMGADD * static_cast<float>(ATK));
+  ATKSTRINGBUFF = EATK_TAG{atkbuff, HIT, CRIT, atkelembuff, atkcountelem, KOTEI}.name();
   if (effects_shown()) {
-    tween_move(node(), kLunge, kLungeSeconds);
-    tween_move(node(), {}, kLungeSeconds).delayed(kLungeSeconds);
-    node().play("attack");
+    tween_move(node(), MyVec2 + kLunge, kLungeSeconds);
+    tween_move(node(), MyVec2, kLungeSeconds).delayed(kLungeSeconds);
   }
-  const int damage = floor_int(DMGADD * static_cast<float>(ATK));
-  launch_at_hero(EATK_TAG{damage, HIT, CRIT, atkelembuff, atkcountelem, KOTEI}.name());
+  ColliderShow(ATKSTRINGBUFF);
 }
+
+void MobMainScript::ColliderShow(const std::string& collidername) const { launch_at_hero(collidername); }
 
 Routine MobMainScript::AttackCounter() {
   co_await seconds(kCounterDelay);

@@ -6,6 +6,7 @@
 
 #include "battle/monster_rules.h"
 #include "character/skill_levels.h"
+#include "engine/base/geometry.h"
 #include "engine/scene/component.h"
 #include "ui/countdown.h"
 
@@ -27,6 +28,7 @@ class MobMainScript : public Component, public MonsterStats {
   void SetShowHeal();
   void choose_special();
   void ATTACK();
+  void ColliderShow(const std::string& collidername) const;
   Routine AttackCounter();
 
   // monster_wounds.cpp: it takes the hero's strikes.
@@ -42,6 +44,9 @@ class MobMainScript : public Component, public MonsterStats {
   float ATKSPDBUFF = 2;          // seconds to its next attack
   int atkelembuff = mob::kNone;  // the special of its present attack
   int atkcountelem = 1;          // hits of an attack
+  int atkbuff = 0;               // the damage of one hit of its present attack
+  std::string ATKSTRINGBUFF;     // that attack's record, the name of what it launches
+  Vec2 MyVec2;                   // its place, to which a lunge and the return each second bring it back
   float END_DP = 1, STR_DP = 1;  // the hero's damage factors when his last strike arrived
   Countdown ftime{1};            // seconds until it is put back in its place
   NodeRef mobimg;                // its picture

@@ -45,7 +45,7 @@ void write(ability_panel::Mode mode, const PanelLabels& labels) {
 void open_ability_window() {
   MENUWNDSCALER(ability_panel::kStatus);
   STATUS_VALUE_SET();
-  MOVIEICONS2->show(ORBFLG);
+  MOVIEICONS2->set_active(ORBFLG);
   MENUWND->find("ZyoutaiI")
       ->set_text(fmt::format("{}{}", SlowTime > 0 ? "Slowed" : "", PoisonTime > 0 ? "Poisoned" : ""));
 }

@@ -3,6 +3,7 @@
 
 #include "character/artifact_labels.h"
 #include "character/bonus_rules.h"
+#include "character/character_scene.h"
 #include "engine/base/initial_values.h"
 #include "engine/scene.h"
 #include "ui/screen.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-NodeRef ARTWND;
+using GSD::ARTWND;
 int chosen = 0;  // id of the artifact that the detail lines describe
 
 NodeRef icon_of(const ART_C& artifact) { return ARTWND->find(artifact_icon_path(artifact)); }
@@ -55,6 +56,6 @@ const auto kIcon = component<ArtItemClickScript>("ArtItemClickScript")
                        .handler("artclick", &ArtItemClickScript::artclick);
 const auto kOk = component<ArtOKBtn>("ArtOKBtn").handler("ART_WINDOWCLOSE", &ArtOKBtn::ART_WINDOWCLOSE);
 
-const bool kArtifactWindowKept = keep_initial_values(ARTWND, chosen);
+const bool kArtifactWindowKept = keep_initial_values(chosen);
 
 }  // namespace

@@ -1,4 +1,5 @@
 // The window for entering a code. There are no codes, so nothing leads to it and submitting changes nothing.
+#include "character/character_scene.h"
 #include "character/clear_record.h"
 #include "engine/base/initial_values.h"
 #include "engine/scene.h"
@@ -6,7 +7,7 @@
 
 namespace {
 
-NodeRef CODEWND;
+using GSD::CODEWND;
 
 struct CodeInputScript : Component {
   int CodeNO = 0;  // the kind of code; the first comes with a notice
@@ -28,7 +29,5 @@ const auto kButtons = component<CodeInputScript>("CodeInputScript")
                           .handler("CodeBtnClick", &CodeInputScript::CodeBtnClick)
                           .handler("SubmitBtn", &CodeInputScript::SubmitBtn)
                           .handler("CloseBtn", &CodeInputScript::CloseBtn);
-
-const bool kCodeWindowKept = keep_initial_values(CODEWND);
 
 }  // namespace

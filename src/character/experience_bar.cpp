@@ -17,7 +17,6 @@ namespace {
 using namespace PLAYER_C;
 
 void announce(const LevelUps& gained) {
-  play_sound(GSD::ItemGetAudio);
   if (gained.material_reward) {
     ContinueObject::IWindowShow(
         "300 of each kind of material as the reward of reaching Level 65 for the first time! Now you can Retire in "
@@ -41,7 +40,8 @@ class ExpFixedText : public Component {
       if (shown_level_ != PL_LV) show_cap();
       return;
     }
-    if (const LevelUps gained = gain_due_levels(); gained.levels > 0) announce(gained);
+    lbuff = next_level_cost() - PL_EXP;
+    if (lbuff <= 0) announce(gain_due_levels([] { play_sound(GSD::ItemGetAudio); }));
     if (PL_LV >= GSD::LVLIMIT) return show_cap();
     if (PL_LV != shown_level_ || PL_EXP != shown_experience_) show_progress();
   }
@@ -66,6 +66,7 @@ class ExpFixedText : public Component {
   }
 
   Countdown times{Mtimes};
+  Decimal lbuff;  // what the next level still wanted when this run began
   int shown_level_ = 0;
   Decimal shown_experience_;
 };

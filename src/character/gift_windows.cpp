@@ -29,7 +29,7 @@ namespace {
 using namespace ContinueObject;
 using namespace PLAYER_C;
 
-NodeRef CONGWND;
+using GSD::CONGWND;
 
 void CONGWNDOPEN() {
   CONGWND->set_active(true);
@@ -131,7 +131,5 @@ const auto kCoinTrade = component<LoginCoinTScript>("LoginCoinTScript")
                             .field("Value", &LoginCoinTScript::Value)
                             .field("Count", &LoginCoinTScript::Count)
                             .handler("CoinTrade", &LoginCoinTScript::CoinTrade);
-
-const bool kGiftWindowsKept = keep_initial_values(CONGWND);
 
 }  // namespace

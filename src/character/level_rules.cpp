@@ -52,7 +52,9 @@ constexpr int kRewardMaterials = 300;
 constexpr int kRewardGiven = 2;
 constexpr int kLevelUpTipFlag = 14;
 
-bool level_due() { return PL_LV < GSD::LVLIMIT && PL_EXP >= next_level_cost(); }
+bool level_affordable() { return PL_EXP >= next_level_cost(); }
+
+bool level_due() { return PL_LV < GSD::LVLIMIT && level_affordable(); }
 
 void gain_level() {
   PL_EXP -= next_level_cost();
@@ -112,16 +114,17 @@ LevelPoints points_for_level(int level) {
   return total;
 }
 
-LevelUps gain_due_levels() {
+LevelUps gain_due_levels(const std::function<void()>& each_level) {
   LevelUps gained;
   if (!level_due()) return gained;
 
   const SaveBatch batch;
   for (; gained.levels < kMostLevelsAtOnce && level_due(); ++gained.levels) {
     gain_level();
+    if (each_level) each_level();
     gained.material_reward |= claim_material_reward();
   }
-  gained.finished = !level_due();
+  gained.finished = !level_affordable();
   if (gained.finished) {
     PL_SAVE();
     gained.first_ever = claim_tip();

@@ -2,6 +2,7 @@
 // gain_due_levels next runs, a few times a second.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "character/level_limit.h"
@@ -40,10 +41,11 @@ LevelPoints points_for_level(int level);
 struct LevelUps {
   int levels = 0;                // how many were gained
   bool material_reward = false;  // the first ever level 65 has brought its materials
-  bool finished = false;         // the last level due was among them: time to announce the new level
+  bool finished = false;         // the experience left buys no further level: saved, and time to announce it
   bool first_ever = false;       // finished, and for the first time: the player needs the tip about points
 };
 
-// Turns experience into levels, with their points and their refill of HP and TP, and saves once none is left due.
-// It gains at most 200 levels a call, so that a windfall cannot stall a frame.
-LevelUps gain_due_levels();
+// Turns experience into levels, with their points and their refill of HP and TP, calling `each_level` on every one,
+// and saves once the experience buys no further level. It gains at most 200 levels a call, so that a windfall cannot
+// stall a frame. Reaching the cap with experience to spare ends it unfinished: no save and nothing to announce.
+LevelUps gain_due_levels(const std::function<void()>& each_level = {});

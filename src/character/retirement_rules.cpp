@@ -120,7 +120,8 @@ void reset_stages() {
     if (special.S_NO != area::kInfiniteMaze) reset_progress(special);
   }
   GSD::ROKUTEN_LIST[kShrineRewardFlag] = 0;
-  // The stage window's way to retirement also selects the retirement area, where a hero in town never went.
+  // The stage window's way to retirement chooses the retirement area, and closing the window by retiring would leave
+  // it chosen: the town would then refuse what it only offers in town, such as moving the save.
   if (GSD::MAPFLG == 1) {
     GSD::STAGE_NO_GL = kTownStage;
     GSD::STAGE_SP_NO_GL = area::kNone;
@@ -172,6 +173,7 @@ Retirement retire() {
   reset_hero();
   reset_stages();
   GSD::BASE_STATUS_SET();
+  // The new Retirement Badge counts at once, as every change of what gives stats does.
   GSD::GET_EQOP_STATUS();
   save_generation();
   return done;

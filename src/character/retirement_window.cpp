@@ -28,8 +28,8 @@ enum SubWindow : int { kExplanation, kConfirmation, kSubWindowCount };
 constexpr Color kEnough{242, 240, 250, 255};
 constexpr Color kLacking{255, 143, 143, 255};
 
-NodeRef GENERATIONSWND;
-std::array<NodeRef, kSubWindowCount> GEN_WND_LIST;
+using GSD::GENERATIONSWND, GSD::GEN_WND_LIST;
+static_assert(std::size(decltype(GEN_WND_LIST){}) == kSubWindowCount);
 
 void show_standing() {
   GENERATIONSWND->child("Generation")->set_text(fmt::format("Generation {}", int64_t{PLAYER_C::PL_RC} + 1));
@@ -43,7 +43,7 @@ void show_standing() {
 
 void show_preview() {
   const NodeRef window = GEN_WND_LIST[kConfirmation];
-  window->child("GetOrvaneStoneC")->set_text(fmt::format("Orvane Gems x {}", preview_retirement_reward()));
+  GSD::GEN_GET_ORVANE_TEXT->set_text(fmt::format("Orvane Gems x {}", preview_retirement_reward()));
   const float opacity = rng().real(0.8f, 1);
   for (const char* button : {"GENERATION_OKBTN", "GENERATION_NOBTN"}) window->child(button)->set_alpha(opacity);
 }
@@ -72,7 +72,7 @@ void GENERATIONS_FUNC() {
   const Retirement retirement = retire();
   if (retirement.refusal != RetirementRefusal::kNone) return show_refusal(retirement.refusal);
   play_sound(GSD::TenseiAudio);
-  instantiate("HaneEffect", GSD::CANVAS_GL);
+  GSD::HaneEffectAnim.instantiate(GSD::CANVAS_GL);
   SET_TRADE_SCRIPT::TRADE_MAT_SHOW_UPDATE();
   clear_screen();
   if (retirement.first_gift) {
@@ -125,7 +125,5 @@ const auto kButtons = component<GenerationsScript>("GenerationsScript")
                           .handler("GenWindowClose", &GenerationsScript::GenTipsClose)
                           .handler("WindowClose", &GenerationsScript::WindowClose);
 const auto kAreaButton = component<RetirementAreaOnly>("RetirementAreaOnly");
-
-const bool kRetirementWindowKept = keep_initial_values(GENERATIONSWND, GEN_WND_LIST);
 
 }  // namespace

@@ -15,10 +15,6 @@
 using fmt::format;
 using std::to_string;
 
-namespace GSD {
-constexpr char ASPD_D_LABEL[] = "Automatically deal\n　　damage in {0}s.";  // what the ordinary attack does
-}
-
 namespace {
 
 constexpr float kLowestDormantValue = 0.3f;

@@ -37,3 +37,7 @@ void SETSKILLDETAIL();
 inline const bool kSkillTableKept = keep_initial_values(DETAIL_ATK_LIST, DETAIL_HL_LIST, DETAIL_PS_LIST);
 
 }  // namespace SKILL_C
+
+namespace GSD {
+inline constexpr char ASPD_D_LABEL[] = "Automatically deal\n　　damage in {0}s.";  // what the ordinary attack does
+}  // namespace GSD

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/base/initial_values.h"
+#include "engine/scene/node_ref.h"
 
 namespace PLAYER_C {
 
@@ -25,3 +26,10 @@ inline const bool kPlayerSettingsKept =
                         PLvLockFlg, SLATEFLG, PL_EQAUTO_GET);
 
 }  // namespace PLAYER_C
+
+namespace GSD {
+
+inline NodeRef SETTINGWND;  // the settings window
+inline const bool kSettingsWindowKept = keep_initial_values(SETTINGWND);
+
+}  // namespace GSD

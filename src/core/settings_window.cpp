@@ -17,7 +17,7 @@ using namespace PLAYER_C;
 
 constexpr float kVolumeStep = 0.1f;
 
-NodeRef SETTINGWND;
+using GSD::SETTINGWND;
 
 void show_settings() {
   SETTINGWND->child("BGMVALUE")->set_text(fixed(BGM_V, 1));
@@ -107,7 +107,5 @@ const auto kRegistered = component<SettingScript>("SettingScript")
                              .handler("ART_CHANGE", &SettingScript::ART_CHANGE)
                              .handler("SET_DETAIL_OPEN", &SettingScript::SET_DETAIL_OPEN)
                              .handler("WCLOSE", &SettingScript::WCLOSE);
-
-const bool kSettingsWindowKept = keep_initial_values(SETTINGWND);
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "economy/price_table.h"
+#include "economy/tab_lists.h"
 #include "engine/base/initial_values.h"
 #include "engine/scene/node_ref.h"
 
@@ -20,7 +22,28 @@ inline std::string WISHITEMID;  // its item
 inline int WISHITEMVALUE = 0;   // its price in Wish Gems
 inline int WISHITEMCOUNT = 0;   // how many it gives
 inline const bool kWishChoiceKept = keep_initial_values(WISHITEMID, WISHITEMVALUE, WISHITEMCOUNT);
+
+inline TabLists TRADE_TAB_GL;  // the trade window's lists under their tabs
+inline int KOUKAN_MAG = 10;    // how many lots a bulk button of the gem trade buys: 10 or 100
+inline const bool kTradeWindowKept = keep_initial_values(TRADE_TAB_GL, KOUKAN_MAG);
+
+// The orb-shop purchase that waits for its confirmation.
+struct SHOP_BUFF_C {
+  std::string ITEMID;    // the goods; empty when there is none
+  int VALUE = kNoPrice;  // the price in orbs
+  int COUNT = 0;
+
+  void V_RESET() { *this = {"", kNoPrice, COUNT}; }
+};
+inline SHOP_BUFF_C SBUFF_C;
+inline const bool kShopPurchaseKept = keep_initial_values(SBUFF_C);
+
 inline const bool kEconomySceneKept = keep_initial_values(TRADEWND1, TRADEWND2, COINT, SHOPWND, PASSYWND);
+
+inline NodeRef MTWINDOW_GL;   // the material tree
+inline NodeRef PASSYURIMONO;  // the merchant's goods panel
+inline NodeRef PASSYOYA;      // the parent of its rows
+inline const bool kEconomyWindowsKept = keep_initial_values(MTWINDOW_GL, PASSYURIMONO, PASSYOYA);
 
 }  // namespace GSD
 

@@ -8,6 +8,7 @@
 #include "core/save_families.h"
 #include "core/time_keeping.h"
 #include "economy/currency_labels.h"
+#include "economy/economy_scene.h"
 #include "economy/payment.h"
 #include "economy/price_table.h"
 #include "economy/shop_row.h"
@@ -27,7 +28,7 @@ using namespace ContinueObject;
 using PLAYER_C::PL_MATERIAL_POINT;
 using PLAYER_C::PL_TIMEBER;
 
-NodeRef MTWINDOW_GL;
+using GSD::MTWINDOW_GL;
 
 int level_up_cost() { return price_at(GSD::MATERIALTREE_TABLE, PL_TIMEBER); }
 
@@ -66,8 +67,6 @@ const bool kOpen = handler("MaterialTreeScript::TreeClick", [] { open_window("MT
 const bool kClose = handler("MaterialTreeScript::WindowClose", [] { close_window("MTreeWindow"); });
 const bool kHarvest = handler("MaterialTreeScript::POINT_EXCHANGE", POINT_EXCHANGE);
 const bool kLevelUp = handler("MaterialTreeScript::MTPLvUp", MTPLvUp);
-
-const bool kMaterialTreeKept = keep_initial_values(MTWINDOW_GL);
 
 }  // namespace
 

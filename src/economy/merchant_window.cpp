@@ -25,8 +25,7 @@ namespace {
 constexpr int kPassyBeatenFlag = 16;  // in GSD::ROKUTEN_LIST
 constexpr const char* kMaterialNames[MAT_KIND::kCount] = {"Grass", "Wood", "Cloth", "Iron", "Stone", "Soul"};
 
-NodeRef PASSYURIMONO;  // the goods panel
-NodeRef PASSYOYA;      // the parent of its rows
+using GSD::PASSYURIMONO, GSD::PASSYOYA;
 
 StockState todays_stock() {
   PLAYER_C::PL_DLOAD();
@@ -94,8 +93,6 @@ const bool kHandlers[] = {
     handler("PassyScript::Pbound", Pbound),
 
 };
-
-const bool kMerchantWindowKept = keep_initial_values(PASSYURIMONO, PASSYOYA);
 
 }  // namespace
 

@@ -30,16 +30,7 @@ using ContinueObject::IWindowShow;
 constexpr int kSpecialTab = 2;
 constexpr const char* kSpecialTabSwitch = "GET06";  // in the reply to the version check
 
-// The purchase that waits for its confirmation.
-struct SHOP_BUFF_C {
-  std::string ITEMID;    // the goods; empty when there is none
-  int VALUE = kNoPrice;  // the price in orbs
-  int COUNT = 0;
-
-  void V_RESET() { *this = {"", kNoPrice, COUNT}; }
-};
-
-SHOP_BUFF_C SBUFF_C;
+using GSD::SBUFF_C, GSD::SHOP_BUFF_C;
 TabLists tabs;
 
 Offer for_orbs(const SHOP_BUFF_C& purchase) {
@@ -129,7 +120,7 @@ const auto kRegistered = component<ShopBuyScript>("ShopBuyScript")
                              .handler("ITEMBUY", &ShopBuyScript::ITEMBUY)
                              .handler("TabChange", &ShopBuyScript::TabChange);
 
-const bool kOrbShopWindowKept = keep_initial_values(SBUFF_C, tabs);
+const bool kOrbShopWindowKept = keep_initial_values(tabs);
 
 }  // namespace
 

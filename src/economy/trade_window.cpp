@@ -24,8 +24,7 @@ namespace {
 constexpr int kSmallBulk = 10;
 constexpr int kLargeBulk = 100;
 
-TabLists TRADE_TAB_GL;
-int KOUKAN_MAG = kSmallBulk;  // how many lots a bulk button of the gem trade buys
+using GSD::TRADE_TAB_GL, GSD::KOUKAN_MAG;
 
 void TradeWindowSet() {
   TRADE_TAB_GL.rewind();
@@ -135,8 +134,6 @@ const auto kSetRow = component<OrbTradeScript>("OrbTradeScript")
                          .field("Value", &OrbTradeScript::Value)
                          .field("COUNT", &OrbTradeScript::COUNT)
                          .handler("MATERIAL_CHANGE", &OrbTradeScript::MATERIAL_CHANGE);
-
-const bool kTradeWindowKept = keep_initial_values(TRADE_TAB_GL, KOUKAN_MAG);
 
 }  // namespace
 

@@ -27,8 +27,7 @@ using ContinueObject::IWindowShow;
 
 constexpr char kFullyAwakened[] = "Equipment Awakened.";
 
-int EQAWAKEELEM_GL = 0;  // the open slot
-int EQAWAKENO_GL = 0;    // the selected row; kNoRow once a tab is open and none is
+using GSD::EQAWAKEELEM_GL, GSD::EQAWAKENO_GL;
 PiecePicker picker({"AWAKEPANEL", "AW_EQ", "AWITEM", "AW_ITEM"}, EQAWAKEELEM_GL, EQAWAKENO_GL);
 
 struct EQAwakeScript : Component {
@@ -134,7 +133,5 @@ const auto kRegistered = component<EQAwakeScript>("EQAwakeScript")
                              .handler("AwakeFuncConfirm", AwakeFuncConfirm)
                              .handler("AwakeFUNC", AwakeFUNC)
                              .handler("CLOSE", close_parent);
-
-const bool kAwakeningWindowKept = keep_initial_values(EQAWAKEELEM_GL, EQAWAKENO_GL);
 
 }  // namespace

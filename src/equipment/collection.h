@@ -23,6 +23,14 @@ inline int EQCOL_SELECT_COUNT = 0;
 inline const bool kDonationChoiceKept = keep_initial_values(EQCOL_ORB, EQCOL_OG, EQCOL_SELECT_COUNT);
 inline const bool kCollectionKept = keep_initial_values(EQCOLDIC, EQCOL_FLGLIST);
 
+// What the donation window has open and chosen.
+inline int EQCOL_TABNO_GL = 0;          // the open slot of the donation window
+inline std::string EQCOL_ITEMNO_GL;     // the item last tapped there
+inline int EQCOL_SELECT_ELEM = 0;       // the bag that the choose window draws on
+inline int EQCOL_SELECTITEM_INVNO = 0;  // the chosen piece's row in that bag; -1 as the window opens
+inline const bool kCollectionChoiceKept =
+    keep_initial_values(EQCOL_TABNO_GL, EQCOL_ITEMNO_GL, EQCOL_SELECT_ELEM, EQCOL_SELECTITEM_INVNO);
+
 }  // namespace GSD
 
 namespace ContinueObject {

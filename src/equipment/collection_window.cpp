@@ -38,10 +38,7 @@ constexpr char kNoPiece[] = "No Equipment selected.";
 constexpr int kLowestClaimMark = 2;
 constexpr int kHighestClaimMark = 89;
 
-int EQCOL_TABNO_GL = 0;          // the open slot of the donation window
-std::string EQCOL_ITEMNO_GL;     // the item last tapped there
-int EQCOL_SELECT_ELEM = 0;       // the bag that the choose window draws on
-int EQCOL_SELECTITEM_INVNO = 0;  // the chosen piece's row in that bag; kNoRow as the window opens
+using GSD::EQCOL_TABNO_GL, GSD::EQCOL_ITEMNO_GL, GSD::EQCOL_SELECT_ELEM, GSD::EQCOL_SELECTITEM_INVNO;
 
 struct eqcolScript : Component {
   int TABNO = 0;           // a tab's slot
@@ -274,8 +271,5 @@ const auto kWindows = component<eqcolScript>("eqcolScript")
                           .handler("EQCOLITEMGETWND", EQCOLITEMGETWND)
                           .handler("CLOSEWND", close_parent_audibly);
 const auto kMilestoneRow = component<eqcolGetScript>("eqcolGetScript").handler("GetFunc", GetFunc);
-
-const bool kCollectionWindowKept =
-    keep_initial_values(EQCOL_TABNO_GL, EQCOL_ITEMNO_GL, EQCOL_SELECT_ELEM, EQCOL_SELECTITEM_INVNO);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/base/initial_values.h"
 #include "engine/base/saturate.h"
 #include "equipment/forge_rules.h"
+#include "equipment/forge_state.h"
 #include "equipment/piece_inspector.h"
 #include "equipment/piece_picker.h"
 #include "items/inventory.h"
@@ -22,9 +23,7 @@ constexpr SlotList kList{"COMPOSEEQITEMPANEL", "CM_EQ", "CMEITEM", "CMEITEM"};
 constexpr char kFirstCard[] = "COMPOSE_INVGROUPS/CM_EQUIP1";
 constexpr char kSecondCard[] = "COMPOSE_INVGROUPS/CM_EQUIP2";
 
-int COMP_EQ_ELEM = 0;        // the open slot
-int COMPOSE_S_NO1 = kNoRow;  // the row of Equipment 1
-int COMPOSE_S_NO2 = kNoRow;  // and of Equipment 2
+using GSD::COMP_EQ_ELEM, GSD::COMPOSE_S_NO1, GSD::COMPOSE_S_NO2;
 
 struct ComposeScript : Component {
   int TABNO = 0;         // a tab's slot
@@ -147,7 +146,5 @@ const auto kRegistered = component<ComposeScript>("ComposeScript")
                              .handler("CONFIRMWND_OPEN", CONFIRMWND_OPEN)
                              .handler("COMPOSE_CONFIRMOK", COMPOSE_CONFIRMOK)
                              .handler("WINDOWCLOSE", close_parent);
-
-const bool kComposeWindowKept = keep_initial_values(COMP_EQ_ELEM, COMPOSE_S_NO1, COMPOSE_S_NO2);
 
 }  // namespace

@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kWithoutHint = 10;  // the EVENT_FLG of the button that opens the window without its hint
 
-NodeRef EQDETAILWND;  // one piece's details
+using GSD::EQDETAILWND;
 EquippedSet ranked_set;
 
 // Of a rank outside Common to Epic, a view leaves the name's colour and shadow and the rank's pictures as they were.
@@ -116,7 +116,7 @@ const auto kRow = component<EQDetailBtnScript>("EQDetailBtnScript")
                       .handler("EQTAP", &EQDetailBtnScript::EQTAP)
                       .handler("EQWNDCLOSE", &EQDetailBtnScript::EQWNDCLOSE);
 
-const bool kEquippedSetWindowKept = keep_initial_values(EQDETAILWND, ranked_set);
+const bool kEquippedSetWindowKept = keep_initial_values(ranked_set);
 
 }  // namespace
 

@@ -24,6 +24,9 @@ inline std::array<NodeRef, eq_slot::kCount> EQALL_RL_IMGLIST;
 inline const bool kEquippedSetWindowKept =
     keep_initial_values(EQUIPALLWND, EQUIP_PLPRATE, EQALL_FLG, eg_ItemText, EQALL_RL_IMGLIST);
 
+inline NodeRef EQDETAILWND;  // one piece's details
+inline const bool kPieceDetailKept = keep_initial_values(EQDETAILWND);
+
 }  // namespace GSD
 
 namespace SET_INVENTRY_SCRIPT {

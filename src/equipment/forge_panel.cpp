@@ -11,6 +11,7 @@
 #include "engine/scene.h"
 #include "equipment/equipment_rules.h"
 #include "equipment/forge_rules.h"
+#include "equipment/forge_state.h"
 #include "equipment/stat_labels.h"
 #include "items/inventory.h"
 #include "items/item_detail.h"
@@ -58,8 +59,6 @@ constexpr std::pair<const char*, const char*> kStockLabels[] = {
   {"MIRSTONE_VALUE",  item::kMirrorGem},
 };
 // clang-format on
-
-int SelectEnd = 0;  // the row whose piece the chosen effect slot belongs to
 
 NodeRef header() { return ITEMWND->child("ForgeHeader"); }
 NodeRef panels() { return ITEMWND->child("PANELGROUP/ForgePanels"); }
@@ -171,8 +170,6 @@ const auto kSlotButton = component<RENSEI_IMG_BTNSCRIPT>("RENSEI_IMG_BTNSCRIPT")
                              .handler("SELECT", &RENSEI_IMG_BTNSCRIPT::SELECT);
 const bool kHelp =
     handler("RenseiDetailBTNScript::DetailShow", [] { show_big_text(fmt::format("RenseiText_{}", RENSEI_FLG_GL)); });
-
-const bool kForgePanelKept = keep_initial_values(SelectEnd);
 
 }  // namespace
 

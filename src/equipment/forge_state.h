@@ -49,4 +49,32 @@ inline const bool kForgeStateKept = keep_initial_values(
     WINDOW_FLG_GL, RENSEI_FLG_GL, K_ITEMCLICKNO, OOR_FLG, K_NEED_MAT_ELEM, K_NEED_MAT_COUNT, K_NEED_GROW_COUNT,
     K_NOW_PLUS_VALUE, K_UP_VALUE, K_END_PERCENT, EQ_STMAG, RENSEI_SELECT_OPNO, UpScroll, GuardScroll);
 
+inline int SelectEnd = 0;  // the row whose piece the chosen effect slot belongs to
+inline const bool kSelectEndKept = keep_initial_values(SelectEnd);
+
+// What the forge's own windows have open and chosen. A row or an effect slot of -1 is none.
+inline int MIRROR_EQ_ELEM = 0;     // the mirror window's open slot
+inline int MIRROR_SCROLLNO = -1;   // its selected row
+inline int MIRROR_OP1 = -1;        // the effect slot to copy
+inline int MIRROR_OP2 = -1;        // the one to overwrite
+inline int COMP_EQ_ELEM = 0;       // the compose window's open slot
+inline int COMPOSE_S_NO1 = -1;     // the row of Equipment 1
+inline int COMPOSE_S_NO2 = -1;     // and of Equipment 2
+inline int ARC_FLG_GL = 0;         // which way the storage window moves pieces: 0 deposits, 1 withdraws
+inline int AR_ITEMELEM = 0;        // its open slot
+inline int AR_ITEMNO = 0;          // its selected row; -1 once a tab is open and none is
+inline int EQAWAKEELEM_GL = 0;     // the awakening window's open slot
+inline int EQAWAKENO_GL = 0;       // its selected row; -1 once a tab is open and none is
+inline int EQRE_ELEM = 0;          // the reborn window's open slot
+inline int EQRE_INDEX = 0;         // its selected row; -1 once a tab is open and none is
+inline int RE_ELEM_GL = 0;         // the Reborn Book window's open slot
+inline int RE_SCROLL_GL = 0;       // its selected row; -1 once a tab is open and none is
+inline std::string RE_BOOKNAME;    // that piece's name and rank tag
+inline int EQS_EMEL_GL = 0;        // the choose-one ticket's open slot
+inline std::string EQS_ITEMID_GL;  // the chosen item; empty for none
+inline const bool kForgeChoicesKept =
+    keep_initial_values(MIRROR_EQ_ELEM, MIRROR_SCROLLNO, MIRROR_OP1, MIRROR_OP2, COMP_EQ_ELEM, COMPOSE_S_NO1,
+                        COMPOSE_S_NO2, ARC_FLG_GL, AR_ITEMELEM, AR_ITEMNO, EQAWAKEELEM_GL, EQAWAKENO_GL, EQRE_ELEM,
+                        EQRE_INDEX, RE_ELEM_GL, RE_SCROLL_GL, RE_BOOKNAME, EQS_EMEL_GL, EQS_ITEMID_GL);
+
 }  // namespace GSD

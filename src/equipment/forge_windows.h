@@ -2,6 +2,19 @@
 // forge's menu in step with its level.
 #pragma once
 
+#include "engine/base/initial_values.h"
+#include "engine/scene/node_ref.h"
+
+namespace GSD {
+
+inline NodeRef ARC_WND_GL;        // the storage window
+inline NodeRef EQPRESULTWindow;   // the rank-up's result
+inline NodeRef R_WND_GL;          // the refining's confirmation
+inline NodeRef RENSEI_RESULTWND;  // and its result
+inline const bool kForgeWindowsKept = keep_initial_values(ARC_WND_GL, EQPRESULTWindow, R_WND_GL, RENSEI_RESULTWND);
+
+}  // namespace GSD
+
 namespace ContinueObject {
 
 // Opens the choose-one window of the Limit Equipment ticket. The ticket is taken when a choice is confirmed.

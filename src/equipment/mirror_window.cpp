@@ -7,6 +7,7 @@
 #include "engine/base/initial_values.h"
 #include "engine/base/saturate.h"
 #include "equipment/forge_rules.h"
+#include "equipment/forge_state.h"
 #include "equipment/mirror_rolls.h"
 #include "equipment/piece_inspector.h"
 #include "equipment/piece_picker.h"
@@ -24,10 +25,7 @@ constexpr char kSourceSide[] = "MIRROR_INVGROUPS/MR_EQUIP1";
 constexpr char kTargetSide[] = "MIRROR_INVGROUPS/MR_EQUIP2";
 constexpr char kNoPiece[] = "No Equipment selected.";
 
-int MIRROR_EQ_ELEM = 0;        // the open slot
-int MIRROR_SCROLLNO = kNoRow;  // the selected row
-int MIRROR_OP1 = kNoSlot;      // the effect slot to copy
-int MIRROR_OP2 = kNoSlot;      // the one to overwrite
+using GSD::MIRROR_EQ_ELEM, GSD::MIRROR_SCROLLNO, GSD::MIRROR_OP1, GSD::MIRROR_OP2;
 PiecePicker picker({"MIRROREQPANEL", "MR_EQ", "MIRROR_ITEM", "MIRROR_ITEM"}, MIRROR_EQ_ELEM, MIRROR_SCROLLNO);
 
 struct MirrorScript : Component {
@@ -159,7 +157,5 @@ const auto kRegistered = component<MirrorScript>("MirrorScript")
                              .handler("MIRROR_FUNC", MIRROR_FUNC)
                              .handler("CLOSEWND", close_parent)
                              .handler("CLOSEWND2", CLOSEWND2);
-
-const bool kMirrorWindowKept = keep_initial_values(MIRROR_EQ_ELEM, MIRROR_SCROLLNO, MIRROR_OP1, MIRROR_OP2);
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "equipment/forge_effects.h"
 #include "equipment/forge_panel.h"
 #include "equipment/forge_rules.h"
+#include "equipment/forge_windows.h"
 #include "equipment/stat_labels.h"
 #include "items/inventory.h"
 #include "items/item_detail.h"
@@ -29,7 +30,7 @@ namespace {
 constexpr char kAlreadyEpic[] = "It's already Epic.";
 
 NodeRef confirmation;
-NodeRef EQPRESULTWindow;
+using GSD::EQPRESULTWindow;
 
 // The confirmation outlives the selection, so that its OK can be pressed again. This is the piece it is about.
 int confirmed_row = 0;
@@ -157,6 +158,6 @@ const bool kRegistered[] = {
     handler("EQRankupScript::EQPCLOSE", [] { EQPRESULTWindow->set_active(false); }),
 };
 
-const bool kRankUpWindowsKept = keep_initial_values(confirmation, EQPRESULTWindow, confirmed_row, confirmed);
+const bool kRankUpWindowsKept = keep_initial_values(confirmation, confirmed_row, confirmed);
 
 }  // namespace

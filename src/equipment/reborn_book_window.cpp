@@ -6,6 +6,7 @@
 #include "engine/base/initial_values.h"
 #include "equipment/equipment_labels.h"
 #include "equipment/equipment_rules.h"
+#include "equipment/forge_state.h"
 #include "equipment/forge_windows.h"
 #include "equipment/piece_inspector.h"
 #include "equipment/piece_picker.h"
@@ -20,9 +21,7 @@ namespace {
 
 using ContinueObject::IWindowShow;
 
-int RE_ELEM_GL = 0;       // the open slot
-int RE_SCROLL_GL = 0;     // the selected row; kNoRow once a tab is open and none is
-std::string RE_BOOKNAME;  // its piece's name and rank tag
+using GSD::RE_ELEM_GL, GSD::RE_SCROLL_GL, GSD::RE_BOOKNAME;
 PiecePicker picker({"REBOOK_PANEL", "REB_EQ", "REB_ITEM", "REB_ITEM"}, RE_ELEM_GL, RE_SCROLL_GL);
 
 struct RebookScript : Component {
@@ -87,8 +86,6 @@ const auto kRegistered = component<RebookScript>("RebookScript")
                              .handler("REUP_CONFIRM", REUP_CONFIRM)
                              .handler("REUP_FUNC", REUP_FUNC)
                              .handler("WNDCLOSE", close_parent);
-
-const bool kRebornBookWindowKept = keep_initial_values(RE_ELEM_GL, RE_SCROLL_GL, RE_BOOKNAME);
 
 }  // namespace
 

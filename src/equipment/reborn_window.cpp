@@ -21,8 +21,7 @@
 
 namespace {
 
-int EQRE_ELEM = 0;   // the open slot
-int EQRE_INDEX = 0;  // the selected row; kNoRow once a tab is open and none is
+using GSD::EQRE_ELEM, GSD::EQRE_INDEX;
 PiecePicker picker({"EQREEQITEMPANEL", "ER_EQ", "EQREITEM", "EQREITEM"}, EQRE_ELEM, EQRE_INDEX);
 
 struct EQREScript : Component {
@@ -134,7 +133,5 @@ const auto kRegistered = component<EQREScript>("EQREScript")
                              .handler("EQRE_OK", EQRE_OK)
                              .handler("ConfClose", close_parent_audibly)
                              .handler("WindowClose", close_parent_audibly);
-
-const bool kRebornWindowKept = keep_initial_values(EQRE_ELEM, EQRE_INDEX);
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "equipment/forge_effects.h"
 #include "equipment/forge_panel.h"
 #include "equipment/forge_rules.h"
+#include "equipment/forge_windows.h"
 #include "equipment/stat_labels.h"
 #include "items/inventory.h"
 #include "items/item_detail.h"
@@ -33,8 +34,7 @@ constexpr char kNoSlotChosen[] = "No Effect selected.";
 constexpr std::array kFractionalEffects = {effect::kHpAbsorb, effect::kTpAbsorb, effect::kAttackSpeed,
                                            effect::kHpRegenSpeed, effect::kTpRegenSpeed};
 
-NodeRef R_WND_GL;          // the confirmation
-NodeRef RENSEI_RESULTWND;  // the result
+using GSD::R_WND_GL, GSD::RENSEI_RESULTWND;
 
 // The selected piece, once one of its effect slots has been chosen.
 EQUIP_INV_C* piece_to_refine() { return RENSEI_SELECT_OPNO >= 0 ? selected_piece() : nullptr; }
@@ -106,7 +106,5 @@ const bool kRegistered[] = {
     handler("EQ_RENSEI_SCRIPT::RENSEI", RENSEI),
     handler("RENSEI_WINDOW_CLOSEBTN::WCLose", [] { RENSEI_RESULTWND->set_active(false); }),
 };
-
-const bool kRefiningWindowsKept = keep_initial_values(R_WND_GL, RENSEI_RESULTWND);
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "core/player_upgrades.h"
 #include "core/save_families.h"
 #include "engine/base/initial_values.h"
+#include "equipment/forge_state.h"
+#include "equipment/forge_windows.h"
 #include "equipment/piece_inspector.h"
 #include "equipment/piece_picker.h"
 #include "equipment/storage_size.h"
@@ -23,10 +25,8 @@ constexpr std::array kStorageFull = {TEXT_C::ArcSetScript_CASE_0, TEXT_C::ArcSet
                                      TEXT_C::ArcSetScript_CASE_2, TEXT_C::ArcSetScript_CASE_3,
                                      TEXT_C::ArcSetScript_CASE_4, TEXT_C::ArcSetScript_CASE_5};
 
-NodeRef ARC_WND_GL;          // the storage window
-Mode ARC_FLG_GL = kDeposit;  // which way it moves pieces
-int AR_ITEMELEM = 0;         // the open slot
-int AR_ITEMNO = 0;           // the selected row; kNoRow once a tab is open and none is
+using GSD::ARC_FLG_GL, GSD::AR_ITEMELEM, GSD::AR_ITEMNO;
+using GSD::ARC_WND_GL;
 PiecePicker picker({"AREQITEMPANEL", "AR_EQ", "AREITEM", "AREITEM"}, AR_ITEMELEM, AR_ITEMNO);
 
 struct ArcSetScript : Component {
@@ -123,7 +123,5 @@ const auto kList = component<ARCScript>("ARCScript")
                        .field("EQ_ELEM", &ARCScript::EQ_ELEM)
                        .handler("EQCHANGE", EQCHANGE)
                        .handler("SELECT_FUNC", SELECT_FUNC);
-
-const bool kStorageWindowKept = keep_initial_values(ARC_WND_GL, ARC_FLG_GL, AR_ITEMELEM, AR_ITEMNO);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/base/random.h"
 #include "equipment/equipment_labels.h"
 #include "equipment/forge_rules.h"
+#include "equipment/forge_state.h"
 #include "equipment/forge_windows.h"
 #include "equipment/piece_inspector.h"
 #include "equipment/piece_picker.h"
@@ -22,8 +23,7 @@ using ContinueObject::IWindowShow;
 constexpr SlotList kList{"EQS_PANEL", "EQS_EQ", "EQS_ITEM", "EQS_ITEM"};
 constexpr char kNothingChosen[] = "No item selected.";
 
-int EQS_EMEL_GL = 0;        // the open slot
-std::string EQS_ITEMID_GL;  // the chosen item; empty for none
+using GSD::EQS_EMEL_GL, GSD::EQS_ITEMID_GL;
 
 struct THEEQUIPMENTScript : Component {
   int EQS_ELEM = 0;    // a tab's slot
@@ -82,8 +82,6 @@ const auto kRegistered = component<THEEQUIPMENTScript>("THEEQUIPMENTScript")
                              .handler("GETITEM", GETITEM)
                              .handler("GETFUNC", GETFUNC)
                              .handler("WNDCLOSE", close_parent);
-
-const bool kTicketWindowKept = keep_initial_values(EQS_EMEL_GL, EQS_ITEMID_GL);
 
 }  // namespace
 

@@ -70,7 +70,7 @@ void show_stack_row(NodeRef row, const std::string& id, int count) {
 }
 
 template <class Stacks>
-void redraw_stacks(INV_KIND kind, const Stacks& stacks) {
+void fill_stack_rows(INV_KIND kind, const Stacks& stacks) {
   const std::vector<NodeRef>& rows = tabs[kind].rows;
   for (size_t i = 0; i < rows.size(); ++i) {
     if (i < stacks.size()) {
@@ -80,6 +80,11 @@ void redraw_stacks(INV_KIND kind, const Stacks& stacks) {
       rows[i]->child("CountValue")->set_text("");
     }
   }
+}
+
+template <class Stacks>
+void redraw_stacks(INV_KIND kind, const Stacks& stacks) {
+  fill_stack_rows(kind, stacks);
   INVITEM_SAVE::INVSAVE(kind);
   SETSHOWRESET();
   show_bag_size();
@@ -255,6 +260,13 @@ void open_inventory_tab(int kind) {
   for (const NodeRef button : {ALLEQBTN_TR, ITEMWND->child("PANELGROUP/ALLSELLBTN")}) {
     button->show(kind == kEquipment && !forging());
   }
+}
+
+void show_arrivals() {
+  if (!ITEMWND->active()) return;
+  fill_stack_rows(kSupply, C_INV_LIST_GL);
+  fill_stack_rows(kOther, O_INV_LIST_GL);
+  show_bag_size();
 }
 
 void open_bag(int slot) {

@@ -15,6 +15,10 @@ inline NodeRef ALLEQBTN_TR;                             // opens the worn set, b
 inline const bool kItemWindowKept =
     keep_initial_values(ITEMWND, CNO_GL, CITEMBTN_GL, EQITEMBTN_GL, OITEMBTN_GL, ALLEQBTN_TR);
 
+inline NodeRef SELLWND;           // the window of a single sale
+inline NodeRef AllSellWindow_GL;  // the all-sell's
+inline const bool kSaleWindowsKept = keep_initial_values(SELLWND, AllSellWindow_GL);
+
 }  // namespace GSD
 
 // Each redraw also clears the detail panel, and with it the selected row.
@@ -52,6 +56,10 @@ NodeRef inventory_row(int kind, int row);
 // What pressing the tab of an INV_KIND, or the tab of an equipment slot, does.
 void open_inventory_tab(int kind);
 void open_bag(int slot);
+
+// Shows in the open window the stacks that came meanwhile, such as a reward that waited for room. Stacks only grow
+// or come last, so the row that the player chose, and its detail, stay as they are.
+void show_arrivals();
 
 // Finds the sums of the all-sell's preview.
 void bind_sale_windows();

@@ -24,9 +24,8 @@ using namespace GSD;
 
 namespace {
 
-NodeRef SELLWND;           // the window of a single sale
-NodeRef AllSellWindow_GL;  // the all-sell's
-// Its sums: the six materials in MAT_KIND order, the gold, the Orvane Gems.
+using GSD::SELLWND, GSD::AllSellWindow_GL;
+// The all-sell's sums: the six materials in MAT_KIND order, the gold, the Orvane Gems.
 std::array<NodeRef, std::tuple_size_v<AllSellSums>> ASELLMAT_TEXTGL;
 
 void present(NodeRef window) {
@@ -165,7 +164,7 @@ const auto kAllSell = component<AllSellBtnScript>("AllSellBtnScript")
                           .handler("ASellCloseWindow", &AllSellBtnScript::ASellCloseWindow)
                           .handler("AllSellFunc", &AllSellBtnScript::AllSellFunc);
 
-const bool kSaleWindowsKept = keep_initial_values(SELLWND, AllSellWindow_GL, ASELLMAT_TEXTGL);
+const bool kSaleSumsKept = keep_initial_values(ASELLMAT_TEXTGL);
 
 }  // namespace
 

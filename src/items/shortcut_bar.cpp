@@ -22,7 +22,7 @@ using namespace GSD;
 
 namespace {
 
-NodeRef SHORTCUTWND;  // the window that puts the selected item on a slot
+using GSD::SHORTCUTWND;
 
 const ITEM_C& item_on(size_t slot) {
   const ITEM_C* item = ITEMDIC.find(SHORTCUT_ARRAY.at(slot));
@@ -106,8 +106,6 @@ const auto kSet = component<ShortCutSetScript>("ShortCutSetScript")
 const auto kUse = component<ShortcutItemClickScript>("ShortcutItemClickScript")
                       .field("SNO", &ShortcutItemClickScript::SNO)
                       .handler("ItemSCFunc", &ShortcutItemClickScript::ItemSCFunc);
-
-const bool kShortcutBarKept = keep_initial_values(SHORTCUTWND);
 
 }  // namespace
 

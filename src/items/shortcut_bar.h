@@ -19,6 +19,9 @@ inline std::array<SHORTCUT_C, 4> SHORTCUT_I_ARRAY;  // the items of SHORTCUT_ARR
 
 inline const bool kShortcutBarKept = keep_initial_values(SHORTCUT_S_ARRAY, SHORTCUT_I_ARRAY);
 
+inline NodeRef SHORTCUTWND;  // the window that puts the selected item on a slot
+inline const bool kShortcutWindowKept = keep_initial_values(SHORTCUTWND);
+
 }  // namespace GSD
 
 namespace ContinueObject {

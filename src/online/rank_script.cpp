@@ -25,6 +25,10 @@ using namespace GSD;
 constexpr const char* kLosingColor = "#FF4C4CFF";
 constexpr const char* kWinningColor = "#05A500FF";
 constexpr std::array kTabs = {"GoldTAB", "LevelTAB", "GenerationTAB", "UpdatesTAB"};
+// Where row i stands in the list: (kRowX, kFirstRowY - kRowPitch * i).
+constexpr float kRowX = -1.3f;
+constexpr float kFirstRowY = 3655;
+constexpr float kRowPitch = 143;
 
 // The button of a row, which shows that player's six pieces.
 struct RankEqDetailBtnScript : Component {
@@ -44,6 +48,7 @@ void show_tabs() {
 void show_row(int i, const RankRow& row) {
   const NodeRef item = instantiate("RANKITEM", RANKCONTENT_GL);
   item->set_name(fmt::format("RANKITEM{}", i));
+  item->set_position({kRowX, kFirstRowY - kRowPitch * float(i)});
   item->child("RankNo")->set_text(std::to_string(i + 1));
   item->child("RPLAYERNAME")->set_text(row.name + " Lv." + row.level);
   item->child("RSEDAI")->set_text(row.generation + " generation");
@@ -132,10 +137,18 @@ Routine RankScript::RANKINSERTIE() {
   const HttpReply reply = co_await http_post(RANKINSUPURL(), rank_registration_form());
 }
 
-void RankScript::RANKOPEN_FUNC() { WNDOPEN_BY_NAME("RANKSELECTWND"); }
+void RankScript::RANKOPEN_FUNC() {
+  const NodeRef parent = find_node("RANKPARENT");
+  const NodeRef chooser = instantiate("RANKSELECTWND", parent);
+  chooser->set_name("RANKSELECTWND");
+  chooser->set_world_position(kScreenSize / 2);
+  chooser->set_scale(1);
+  parent->raise();
+}
 
 void RankScript::RANK_KICK() {
-  RANKWND->set_active(true);
+  // Showing the window that is shown already changes nothing: the list selection stays over it.
+  if (!RANKWND->active_self()) RANKWND->set_active(true);
   OS_SELECT = OSFLG;
   if (OSFLG == OS_C_V) {
     RANKINSERT();
@@ -146,7 +159,6 @@ void RankScript::RANK_KICK() {
   }
   central().start(central().RANKGETIE());
   TopMove();
-  if (const NodeRef chooser = CANVAS_GL->try_child("RANKSELECTWND")) chooser->destroy();
 }
 
 void RankScript::RANKGET() { start(RANKGETIE()); }

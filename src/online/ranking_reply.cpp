@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+
 #include "core/save_codecs.h"
 #include "engine/base/number_format.h"
 #include "engine/base/text.h"
@@ -10,8 +12,7 @@
 namespace {
 
 constexpr size_t kShortestCipher = 3;
-constexpr size_t kLongestName = 16;
-constexpr size_t kLongestNumber = 12;
+constexpr size_t kWhole = std::numeric_limits<size_t>::max();  // the texts of a row are shown as long as they come
 constexpr size_t kLongestId = 32;
 constexpr size_t kFields = 6;
 
@@ -26,11 +27,11 @@ std::optional<RankRow> read_row(std::string_view row) {
   const std::string name =
       fields[1].size() >= kShortestCipher ? EncryptScript::DecStrRank(fields[1]) : std::string("error");
   return RankRow{.id = others_text(fields[0], kLongestId),
-                 .name = others_line(name, kLongestName),
-                 .level = others_line(fields[2], kLongestNumber),
+                 .name = others_line(name, kWhole),
+                 .level = others_line(fields[2], kWhole),
                  .value = *value,
                  .seconds = *seconds,
-                 .generation = others_line(fields[5], kLongestNumber),
+                 .generation = others_line(fields[5], kWhole),
                  .equipment = std::string(row.substr(at + 1))};
 }
 
@@ -55,6 +56,6 @@ std::string own_rank_text(std::string_view reply, bool shown) {
   if (!shown || contains(reply, "NG")) return "";
   const std::vector<std::string> parts = split(reply, ';');
   if (parts.size() < 2 || contains(parts[0], "<br")) return "";
-  return "Among " + others_line(trim(parts[1]), kLongestNumber) + " players, your Rank is " +
-         others_line(trim(parts[0]), kLongestNumber) + " .";
+  return "Among " + others_line(trim(parts[1]), kWhole) + " players, your Rank is " +
+         others_line(trim(parts[0]), kWhole) + " .";
 }

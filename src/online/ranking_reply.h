@@ -1,5 +1,5 @@
 // Reads the ranking's replies. They come from the server and hold other players' texts, so a row that does not read
-// is passed over, and every text that is shown is made plain, short and one line.
+// is passed over, and every text that is shown is made plain and one line.
 #pragma once
 
 #include <cstdint>

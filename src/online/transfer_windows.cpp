@@ -127,7 +127,6 @@ void wear_selected_row() {
 void store_restored_game() {
   using namespace PLAYER_C;
   PLAYER_C::EXP_FLG = 1;
-  if (!PL_NAME_E.empty()) PL_NAME = EncryptScript::DecStr(PL_NAME_E).value_or(PL_NAME);
   const SaveBatch batch;
   FLG_SAVE();
   PL_SML_SAVE();
@@ -156,6 +155,8 @@ void store_restored_game() {
   SET_TRADE_SCRIPT::TRADE_MAT_SHOW_UPDATE();
   wear_selected_row();
   BASE_STATUS_SET();
+  // The name family is stored from the enciphered copy, so the plain name can follow it last.
+  if (!PL_NAME_E.empty()) PL_NAME = EncryptScript::DecStr(PL_NAME_E).value_or(PL_NAME);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/scene.h"
 #include "pets/breeding_rules.h"
 #include "pets/pet_rules.h"
+#include "pets/pet_state.h"
 #include "pets/pet_views.h"
 #include "ui/messages.h"
 #include "ui/sounds.h"
@@ -18,9 +19,8 @@ namespace {
 using namespace ContinueObject;
 using GSD::PET_INV_GL;
 
-int PET_TRADENO = -1;                      // the chosen species; -1 is none
-BreederSlots PET_DELNOLIST = kEmptySlots;  // the pets to be given
-std::vector<PET_INV_C> pets_as_listed;     // what those indexes refer to
+using GSD::PET_TRADENO, GSD::PET_DELNOLIST;
+std::vector<PET_INV_C> pets_as_listed;  // what the indexes of the pets to be given refer to
 
 const PET_C& target() { return GSD::PETDIC.at(PET_TRADENO); }
 
@@ -174,6 +174,6 @@ const bool kHandlers[] = {
     handler("BreederScript::BreederTradeFunc", BreederTradeFunc),
 };
 
-const bool kBreederWindowKept = keep_initial_values(PET_TRADENO, PET_DELNOLIST, pets_as_listed);
+const bool kBreederWindowKept = keep_initial_values(pets_as_listed);
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/base/number_format.h"
 #include "engine/scene.h"
 #include "pets/pet_rules.h"
+#include "pets/pet_state.h"
 #include "pets/pet_views.h"
 #include "ui/feedback.h"
 #include "ui/messages.h"
@@ -21,8 +22,7 @@ namespace {
 using namespace ContinueObject;
 
 NodeRef window;
-PetChoice PCHANGE_SCROLLNO;  // the chosen pet
-int PCHANGE_OPNO = 0;        // its chosen effect, 1 or 2; 0 is none
+using GSD::PCHANGE_SCROLLNO, GSD::PCHANGE_OPNO;
 
 void PCHANGE_ORVANE() {
   window->child("PETCHANGE_INVGROUPS/orvaneITEM_VALUE/val")->set_text(grouped(PLAYER_C::PL_ORVANE));
@@ -133,6 +133,6 @@ const bool kHandlers[] = {
     handler("PetOPChangeScript::KOUKACHANGE_FUNC", KOUKACHANGE_FUNC),
 };
 
-const bool kEffectChangeWindowKept = keep_initial_values(window, PCHANGE_SCROLLNO, PCHANGE_OPNO);
+const bool kEffectChangeWindowKept = keep_initial_values(window);
 
 }  // namespace

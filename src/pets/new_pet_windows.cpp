@@ -33,10 +33,7 @@ void take_prize() {
 }
 
 // The egg's choice. The effects are offered again for as long as the game runs.
-int PB_OP1 = 0;   // option number of effect 1
-int PB_OP2 = 0;   // option number of effect 2
-int PBNOMGL = 0;  // species of the offer being confirmed
-int PBLV = 0;     // its level
+using GSD::PB_OP1, GSD::PB_OP2, GSD::PBNOMGL, GSD::PBLV;
 
 PET_INV_C chosen_pet() {
   PET_INV_C pet = hatched_pet(PBNOMGL, PBLV, PB_OP1, PB_OP2);
@@ -112,8 +109,6 @@ const bool kHandlers[] = {
     handler("PetGetWNDScript::PETGET", take_prize),
     handler("PetGetWNDScript::CLOSEWND", forget_prize),
 };
-
-const bool kNewPetWindowsKept = keep_initial_values(PB_OP1, PB_OP2, PBNOMGL, PBLV);
 
 }  // namespace
 

@@ -5,6 +5,11 @@
 #include "pets/pet_table.h"
 
 namespace GSD {
+inline int PB_OP1 = 0;   // the egg's chosen effect 1, an option number
+inline int PB_OP2 = 0;   // and effect 2
+inline int PBNOMGL = 0;  // the species of the egg's offer being confirmed
+inline int PBLV = 0;     // its level
+inline const bool kEggChoiceKept = keep_initial_values(PB_OP1, PB_OP2, PBNOMGL, PBLV);
 inline int PB_OP1V = 0;  // the value of the egg's chosen effect 1: the highest that its option gives
 inline int PB_OP2V = 0;  // and of effect 2
 inline const bool kEggValuesKept = keep_initial_values(PB_OP1V, PB_OP2V);

@@ -14,6 +14,7 @@
 #include "engine/scene.h"
 #include "pets/field_pets.h"
 #include "pets/pet_rules.h"
+#include "pets/pet_state.h"
 #include "pets/pet_views.h"
 #include "ui/feedback.h"
 #include "ui/messages.h"
@@ -33,12 +34,8 @@ constexpr int kPages = GSD::PETCLIMIT / kPetsPerPage;
 constexpr int kLevelsAtOnce = 10;
 constexpr float kUnlockedAlpha = 0.3f;
 
-NodeRef PETWND;
-NodeRef PETDELWND;         // asks before one pet is set free
-NodeRef PETDELWND2;        // asks before all are
-int PET_PAGE_NO_GL = 1;    // the page shown, from 1
-PetChoice PETLOCKFLGBUFF;  // the pet that waits to be unlocked
-PetChoice PET_DELETE_NO;   // the pet that waits to be set free
+using GSD::PET_PAGE_NO_GL, GSD::PETLOCKFLGBUFF, GSD::PET_DELETE_NO;
+using GSD::PETWND, GSD::PETDELWND, GSD::PETDELWND2;
 
 NodeRef pet_list() { return PETWND->child("PETPANEL"); }
 
@@ -260,9 +257,6 @@ const bool kHandlers[] = {
     // No pet can be told to be a repeat, so none is removed.
     handler("PetBug::CONFIRMOK", [] {}),
 };
-
-const bool kPetWindowKept =
-    keep_initial_values(PETWND, PETDELWND, PETDELWND2, PET_PAGE_NO_GL, PETLOCKFLGBUFF, PET_DELETE_NO);
 
 }  // namespace
 

@@ -57,7 +57,7 @@ void roll_offer() {
   if (std::exchange(GSD::WINDOW_FLG_GL, 0) == kOrbOfferEvent) {
     GSD::DOUGA_FLG = offer_kind::kOrbs;
     GSD::MOVIE_ORBGET = rng().between(10, 17);
-    GSD::MOVIEICONS2->hide();
+    GSD::MOVIEICONS2->set_active(false);
     GSD::ORBFLG = false;
   } else {
     GSD::DOUGA_FLG = offer_kind::kMaterials;
@@ -113,7 +113,7 @@ void bind_sdk_scene() {
   GSD::MOVIEICONS2 = find_node("MOVIEICONS2");
   GSD::REVIEW_ICON = find_node("REVICONS");
   GSD::MOVIEICONS->hide();
-  GSD::MOVIEICONS2->hide();
+  GSD::MOVIEICONS2->set_active(false);
   GSD::REVIEW_ICON->hide();
 }
 

@@ -11,13 +11,6 @@
 #include "ui/messages.h"
 #include "ui/sounds.h"
 
-namespace GSD {
-int INFOTYABAN = 0;  // how often the stuck Reject button has been pressed
-
-const bool kRejectPressesKept = keep_initial_values(INFOTYABAN);
-
-}  // namespace GSD
-
 namespace {
 
 constexpr std::array kRejections = {

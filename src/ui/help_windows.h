@@ -29,7 +29,9 @@ enum Topic : int {
 namespace GSD {
 inline std::array<NodeRef, help::kCount> INFOLIST;  // the help windows
 
-inline const bool kHelpWindowsKept = keep_initial_values(INFOLIST);
+inline int INFOTYABAN = 0;  // how often the stuck Reject button of the contract has been pressed
+
+inline const bool kHelpWindowsKept = keep_initial_values(INFOLIST, INFOTYABAN);
 
 }  // namespace GSD
 

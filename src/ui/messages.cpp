@@ -75,11 +75,9 @@ void make_room_for(NodeRef newest) {
   }
 }
 
+// Where the finger is, `above` higher.
 void show_at_pointer(Template text, float above) {
-  const NodeRef word = text.instantiate(GSD::CANVAS_GL);
-  const float margin = word->size().x / 3;
-  word->set_world_position(
-      {std::clamp(pointer_position().x, margin, kScreenSize.x - margin), pointer_position().y + above});
+  text.instantiate(GSD::CANVAS_GL)->set_world_position(pointer_position() + Vec2{0, above});
 }
 
 }  // namespace

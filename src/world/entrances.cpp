@@ -27,7 +27,7 @@ constexpr int kToll = 5'000'000;
 constexpr int kMazeLevel = 500;
 constexpr int kCaveLevel = 300;
 
-NodeRef MONBANWND;  // the gatekeeper's window
+using GSD::MONBANWND;
 
 void pay_toll() {
   if (PL_GOLD < kToll) {
@@ -112,7 +112,5 @@ const auto kHole = component<AnaScript>("AnaScript")
                        .handler("HAKAI", &AnaScript::HAKAI)
                        .handler("SPECSTAGE", &AnaScript::SPECSTAGE)
                        .handler("WND_CLOSE", turn_back);
-
-const bool kEntrancesKept = keep_initial_values(MONBANWND);
 
 }  // namespace

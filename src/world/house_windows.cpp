@@ -25,17 +25,13 @@ using namespace TEXT_C;
 using ContinueObject::InstantText;
 using ContinueObject::IWindowShow;
 
-// What the idler says when he is disturbed.
-constexpr std::array OssanDetail{
-    ContinueObject_43, ContinueObject_44, ContinueObject_45, ContinueObject_46, ContinueObject_47, ContinueObject_48,
-    ContinueObject_49, ContinueObject_50, ContinueObject_51, ContinueObject_52, ContinueObject_53, ContinueObject_54,
-    ContinueObject_55, ContinueObject_56, ContinueObject_57, ContinueObject_58, ContinueObject_59, ContinueObject_60};
+using GSD::OssanDetail;
 
 constexpr int64_t kPriceLabelUnit = 100'000'000;
 
 enum Tab : int { kRooms, kMecha };
 
-NodeRef TIPSWND;  // the idler's window
+using GSD::TIPSWND;
 
 void show_extension_offer() {
   const bool extended = PLAYER_C::PL_BUILD >= 1;
@@ -161,7 +157,5 @@ const auto kIdler = component<OssanScript>("OssanScript")
                         .handler("ZOUCHIKUDESTROY", &OssanScript::ZOUCHIKUDESTROY)
                         .handler("KAICHIKU_MENU", &OssanScript::KAICHIKU_MENU)
                         .handler("KAICHIKUCLOSE", &OssanScript::ZOUCHIKUDESTROY);
-
-const bool kHouseWindowsKept = keep_initial_values(TIPSWND);
 
 }  // namespace

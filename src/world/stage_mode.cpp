@@ -26,7 +26,7 @@ using namespace GSD;
 
 constexpr int kMostDevilBadges = 2;
 
-NodeRef TOWNBTN_GL;  // takes the place of the Stages button on a stage
+using GSD::TOWNBTN_GL;
 
 void read_owned_items() {
   if (OTHERITEM_COUNT_CHECK(item::kRegalsMight) > 0) NARIKIN_FLG = 1;
@@ -105,8 +105,6 @@ const bool kWindow = scene_window({.name = "TownBackWND", .node = &TownBackWND})
 const auto kRegistered = component<TownBackScript>("TownBackScript")
                              .handler("Close", &TownBackScript::Close)
                              .handler("TGo", &TownBackScript::TGo);
-
-const bool kStageModeKept = keep_initial_values(TOWNBTN_GL);
 
 }  // namespace
 

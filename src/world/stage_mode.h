@@ -19,6 +19,9 @@ void STAGE_SPRITE_SET();
 
 inline const bool kStageModeKept = keep_initial_values(TownBackWND);
 
+inline NodeRef TOWNBTN_GL;  // takes the place of the Stages button on a stage
+inline const bool kTownButtonKept = keep_initial_values(TOWNBTN_GL);
+
 }  // namespace GSD
 
 namespace ContinueObject {

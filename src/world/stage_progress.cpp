@@ -14,6 +14,7 @@
 #include "engine/scene.h"
 #include "items/inventory.h"
 #include "items/item_table.h"
+#include "items/item_window.h"
 #include "pets/slate_reward_window.h"
 #include "sdk/game_events.h"
 #include "ui/countdown.h"
@@ -116,6 +117,7 @@ void deliver_owed_first_clears() {
   for (const FirstClear& reward : first_clears()) {
     if (ROKUTEN_LIST.at(reward.flag) != first_clear::kOwed) continue;
     if (pay_first_clear(reward) != FirstClearResult::kPaid) continue;
+    show_arrivals();
     if (reward.event) record_game_event(reward.event);
     IWindowShow(reward.message);
   }

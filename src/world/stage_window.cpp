@@ -26,10 +26,7 @@ using namespace GSD;
 constexpr int kPageCount = 3;
 constexpr int kHiddenLevelFactor = 10;
 
-NodeRef STAGENAME_TEXT;      // the chosen stage's name; empty while none is chosen
-NodeRef STAGELV_VALUE_TEXT;  // its enemy level
-NodeRef STAGE_F_VALUE_TEXT;  // its field count
-NodeRef REVERSEBTN;          // switches between the normal and the hidden stages
+using GSD::STAGENAME_TEXT, GSD::STAGELV_VALUE_TEXT, GSD::STAGE_F_VALUE_TEXT, GSD::REVERSEBTN;
 NodeRef marked_button;
 
 NodeRef part(std::string_view name) { return STAGEWND->find(name); }
@@ -82,6 +79,7 @@ std::string boss_text(const STAGE_C& row, const MOB_C* boss) {
 void fill_stage_window() {
   clear_stage_labels();
   dismiss_finger();
+  // A debt hides the switch, but not on the hidden list, where a downloaded game in debt would have no way back.
   REVERSEBTN->set_active(PLAYER_C::PL_GOLD >= 0 || STAGE_REV_FLG != 0);
   ContinueObject::POPUPFLGSET();
   STAGE_HUTA_SETF();
@@ -129,8 +127,7 @@ const auto kButton = component<STAGE_BTN_SCRIPT>("STAGE_BTN_SCRIPT")
                          .field("STAGE_P_NO", &STAGE_BTN_SCRIPT::STAGE_P_NO)
                          .handler("StageBtnClick", &STAGE_BTN_SCRIPT::StageBtnClick);
 
-const bool kStageWindowKept =
-    keep_initial_values(STAGENAME_TEXT, STAGELV_VALUE_TEXT, STAGE_F_VALUE_TEXT, REVERSEBTN, marked_button);
+const bool kStageWindowKept = keep_initial_values(marked_button);
 
 }  // namespace
 

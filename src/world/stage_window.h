@@ -13,6 +13,14 @@ void STAGE_HUTA_SETF();
 
 inline const bool kStageWindowKept = keep_initial_values(STAGEWND);
 
+// Its parts.
+inline NodeRef STAGENAME_TEXT;      // the chosen stage's name; empty while none is chosen
+inline NodeRef STAGELV_VALUE_TEXT;  // its enemy level
+inline NodeRef STAGE_F_VALUE_TEXT;  // its field count
+inline NodeRef REVERSEBTN;          // switches between the normal and the hidden stages
+inline const bool kStageWindowPartsKept =
+    keep_initial_values(STAGENAME_TEXT, STAGELV_VALUE_TEXT, STAGE_F_VALUE_TEXT, REVERSEBTN);
+
 }  // namespace GSD
 
 namespace ContinueObject {

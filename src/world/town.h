@@ -2,8 +2,11 @@
 // and a group of buttons (assets/world/town.xml) that is switched on with it.
 #pragma once
 
+#include <array>
+
 #include "engine/base/initial_values.h"
 #include "engine/scene/node_ref.h"
+#include "ui/text_table.h"
 
 namespace town {
 
@@ -44,6 +47,17 @@ inline NodeRef FIELDOTHERBTN5_GL;  // the wishing hill
 inline const bool kTownKept =
     keep_initial_values(FIELDBASE_GL, FIELDBTN_GL, FIELDBTN2F_GL, FIELDBTNB1F_GL, FIELDBTN3F_GL, FIELDOTHERBTN_GL,
                         FIELDOTHERBTN2_GL, FIELDOTHERBTN3_GL, FIELDOTHERBTN4_GL, FIELDOTHERBTN5_GL);
+
+inline NodeRef MONBANWND;  // the gatekeeper's window
+inline NodeRef TIPSWND;    // the idler's window
+// What the idler says when he is disturbed.
+inline constexpr std::array OssanDetail{
+    TEXT_C::ContinueObject_43, TEXT_C::ContinueObject_44, TEXT_C::ContinueObject_45, TEXT_C::ContinueObject_46,
+    TEXT_C::ContinueObject_47, TEXT_C::ContinueObject_48, TEXT_C::ContinueObject_49, TEXT_C::ContinueObject_50,
+    TEXT_C::ContinueObject_51, TEXT_C::ContinueObject_52, TEXT_C::ContinueObject_53, TEXT_C::ContinueObject_54,
+    TEXT_C::ContinueObject_55, TEXT_C::ContinueObject_56, TEXT_C::ContinueObject_57, TEXT_C::ContinueObject_58,
+    TEXT_C::ContinueObject_59, TEXT_C::ContinueObject_60};
+inline const bool kTownWindowsKept = keep_initial_values(MONBANWND, TIPSWND);
 
 }  // namespace GSD
 

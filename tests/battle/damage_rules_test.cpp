@@ -154,7 +154,7 @@ TEST(DamageRules, MonsterBlow) {
   };
   for (const auto& c : cases) {
     ScriptedRandom random{c.spread, 50};
-    EXPECT_EQ(monster_blow_damage(c.blow, c.defense, c.protection, random).amount, c.amount) << c.name;
+    EXPECT_EQ(monster_blow_damage(c.blow, c.defense, c.protection, random).amount(), c.amount) << c.name;
   }
 }
 

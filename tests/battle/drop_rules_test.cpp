@@ -111,6 +111,54 @@ TEST(Drops, MaterialsNeedADrawOfFortyAndSoulStageSix) {
   EXPECT_EQ(roll_loot(on_stage(6), highest).material_kind, MAT_KIND::kSoul);
 }
 
+// Draws the top of every range, and notes the ranges in the order of the draws.
+class NotedRandom : public HighestRandom {
+ public:
+  int64_t below64(int64_t low, int64_t high) override {
+    ranges.emplace_back(low, high);
+    return HighestRandom::below64(low, high);
+  }
+  float real(float low, float high) override {
+    ranges.emplace_back(low, high);
+    return high;
+  }
+
+  std::vector<std::pair<double, double>> ranges;
+};
+
+// The icons of a burst have draws of the game's one random source, between the count and the second gem's chance; a
+// kill in light mode makes none.
+TEST(Drops, AShownBurstDrawsItsIconsBetweenTheCountAndTheGem) {
+  using Ranges = std::vector<std::pair<double, double>>;
+  for (const bool shown : {true, false}) {
+    NotedRandom random;
+    const Loot loot = roll_loot({.stage = 1, .shown = shown}, random);
+    const Ranges icon = {{0.75f, 1.3f}, {1.1f, 1.4f}};
+    Ranges expected = {{0, 101}, {0, 5}, {1, 3}};
+    if (shown) expected.insert(expected.end(), {icon[0], icon[1], icon[0], icon[1]});
+    expected.push_back({0, 79});
+    ASSERT_GE(random.ranges.size(), expected.size());
+    EXPECT_EQ(Ranges(random.ranges.begin(), random.ranges.begin() + std::ssize(expected)), expected) << shown;
+    EXPECT_EQ(loot.material_icons, shown ? std::vector<IconToss>(2, {1.3f, 1.4f}) : std::vector<IconToss>()) << shown;
+  }
+
+  // The more pieces, the wider the spread; up to 35 icons, one a piece.
+  const struct {
+    Kill kill;
+    size_t icons;
+    std::pair<double, double> spread;
+  } cases[] = {{{.stage = 1, .triple_material = true, .shown = true}, 6, {0.5f, 1.35f}},
+               {{.stage = 10, .boss = true, .shown = true}, 30, {0.25f, 1.55f}},
+               {{.stage = 30, .boss = true, .shown = true}, 35, {0.f, 2.2f}}};
+  for (const auto& c : cases) {
+    NotedRandom random;
+    Loot loot;
+    MATERIAL_DROP(MAT_KIND::kIron, c.kill, random, loot);
+    EXPECT_EQ(loot.material_icons.size(), c.icons) << c.kill.stage;
+    EXPECT_EQ(random.ranges.at(1), c.spread) << c.kill.stage;
+  }
+}
+
 TEST(Drops, FruitRipensWithTheStages) {
   const auto fruit = [](const Kill& kill, Random&& random) {
     Loot loot;

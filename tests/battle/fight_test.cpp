@@ -16,7 +16,10 @@
 #include "core/currency.h"
 #include "core/player_hero.h"
 #include "driver/driver.h"
+#include "engine/scene/animator.h"
 #include "engine/scene/camera.h"
+#include "engine/scene/frame.h"
+#include "engine/scene/tween.h"
 #include "items/item_icons.h"
 #include "support/prepared_save.h"
 #include "support/temp_dir.h"
@@ -180,6 +183,53 @@ TEST_F(Fight, ABossThatHasStruckTwiceAlwaysDoes) {
   }
   EXPECT_TRUE(std::ranges::is_sorted(losses));
   EXPECT_EQ(losses.back(), 4);
+}
+
+// A monster's attack is its lunge alone: 0.3 out and back, 0.1 s each way, wherever the once-a-second return to its
+// place falls. One left off its place is back within the second. A hit on the hero bounces him, with no start of his
+// own.
+TEST_F(Fight, AMonsterLungesInFullAndAHitOnTheHeroIsABounce) {
+  MOB_C lunger = dummy();
+  lunger.MOB_ATK_SPD = 0.45f;
+  meet(lunger);
+  const NodeRef monster = GSD::MOB_GROUP->child("MOB");
+  const Animator& body = monster->find("Body")->get<Animator>();
+  struct Lunge {
+    double began = 0, ended = 0;
+    float furthest = 0;
+  };
+  std::vector<Lunge> lunges;
+  for (int frame = 0; frame < 200; ++frame) {
+    game->frame();
+    EXPECT_EQ(body.pose().rotation, 0);
+    EXPECT_EQ(monster->position().y, 0);
+    const float x = monster->position().x;
+    const bool out = x > 1e-4f;
+    if (out && (lunges.empty() || lunges.back().ended != 0)) lunges.push_back({game_time()});
+    if (lunges.empty() || lunges.back().ended != 0) continue;
+    lunges.back().furthest = std::max(lunges.back().furthest, x);
+    if (!out) lunges.back().ended = game_time();
+  }
+  ASSERT_GE(lunges.size(), 12u);
+  for (const Lunge& lunge : lunges) {
+    EXPECT_NEAR(lunge.furthest, 0.3f, 0.02f);
+    EXPECT_NEAR(lunge.ended - lunge.began, 0.2, frame_seconds() + 1e-3);
+  }
+
+  meet(dummy());
+  const NodeRef still = GSD::MOB_GROUP->child("MOB");
+  still->set_position({0.1f, 0.2f});
+  game->wait(1.05);
+  EXPECT_EQ(still->position(), Vec2{});
+
+  suffer(mob::kNone);
+  EXPECT_TRUE(is_tweening(GSD::PLANIM_GL));
+  const Animator& posture = GSD::PLANIM_GL->child("Posture")->get<Animator>();
+  for (int frame = 0; frame < 10; ++frame) {
+    EXPECT_EQ(posture.pose().offset, Vec2{});
+    EXPECT_EQ(posture.pose().flash, 0);
+    game->frame();
+  }
 }
 
 // Each later blow of the flurry shows the blow that the hero took last, but costs the flurry's own.

@@ -22,15 +22,22 @@ TEST_F(AbilityWindow, ExperienceBecomesLevelsAndTheFirstBringsATip) {
   EXPECT_EQ(text("StatusPoint"), "4");
 }
 
-// The last level costs 3,177,563,084,201,353,841; past it the bar says so instead of going blank or freezing.
+// The last level costs 3,177,563,084,201,353,841; past it the bar says so instead of going blank or freezing. The
+// climb is announced, with the first level-up's tip, only when the experience left would not buy another level, which
+// at the cap means less than the level after it would cost, about as much again.
 TEST_F(AbilityWindow, TheBarSaysMaxLevelAtTheCap) {
-  for (const PreparedSave& save : {PreparedSave().level(9999).experience(12'345),
-                                   PreparedSave().level(9998).experience(3'177'563'084'201'353'841 + 5)}) {
-    start(save);
+  const Decimal last_cost = 3'177'563'084'201'353'841;
+  const std::pair<PreparedSave, bool> kCases[] = {{PreparedSave().level(9999).experience(12'345), false},
+                                                  {PreparedSave().level(9998).experience(last_cost + 5), true},
+                                                  {PreparedSave().level(9998).experience(last_cost * 3), false}};
+  for (const auto& [save, announced] : kCases) {
+    start(PreparedSave(save).flag(14, 0));
     wait(0.3);
+    EXPECT_EQ(says("Level up! Allocate Ability Points"), announced);
     EXPECT_EQ(text("REMAIN_PERCENT"), "Max Level.");
     EXPECT_EQ(text("REMAIN_VALUE"), "");
     EXPECT_FALSE(shows("RemainCaption"));
+    wait(3);
     EXPECT_EQ(saved().level(), 9999);
   }
 }

@@ -44,8 +44,10 @@ TEST_F(Levels, ComeAtExactlyTheirCostAndTheFirstBringsATip) {
 
   PL_LV = 4;
   PL_EXP = 950;
-  const LevelUps gained = gain_due_levels();
+  int sounds = 0;
+  const LevelUps gained = gain_due_levels([&] { ++sounds; });
   EXPECT_EQ(gained.levels, 3);
+  EXPECT_EQ(sounds, 3);
   EXPECT_TRUE(gained.finished);
   EXPECT_FALSE(gained.first_ever);
   EXPECT_EQ(PL_EXP.text(), "0");
@@ -63,14 +65,24 @@ TEST_F(Levels, SixtyFiveBringsMaterialsOnce) {
   }
 }
 
+// The cap ends the climb as the lack of experience would not: with experience to spare there is no save and no word.
 TEST_F(Levels, AWindfallIsSpreadOverCallsAndStopsAtTheLimit) {
   PL_LV = 9700;
   PL_EXP = *Decimal::parse("1E+25");
   EXPECT_FALSE(gain_due_levels().finished);
   EXPECT_EQ(PL_LV, 9900);
-  EXPECT_TRUE(gain_due_levels().finished);
+  const LevelUps last = gain_due_levels();
+  EXPECT_EQ(last.levels, 99);
+  EXPECT_FALSE(last.finished);
   EXPECT_EQ(gain_due_levels().levels, 0);
   EXPECT_EQ(PL_LV, 9999);
+  EXPECT_EQ(XPlayerPrefs::GetString("PL_LV"), "");
+
+  PL_LV = 9998;
+  PL_EXP = *Decimal::parse("3177563084201353846");
+  EXPECT_TRUE(gain_due_levels().finished);
+  EXPECT_EQ(PL_EXP.text(), "5");
+  EXPECT_EQ(XPlayerPrefs::GetString("PL_LV"), "9999");
 }
 
 }  // namespace

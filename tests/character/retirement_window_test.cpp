@@ -32,6 +32,12 @@ TEST_F(RetirementWindow, RetiringInTownStartsANewGeneration) {
   tap("INFOWND/OKBTN");
   EXPECT_FALSE(shows("STAGEWND"));
   EXPECT_FALSE(shows("CONGICON"));
+  // The new badge adds its 2 % at once, and the hero is in town for what only the town offers.
+  tap("AbilityBTN");
+  EXPECT_EQ(text("ADDDMGV_ADD"), "+2%");
+  escape();
+  tap({"SettingsBTN", "TransferBTN"});
+  EXPECT_TRUE(shows("ANCHANGEWND"));
 
   kill();
   const SavedFile file = saved();

@@ -182,6 +182,18 @@ TEST_F(Scene, ADragScrollsAndDoesNotTap) {
   EXPECT_THAT(events, ElementsAre("R3 tapped", "R10 tapped"));
 }
 
+// A placed list leaves its rows where code put them, however high, and runs from the highest row to the lowest.
+TEST_F(Scene, APlacedListKeepsItsRowsAndRunsFromTheHighestToTheLowest) {
+  const NodeRef list = make(R"(<scroll name="L" height="300" placed="true">
+      <repeat from="0" to="9"><button name="R{i}" height="118" on-tap="Probe::tapped"/></repeat></scroll>)");
+  for (int i = 0; i < 10; ++i) find_node("R" + std::to_string(i))->set_position({-1.3f, 3655 - 143.f * i});
+  touch(kScreenCentre + Vec2{0, 150 - 59});  // the middle of the list's highest 118 units
+  touch(*Screen().bring_to_hand(find_node("R9")));
+  EXPECT_THAT(events, ElementsAre("R0 tapped", "R9 tapped"));
+  EXPECT_FLOAT_EQ(list->get<ScrollView>().offset(), 143 * 9 + 118 - 300) << "scrolled to the end";
+  EXPECT_FLOAT_EQ(find_node("R9")->position().y, 3655 - 143 * 9);
+}
+
 TEST_F(Scene, ACoveredButtonCannotBeTapped) {
   make(R"(<node height="80"><button name="B" on-tap="Probe::tapped"/><cover name="Cover"/></node>)");
   touch(kScreenCentre);

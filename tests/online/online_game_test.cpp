@@ -193,14 +193,42 @@ TEST_F(Online, TheRankingShowsEveryPlayerAndOwnRank) {
   tap("RANKSELECTBTN");
   expect_clean("ranking-lists");
   choose_tab("OtherListBTN");
-  EXPECT_FALSE(shows("RANKSELECTWND"));
+  EXPECT_TRUE(shows("RANKSELECTWND")) << "picking a list leaves the choice open";
   EXPECT_EQ(server.requests("RListGet_en.php").back().target, "/CHN/RANK/RListGet_en.php?elem=0&clfl=1&pn=P1234567890");
   EXPECT_EQ(server.requests("RankRegist_en.php").size(), 1u) << "only the player's own list registers";
   EXPECT_FALSE(shows("RankText"));
-  tap("RANKSELECTBTN");
   choose_tab("OwnListBTN");
+  tap("RANKSELECTWND/CancelBTN");
+  EXPECT_FALSE(shows("RANKSELECTWND"));
   EXPECT_EQ(server.requests("RankRegist_en.php").size(), 2u);
   EXPECT_EQ(text("RankText"), "Among 250 players, your Rank is 3 .");
+}
+
+// Rows stand 143 apart, from the top of the list. A long name and numbers of 25 digits stay whole on their row.
+TEST_F(Online, RankedRowsStand143ApartAndKeepLongTextsWhole) {
+  ScriptedServer server;
+  const std::string digits = "1234567890123456789012345";
+  std::string list = "OK$";
+  for (int i = 0; i < 5; ++i) {
+    list +=
+        fmt::format("P{},{},{},{},{},{}@0050,9,3,3,120,5,40,7,15,9,3;#", i, EncryptScript::EncStr("传说中的无敌勇者"),
+                    digits, -9223372036854775807 + i, 9223372036854775807 - i, digits);
+  }
+  server.answer("RListGet_en.php", {list});
+  server.answer("PRankGet_en.php", {"3;250"});
+  start(PreparedSave().set("PL_ID", "P1234567890"));
+  open_ranking();
+  EXPECT_EQ(text("RANKITEM4/RPLAYERNAME"), "传说中的无敌勇者 Lv." + digits);
+  EXPECT_EQ(text("RANKITEM4/RSEDAI"), digits + " generation");
+  EXPECT_EQ(text("RANKITEM4/RPLAYERGOLD"), "-9,223,372,036,854,775,803");
+  for (int i = 1; i < 5; ++i) {
+    EXPECT_NEAR(drawn(fmt::format("RANKITEM{}/RankNo", i - 1)).top - drawn(fmt::format("RANKITEM{}/RankNo", i)).top,
+                143, 0.01f);
+  }
+  const float first_row = drawn("RANKITEM0/RankNo").top, list_top = drawn("RankText").bottom - 8;
+  EXPECT_LT(first_row, list_top);
+  EXPECT_GT(first_row, list_top - 59) << "the first row stands at the top of the list";
+  expect_clean("ranking-long-texts");
 }
 
 TEST_F(Online, BeforeANameTheRankingRegistersNobody) {
@@ -620,6 +648,69 @@ TEST_F(Online, ARestoreWearsThePieceAtTheItemWindowsSelectedRow) {
   tap("EQ2");
   EXPECT_EQ(text("EITEM1/ItemName"), "[E] Iron Helmet+7");
   expect_clean("restored-helmet-worn");
+}
+
+// A restore shows and keeps the name that its enciphered copy holds, whatever plain name the record sends beside it.
+TEST_F(Online, ARestoredNameIsTheDecipheredOne) {
+  ScriptedServer server;
+  server.answer("OvnTover_en.php", {"OK"});
+  start(PreparedSave().name("传说中的无敌勇者").level(40));
+  open_transfer();
+  tap({"UploadBTN", "SAVEWND/OKBTN"});
+  sync();
+  wait(0.2);
+  const ServerRequest upload = server.requests("OvnTover_en.php").at(0);
+  std::vector<std::string> common = split(upload.fields.at("common"), ',');
+  ASSERT_EQ(common.at(0), "传说中的无敌勇者");
+  common[0] = "Someone Else";
+  std::string record = "OK#" + join(common, ",");
+  for (const char* part : {"sslist", "invlist", "petlist", "arclist", "artlist", "maplist", "eqlist", "slatelist",
+                           "eqcollist", "eqcolflglist", "flgmanage"}) {
+    record += "#" + upload.fields.at(part);
+  }
+  server.answer("OvnToverGeten.php", {record});
+  quit();
+
+  start(PreparedSave().name("Aki"));
+  open_transfer();
+  download("SP123456789");
+  ASSERT_EQ(text("INFOWND/iDetail"), "Done.");
+  EXPECT_EQ(text("PlayerName"), "传说中的无敌勇者\u3000 < Lv.40 >");
+  EXPECT_EQ(saved().level(), 40);
+  restart();
+  EXPECT_EQ(text("PlayerName"), "传说中的无敌勇者\u3000 < Lv.40 >");
+}
+
+// A debt takes the stage window's list switch away, but not from the hidden list: a download of a game in debt, made
+// while the hidden stages were shown, would otherwise leave no way back to the normal ones in this run.
+TEST_F(Online, ADownloadedDebtLeavesTheWayBackFromTheHiddenStages) {
+  const TempDir records;
+  const LocalServer server(records.path());
+  start(PreparedSave().gold(-5'000));
+  open_transfer();
+  tap({"UploadBTN", "SAVEWND/OKBTN"});
+  sync();
+  wait(0.2);
+  const std::string code = saved().text("PUB_STR");
+  quit();
+
+  start(PreparedSave().gold(1'000).cleared_stages(2));
+  tap({"STAGEBTN", "REVERSEBTN"});
+  ASSERT_TRUE(says("Switched to Hidden Stage."));
+  tap("STAGEWND/CloseBTN");
+  open_transfer();
+  download(code);
+  ASSERT_EQ(text("INFOWND/iDetail"), "Done.");
+  EXPECT_EQ(saved().text("PL_GOLD"), "-5000");
+
+  tap({"INFOWND/OKBTN", "INFOWND2/OKBTN", "SETTINGWND/CloseBTN", "STAGEBTN"});
+  EXPECT_EQ(text("STAGEWND/Title"), "Hidden Stages");
+  EXPECT_EQ(text("REVERSEBTN/Text"), "Show normal");
+  expect_clean("hidden-stages-in-debt");
+  tap("REVERSEBTN");
+  EXPECT_EQ(text("STAGEWND/Title"), "Stages");
+  tap({"STAGEWND/CloseBTN", "STAGEBTN"});
+  EXPECT_FALSE(can_tap("REVERSEBTN")) << "in debt the normal list has no switch";
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ TEST_F(Ranking, PassesOverRowsThatDoNotRead) {
   const auto rows = read_rank_list(reply);
   ASSERT_EQ(rows->size(), 2u);
   EXPECT_EQ((*rows)[0].name, "player");
-  EXPECT_EQ((*rows)[1].name, "GrandDuke of the");
+  EXPECT_EQ((*rows)[1].name, "GrandDuke of the Northern Marches");
 }
 
 TEST_F(Ranking, ReadsEveryRowButStopsAFloodOfThem) {

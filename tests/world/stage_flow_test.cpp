@@ -162,6 +162,22 @@ TEST_F(Stages, AFirstClearWithoutRoomArrivesOnceThereIsRoom) {
   EXPECT_EQ(saved().entry("ROKUTEN", 0), 1);
 }
 
+// The open item window shows a chest that waited as soon as it comes, in the place that was made for it.
+TEST_F(Stages, AWaitingChestShowsAtOnceInTheOpenItemWindow) {
+  std::string stacks = "0002,1";
+  for (int place = 1; place < 60; ++place) stacks += ";7000,1";
+  start(PreparedSave().set(save_key::kSupplies, stacks).set_entry("ROKUTEN", 3, 2));
+  tap({"ItemsBTN", "CITEMBTN"});
+  EXPECT_EQ(text("NOWBAGSIZE"), "60 / 60");
+  tap({"CITEM1", "SELLBTN", "SELLWND/OKBTN"});
+  wait_until([&] { return shows("INFOWND"); }, 2);
+  expect_told("Defeat the boss in Bandit Woods. Godly Chest (Thunder) rewarded.");
+  EXPECT_EQ(text("NOWBAGSIZE"), "60 / 60");
+  EXPECT_EQ(text("CITEM60/ItemName"), "Godly Chest [Thunder]");
+  EXPECT_EQ(text("CITEM60/CountValue"), "x 1");
+  expect_clean("items-waiting-chest");
+}
+
 TEST_F(Stages, MaterialIslandSendsTheHeroHomeUntilAnotherDay) {
   start(champion().field_count(10, 200, StageList::kSpecial));
   enter({"OutsideBTN", "NextBTN", "HuneBTN", "ISLAND_0", "HUNEWCHECKWND/OKBTN"});

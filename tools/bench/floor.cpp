@@ -1,10 +1,9 @@
-// The window floor: a bare SDL loop that shows one full-screen picture at 30 frames a second.
+// The window floor, the cheapest loop that SDL offers: one full-screen picture copied onto the window's own surface,
+// in memory that the X server shares, and shown 30 times a second.
 #include <SDL2/SDL.h>
 
 #include <cstdlib>
-#include <numeric>
 #include <thread>
-#include <vector>
 
 #include "figures.h"
 
@@ -13,20 +12,24 @@ int main(int argc, char** argv) {
   const double zoom = argc > 1 ? std::atof(argv[1]) : 1;
   const int kWidth = static_cast<int>(640 * zoom), kHeight = static_cast<int>(1136 * zoom);
   constexpr int kRate = 30;
+  // The surface itself, not a picture that a graphics driver copies onto it.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
   SDL_Window* window = SDL_CreateWindow("Floor", 0, 0, kWidth, kHeight, SDL_WINDOW_RESIZABLE);
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
-  SDL_Texture* picture =
-      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kWidth, kHeight);
-  std::vector<uint32_t> pixels(static_cast<size_t>(kWidth) * kHeight);
-  std::iota(pixels.begin(), pixels.end(), 0xff000000);
-  SDL_UpdateTexture(picture, nullptr, pixels.data(), kWidth * 4);
+  SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
+  if (!surface) return 1;
+  SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, surface->format->format);
+  auto* pixels = static_cast<Uint32*>(picture->pixels);
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) pixels[y * picture->pitch / 4 + x] = 0xff000000u | ((x * 0x3f) ^ (y * 0x2f00));
+  }
 
   const auto show = [&] {
     for (SDL_Event event; SDL_PollEvent(&event);) continue;
-    SDL_RenderClear(renderer);
-    SDL_RenderCopy(renderer, picture, nullptr, nullptr);
-    SDL_RenderPresent(renderer);
+    // After a resize the window has another surface.
+    surface = SDL_GetWindowSurface(window);
+    SDL_BlitSurface(picture, nullptr, surface, nullptr);
+    SDL_UpdateWindowSurface(window);
   };
   show();
   report("first_frame_at", now_ms());
@@ -38,6 +41,8 @@ int main(int argc, char** argv) {
     show();
   }
   report("cpu", meter.percent());
+  report("cpu_server", meter.server_percent());
   report("memory", peak_megabytes());
+  SDL_FreeSurface(picture);
   SDL_Quit();
 }

@@ -67,11 +67,17 @@ Routine type(std::string text) {
   co_await real_seconds(0.5f);
 }
 
-Routine measure_cpu(const char* name) {
+// Beside the figure, the share of it that the X server took, and the way the window drew: 0 on the surface, 1 through
+// the renderer, 2 on the surface and then through the renderer.
+Routine measure_cpu(std::string name) {
   co_await real_seconds(2);
+  const Drawing before = window_drawing();
   const CpuMeter meter;
   co_await real_seconds(kMeasuredSeconds);
-  report(name, meter.percent());
+  report(name.c_str(), meter.percent());
+  report((name + "_server").c_str(), meter.server_percent());
+  const Drawing after = window_drawing();
+  report((name + "_way").c_str(), before == after ? after == Drawing::kRenderer : 2);
 }
 
 // A late game: the town, a window over it, a fight, a window over that, and the game minimised.
@@ -92,6 +98,14 @@ Routine play_late_game() {
   send_window_event(SDL_WINDOWEVENT_MINIMIZED);
   co_await measure_cpu("minimised_cpu");
   report("memory", peak_megabytes());
+}
+
+// The same strong hero back on the first stage, where each blow kills.
+Routine play_stage_one() {
+  static constexpr const char* kToStageOne[] = {"STAGEBTN", "STAGE_1", "StageGoBTN"};
+  co_await until([] { return GSD::SETUP_FLG && GSD::VERCHECKOKFLG; });
+  co_await tap_all(kToStageOne);
+  co_await measure_cpu("stage_one_fight_cpu");
 }
 
 // A new game's first screens: the name entry, the story, and the town where the finger shows the way.
@@ -148,5 +162,7 @@ void play_in_window(const std::filesystem::path& folder, Routine (*play)()) {
 void set_window_zoom(float zoom) { window_zoom = zoom; }
 
 void measure_in_window(const std::filesystem::path& folder) { play_in_window(folder, play_late_game); }
+
+void measure_stage_one(const std::filesystem::path& folder) { play_in_window(folder, play_stage_one); }
 
 void measure_first_screens(const std::filesystem::path& folder) { play_in_window(folder, play_new_game); }

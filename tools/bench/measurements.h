@@ -9,8 +9,9 @@ inline constexpr const char* kWayIntoBattle[] = {"STAGEBTN", "NextPageBTN", "STA
 // The window's pixels a unit for those that play in one, where not as the display allows.
 void set_window_zoom(float zoom);
 
-// This one alone expects the save to be there already, so that writing it does not count as launching.
+// These two alone expect the late game's save to be there already, so that writing it does not count as launching.
 void measure_in_window(const std::filesystem::path& folder);
+void measure_stage_one(const std::filesystem::path& folder);
 // From no save at all.
 void measure_first_screens(const std::filesystem::path& folder);
 

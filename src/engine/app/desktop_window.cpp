@@ -1,7 +1,9 @@
 #include "engine/app/desktop_window.h"
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_opengl.h>
 #include <malloc.h>
+#include <time.h>
 
 #include <chrono>
 #include <future>
@@ -9,6 +11,7 @@
 #include <thread>
 #include <utility>
 
+#include "engine/app/drawing_choice.h"
 #include "engine/art/sprite.h"
 #include "engine/gfx/painter.h"
 #include "engine/platform/mixer.h"
@@ -23,6 +26,8 @@ using Kind = InputEvent::Kind;
 
 // Nobody sees the frames of a minimised game, so it takes longer ones.
 constexpr int kMinimisedFrameRate = 10;
+
+Drawing way_of_drawing = Drawing::kSurface;
 
 [[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
@@ -46,34 +51,36 @@ class DesktopWindow {
   float expected_zoom() const { return fitted_zoom(width_, height_); }
 
   void open(const std::string& title) {
-    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_, height_,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    const DrawingMachine machine{.render_driver = SDL_getenv("SDL_RENDER_DRIVER"),
+                                 .devices = graphics_devices(),
+                                 .gl_renderer = [&] { return open_for_gl(title); }};
+    way_of_drawing = choose_drawing(machine);
+    if (!window_) window_ = make_window(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_, height_, 0);
     if (!window_) fail("cannot open a window");
-    SDL_SetWindowMinimumSize(window_.get(), 240, 426);
-    // The game draws on the processor onto the window's own surface and shows only what changed, which costs less than
-    // a graphics driver drawing the whole frame, most of all one that itself works on the processor. A player who
-    // names a renderer gets it.
-    if (!SDL_getenv("SDL_RENDER_DRIVER")) {
+    if (way_of_drawing == Drawing::kSurface) {
+      renderer_.reset();
       try {
         canvas_ = std::make_unique<Canvas>(window_.get());
         on_surface_ = true;
-        return;
       } catch (const std::runtime_error&) {
         // This window system offers no surface of the window's own.
+        way_of_drawing = Drawing::kRenderer;
       }
     }
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
-    if (!renderer_) fail("cannot draw in the window");
-    canvas_ = std::make_unique<Canvas>(renderer_.get());
+    if (way_of_drawing == Drawing::kRenderer) {
+      // Where the window was not made for it, SDL makes it again, which nobody sees while it is hidden.
+      if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+      if (!renderer_) fail("cannot draw in the window");
+      canvas_ = std::make_unique<Canvas>(renderer_.get());
+    }
+    finish_window(window_.get());
   }
 
   void keep(MadePictures& made) { canvas_->keep(made); }
 
   void set_icon(Image image) {
-    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height, 32,
-                                                           image.width * 4, SDL_PIXELFORMAT_RGBA32);
-    SDL_SetWindowIcon(window_.get(), icon);
-    SDL_FreeSurface(icon);
+    icon_ = std::move(image);
+    set_icon_of(window_.get());
   }
 
   void read_events() {
@@ -81,10 +88,14 @@ class DesktopWindow {
   }
 
   void draw_if_changed() {
-    if (minimised_ || !take_redraw_request()) return;
-    const Clock::time_point started = Clock::now();
-    if (paint_scene(*canvas_)) canvas_->present();
-    if (on_surface_) watch_drawing(Clock::now() - started);
+    if (minimised_) return;
+    if (!take_redraw_request()) return watch_.idle();
+    const Clock::duration started = thread_cpu_time();
+    const bool drew = paint_scene(*canvas_);
+    if (drew) canvas_->present();
+    if (!on_surface_) return;
+    if (!drew) return watch_.idle();
+    if (watch_.drew(thread_cpu_time() - started, frame_length())) go_over_to_renderer();
   }
 
   Clock::duration frame_length() const {
@@ -92,24 +103,87 @@ class DesktopWindow {
   }
 
  private:
-  // One processor's core may not keep up with a window much larger than the screen is meant for: when drawing takes
-  // most of every frame for a second, the window goes over to SDL's renderer, which shares the work among the cores or
-  // hands it to a graphics card. Its pictures are made again, once.
-  void watch_drawing(Clock::duration took) {
-    slow_frames_ = took * 10 > frame_length() * 6 ? slow_frames_ + 1 : 0;
-    if (slow_frames_ < frame_rate()) return;
-    canvas_.reset();
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
-    // Where none can be made, the window keeps its surface.
-    canvas_ = renderer_ ? std::make_unique<Canvas>(renderer_.get()) : std::make_unique<Canvas>(window_.get());
+  using Window = std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)>;
+  using Renderer = std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)>;
+
+  // Hidden until the way of drawing is settled, so that nobody sees it made again.
+  static Window make_window(const std::string& title, int x, int y, int width, int height, Uint32 flags) {
+    return Window(SDL_CreateWindow(title.c_str(), x, y, width, height,
+                                   flags | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+                  SDL_DestroyWindow);
+  }
+
+  void finish_window(SDL_Window* window) {
+    SDL_SetWindowMinimumSize(window, 240, 426);
+    set_icon_of(window);
+    SDL_ShowWindow(window);
+  }
+
+  void set_icon_of(SDL_Window* window) {
+    if (icon_.pixels.empty()) return;
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(icon_.pixels.data(), icon_.width, icon_.height, 32,
+                                                           icon_.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+  }
+
+  // Only where the kernel shows a card: the window is made for GL, and its renderer asked what draws.
+  std::string open_for_gl(const std::string& title) {
+    window_ = make_window(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_, height_, SDL_WINDOW_OPENGL);
+    if (window_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+    return renderer_ ? gl_renderer_of(renderer_.get()) : "";
+  }
+
+  static std::string gl_renderer_of(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !std::string_view(info.name).starts_with("opengl")) return "";
+    const auto get_string = reinterpret_cast<const GLubyte*(APIENTRY*)(GLenum)>(SDL_GL_GetProcAddress("glGetString"));
+    const GLubyte* name = get_string ? get_string(GL_RENDERER) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+  }
+
+  static Clock::duration thread_cpu_time() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+  }
+
+  // One processor's core may not keep up with a window much larger than the screen is meant for: the window goes over
+  // to SDL's renderer, which shares the work among the cores or hands it to a graphics card. SDL would make the window
+  // again for it, and the player would see it go, come back black, lower and without its least size; so the new
+  // window is made beside the old one, over it, and drawn before the old one goes. Its pictures are made again, once.
+  // Where no renderer but SDL's own on the processor can be had, the window keeps its surface.
+  void go_over_to_renderer() {
     on_surface_ = false;
-    request_redraw();
+    SDL_Window* old = window_.get();
+    int x = 0, y = 0, width = 0, height = 0, top = 0, left = 0;
+    SDL_GetWindowPosition(old, &x, &y);
+    SDL_GetWindowSize(old, &width, &height);
+    // The window system places a new window's frame where it is asked to, and the old window's inside is there.
+    SDL_GetWindowBordersSize(old, &top, &left, nullptr, nullptr);
+    const Uint32 maximised = SDL_GetWindowFlags(old) & SDL_WINDOW_MAXIMIZED;
+    Window next = make_window(SDL_GetWindowTitle(old), x - left, y - top, width, height, SDL_WINDOW_OPENGL | maximised);
+    if (!next) return;
+    Renderer renderer(SDL_CreateRenderer(next.get(), -1, 0), SDL_DestroyRenderer);
+    SDL_RendererInfo info{};
+    if (!renderer || SDL_GetRendererInfo(renderer.get(), &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE)) return;
+    finish_window(next.get());
+    std::unique_ptr<Canvas> old_canvas = std::exchange(canvas_, std::make_unique<Canvas>(renderer.get()));
+    if (paint_scene(*canvas_)) canvas_->present();
+    old_canvas.reset();
+    replaced_window_ = SDL_GetWindowID(old);
+    renderer_ = std::move(renderer);
+    window_ = std::move(next);
+    way_of_drawing = Drawing::kRenderer;
   }
 
   void handle(const SDL_Event& event) {
     switch (event.type) {
       case SDL_QUIT: return request_quit();
-      case SDL_WINDOWEVENT: return handle_window(event.window);
+      case SDL_WINDOWEVENT:
+        // Those of a window that was replaced come after it.
+        if (event.window.windowID && event.window.windowID == replaced_window_) return;
+        return handle_window(event.window);
       case SDL_KEYDOWN: return handle_key(event.key);
       case SDL_TEXTINPUT: return queue_input({.kind = Kind::kText, .text = event.text.text});
       case SDL_MOUSEMOTION: return queue_input({Kind::kMove, on_screen(event.motion.x, event.motion.y)});
@@ -119,7 +193,10 @@ class DesktopWindow {
         if (event.button.button != SDL_BUTTON_LEFT) return;
         return queue_input({event.button.state ? Kind::kDown : Kind::kUp, on_screen(event.button.x, event.button.y)});
       case SDL_RENDER_DEVICE_RESET:
-      case SDL_RENDER_TARGETS_RESET: canvas_->forget_pictures(); return request_redraw();
+      case SDL_RENDER_TARGETS_RESET:
+        canvas_->forget_pictures();
+        watch_.skip_next();
+        return request_redraw();
       default: return;
     }
   }
@@ -130,6 +207,7 @@ class DesktopWindow {
     if (event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
         event.event == SDL_WINDOWEVENT_SHOWN || event.event == SDL_WINDOWEVENT_RESTORED) {
       canvas_->redraw_all();
+      watch_.skip_next();
     }
     if (event.event == SDL_WINDOWEVENT_LEAVE) queue_input({Kind::kCancel});
     const bool hides = event.event == SDL_WINDOWEVENT_MINIMIZED || event.event == SDL_WINDOWEVENT_HIDDEN;
@@ -160,11 +238,13 @@ class DesktopWindow {
     return canvas_->pixel_to_screen(Vec2{x + 0.5f, y + 0.5f} * (static_cast<float>(canvas_->width()) / points));
   }
 
-  std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
-  std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer_{nullptr, SDL_DestroyRenderer};
+  Window window_{nullptr, SDL_DestroyWindow};
+  Renderer renderer_{nullptr, SDL_DestroyRenderer};
   std::unique_ptr<Canvas> canvas_;
-  bool on_surface_ = false;  // the canvas draws onto the window's own surface
-  int slow_frames_ = 0;      // drawn one after the other, each in most of a frame
+  bool on_surface_ = false;  // the canvas draws onto the window's own surface, and is watched
+  SlowDrawingWatch watch_;
+  Uint32 replaced_window_ = 0;  // whose last events are yet to come
+  Image icon_;
   int width_ = 0, height_ = 0;
   bool minimised_ = false;
 };
@@ -181,6 +261,8 @@ void run_loop(DesktopWindow& window) {
 }
 
 }  // namespace
+
+Drawing window_drawing() { return way_of_drawing; }
 
 void run_in_window(const std::string& title, const std::string& icon_art, const std::function<void()>& on_first_picture,
                    float zoom) {

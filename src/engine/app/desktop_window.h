@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/app/drawing_choice.h"
+
 inline namespace engine {
 
 // Returns when the window is closed, the game asks to quit, or SIGTERM or SIGINT arrives; all end in shut_down().
@@ -11,5 +13,8 @@ inline namespace engine {
 // pixel a unit, or with `zoom` pixels a unit where that is given, as a measurement may ask.
 void run_in_window(const std::string& title, const std::string& icon_art,
                    const std::function<void()>& on_first_picture = {}, float zoom = 0);
+
+// How the window draws now, or drew when it closed, for a measurement to name.
+Drawing window_drawing();
 
 }  // namespace engine

@@ -175,6 +175,7 @@ void read_scroll(Attributes& attributes, Box& box) {
   scroll.gap = box.gap;
   scroll.columns = box.columns;
   scroll.deceleration = attributes.number("deceleration", scroll.deceleration);
+  scroll.placed = attributes.flag("placed");
   if (box.height.kind == Length::Kind::kDefault) box.height = {Length::Kind::kFill};
   box.layout = Layout::kList;
   box.is_node = true;

@@ -1,5 +1,7 @@
 #include "engine/ui/scroll_view.h"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "engine/scene/frame.h"
@@ -26,6 +28,7 @@ void ScrollView::on_update(float) {
 // The content's origin is the middle of its top edge.
 void ScrollView::arrange() {
   Node& rows = *content();
+  if (placed) return measure_placed_rows();
   const float pitch = (rows.size().x + gap) / columns;
   float top = 0, tallest = 0;
   int column = 0;
@@ -45,8 +48,22 @@ void ScrollView::arrange() {
   rows.set_position({-kBarRoom / 2, node().size().y / 2 + offset_});
 }
 
+void ScrollView::measure_placed_rows() {
+  Node& rows = *content();
+  float top = -std::numeric_limits<float>::infinity(), bottom = std::numeric_limits<float>::infinity();
+  for (Node* row : rows.live_children()) {
+    if (!row->active_self() || !row->shown()) continue;
+    top = std::max(top, row->position().y + row->size().y / 2);
+    bottom = std::min(bottom, row->position().y - row->size().y / 2);
+  }
+  top_ = bottom <= top ? top : 0;
+  length_ = bottom <= top ? top - bottom : 0;
+  offset_ = std::clamp(offset_, 0.f, overflow());
+  rows.set_position({-kBarRoom / 2, node().size().y / 2 + offset_ - top_});
+}
+
 float ScrollView::offset_showing(const Node& row) const {
-  float centre = 0;
+  float centre = top_;
   const NodeRef rows = content();
   for (NodeRef step = row; step && step != rows; step = step->parent()) centre -= step->position().y;
   const float reach = row.size().y / 2;

@@ -1,5 +1,7 @@
 // A vertical list that clips and scrolls. The shown children of "Viewport/Content" are stacked from the top in tree
-// order, so the list is always as long as its rows: add, hide or destroy rows and never place them.
+// order, so the list is always as long as its rows: add, hide or destroy rows and never place them. A placed list
+// (markup: placed="true") leaves its rows where code puts them instead; it runs from the top of the highest row to
+// the bottom of the lowest, and scrolled to its top it shows the highest row at the top.
 #pragma once
 
 #include "engine/scene/node.h"
@@ -12,6 +14,7 @@ class ScrollView final : public Component {
 
   float gap = 6;
   int columns = 1;
+  bool placed = false;
   float deceleration = 0.05f;  // the share of a fling's speed that is left after a second
 
   NodeRef content() const { return node().child("Viewport/Content"); }
@@ -33,9 +36,12 @@ class ScrollView final : public Component {
   void on_update(float seconds) override;
 
  private:
+  void measure_placed_rows();
+
   float overflow() const { return std::max(0.f, length_ - node().size().y); }
 
-  float offset_ = 0, velocity_ = 0, length_ = 0;
+  // Stacked rows hang from the content's origin; placed ones from `top_` above it.
+  float offset_ = 0, velocity_ = 0, length_ = 0, top_ = 0;
 };
 
 }  // namespace engine

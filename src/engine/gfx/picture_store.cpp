@@ -1,0 +1,157 @@
+#include "engine/gfx/picture_store.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <thread>
+#include <unordered_set>
+
+inline namespace engine {
+namespace {
+
+using redraw::Box;
+
+constexpr size_t kMostPictures = 900;
+constexpr unsigned kMostHelpers = 8;
+
+// The widest box about the middle of a packed picture in which every pixel is wholly opaque, grown a row at a time
+// towards the side that keeps it wider, as the inside of a panel with rounded corners is.
+Box solid_part(const Image& image) {
+  const int width = image.width, height = image.height, middle = width / 2;
+  if (width == 0 || height == 0) return {};
+  // The opaque run of a row that takes in its middle pixel.
+  const auto run = [&](int y) -> std::pair<int, int> {
+    if (y < 0 || y >= height) return {middle, middle};
+    const Color* row = &image.pixels[static_cast<size_t>(y) * width];
+    if (row[middle].a != 255) return {middle, middle};
+    int left = middle, right = middle + 1;
+    while (left > 0 && row[left - 1].a == 255) --left;
+    while (right < width && row[right].a == 255) ++right;
+    return {left, right};
+  };
+  int top = height / 2, bottom = top + 1;
+  auto [left, right] = run(top);
+  Box best{left, top, right - left, 1};
+  if (best.empty()) return {};
+  std::pair<int, int> above = run(top - 1), below = run(bottom);
+  for (;;) {
+    const int up = std::min(right, above.second) - std::max(left, above.first);
+    const int down = std::min(right, below.second) - std::max(left, below.first);
+    if (up <= 0 && down <= 0) break;
+    if (up >= down) {
+      left = std::max(left, above.first), right = std::min(right, above.second);
+      above = run(--top - 1);
+    } else {
+      left = std::max(left, below.first), right = std::min(right, below.second);
+      below = run(++bottom);
+    }
+    if (int64_t{right - left} * (bottom - top) > int64_t{best.w} * best.h)
+      best = {left, top, right - left, bottom - top};
+  }
+  return best;
+}
+
+// Makes the pictures side by side, the longest first, so that no thread is left with a long one at the end. What fails
+// is left out.
+std::vector<std::optional<Packed>> make_side_by_side(std::vector<const PictureOrder*>& orders) {
+  if (orders.empty()) return {};
+  std::ranges::stable_sort(orders, std::greater(), &PictureOrder::cost);
+  std::vector<std::optional<Packed>> made(orders.size());
+  std::atomic<size_t> next = 0;
+  const auto work = [&] {
+    for (size_t index; (index = next++) < orders.size();) {
+      try {
+        made[index] = pack(orders[index]->make());
+      } catch (...) {
+        continue;  // drawing it tries again, where the failure is reported with its node
+      }
+    }
+  };
+  {
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    std::vector<std::jthread> helpers(std::min<size_t>({orders.size(), cores, kMostHelpers}) - 1);
+    for (std::jthread& helper : helpers) helper = std::jthread(work);
+    work();
+  }  // the helpers have finished
+  return made;
+}
+
+}  // namespace
+
+Packed pack(Image image) {
+  uint8_t least_alpha = 255;
+  int left = image.width, right = 0, top = image.height, bottom = 0;
+  for (int y = 0; y < image.height; ++y) {
+    Color* row = &image.pixels[static_cast<size_t>(y) * image.width];
+    uint8_t most_alpha = 0;
+    for (int x = 0; x < image.width; ++x) {
+      Color& pixel = row[x];
+      least_alpha &= pixel.a;
+      most_alpha |= pixel.a;
+      const uint32_t word = uint32_t{pixel.a} << 24 | pixel.r << 16 | pixel.g << 8 | pixel.b;
+      std::memcpy(static_cast<void*>(&pixel), &word, sizeof word);
+    }
+    if (most_alpha == 0) continue;
+    top = std::min(top, y);
+    bottom = y + 1;
+    // Packing leaves alpha where it was.
+    int first = 0, last = image.width - 1;
+    while (first < left && row[first].a == 0) ++first;
+    while (last >= right && row[last].a == 0) --last;
+    left = std::min(left, first);
+    right = std::max(right, last + 1);
+  }
+  const Box solid = least_alpha == 255 ? Box{0, 0, image.width, image.height} : solid_part(image);
+  return {std::move(image), least_alpha == 255, {left, top, right - left, bottom - top}, solid};
+}
+
+StoredPicture* PictureStore::find(const std::string& key) {
+  const auto entry = pictures_.find(key);
+  return entry == pictures_.end() ? nullptr : &entry->second;
+}
+
+StoredPicture& PictureStore::keep(const std::string& key, const Packed& packed) {
+  StoredPicture picture{nullptr, packed.image.width, packed.image.height, packed.opaque, packed.visible, packed.solid};
+  picture.handle = upload_(packed);
+  if (picture.handle) {
+    picture.serial = ++uploads_;
+  } else {
+    picture.width = picture.height = 0;
+  }
+  const auto [entry, added] = pictures_.try_emplace(key, std::move(picture));
+  if (added) pixels_kept_ += entry->second.pixels();
+  return entry->second;
+}
+
+void PictureStore::evict(uint64_t frame, size_t budget) {
+  while (pixels_kept_ > budget || pictures_.size() > kMostPictures) {
+    const auto oldest = std::ranges::min_element(pictures_, {}, [](const auto& entry) { return entry.second.used_in; });
+    if (oldest->second.used_in + 2 >= frame) return;
+    pixels_kept_ -= oldest->second.pixels();
+    pictures_.erase(oldest);
+  }
+}
+
+void PictureStore::clear() {
+  pictures_.clear();
+  pixels_kept_ = 0;
+}
+
+std::vector<std::pair<std::string, Packed>> make_missing(const std::vector<PictureOrder>& orders,
+                                                         const PictureStore* kept, size_t least) {
+  std::vector<const PictureOrder*> missing;
+  std::unordered_set<std::string_view> seen;
+  for (const PictureOrder& order : orders) {
+    const std::string& key = order.key.bytes();
+    if (!(kept && kept->contains(key)) && seen.insert(key).second) missing.push_back(&order);
+  }
+  std::vector<std::pair<std::string, Packed>> pictures;
+  if (missing.size() < least) return pictures;
+  std::vector<std::optional<Packed>> made = make_side_by_side(missing);
+  for (size_t index = 0; index < missing.size(); ++index) {
+    if (made[index]) pictures.emplace_back(missing[index]->key.bytes(), std::move(*made[index]));
+  }
+  return pictures;
+}
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+// The pictures that a canvas keeps under their keys, each in the form that its way of drawing copies from, until they
+// have not been drawn for a while; and the making of many side by side on several threads.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/gfx/canvas.h"
+#include "engine/gfx/damage.h"
+
+inline namespace engine {
+
+// A picture as a way of drawing holds it: a texture, or pixels of its own.
+class BackendPicture {
+ public:
+  virtual ~BackendPicture() = default;
+};
+
+// A picture made, with what a canvas needs to know of its pixels. Its pixels are 0xAARRGGBB words, not premultiplied.
+struct Packed {
+  Image image;
+  bool opaque = false;  // nothing behind it shows through
+  redraw::Box visible;  // the pixels that are not wholly transparent
+  redraw::Box solid;    // pixels that are all wholly opaque
+};
+
+Packed pack(Image image);
+
+// A picture kept.
+struct StoredPicture {
+  std::unique_ptr<BackendPicture> handle;
+  int width = 0, height = 0;
+  bool opaque = false;
+  redraw::Box visible;
+  redraw::Box solid;
+  uint64_t used_in = 0;
+  uint64_t serial = 0;  // never the same for two uploads
+
+  size_t pixels() const { return static_cast<size_t>(width) * height; }
+};
+
+class PictureStore {
+ public:
+  using Upload = std::function<std::unique_ptr<BackendPicture>(const Packed&)>;
+
+  explicit PictureStore(Upload upload) : upload_(std::move(upload)) {}
+
+  StoredPicture* find(const std::string& key);
+  bool contains(const std::string& key) const { return pictures_.contains(key); }
+  StoredPicture& keep(const std::string& key, const Packed& packed);
+  // Drops pictures that were not drawn in the last frames, the longest unused first, while more than `budget` pixels
+  // or too many pictures are kept.
+  void evict(uint64_t frame, size_t budget);
+  void clear();
+
+  const std::unordered_map<std::string, StoredPicture>& pictures() const { return pictures_; }
+
+ private:
+  Upload upload_;
+  std::unordered_map<std::string, StoredPicture> pictures_;
+  size_t pixels_kept_ = 0;
+  uint64_t uploads_ = 0;
+};
+
+// Makes those of the pictures that are not in `kept`, each once, side by side, if there are at least `least` of them;
+// what fails is left out.
+std::vector<std::pair<std::string, Packed>> make_missing(const std::vector<PictureOrder>& orders,
+                                                         const PictureStore* kept = nullptr, size_t least = 1);
+
+struct MadePictures {
+  float zoom = 1;
+  std::vector<std::pair<std::string, Packed>> pictures;
+};
+
+}  // namespace engine
