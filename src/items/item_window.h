@@ -2,8 +2,11 @@
 // the start; a redraw only fills, shows and hides them. With a forge mode set it shows the equipment tab alone.
 #pragma once
 
+#include <array>
+
 #include "engine/base/initial_values.h"
 #include "engine/scene/node_ref.h"
+#include "items/sale_rules.h"
 
 namespace GSD {
 
@@ -17,7 +20,9 @@ inline const bool kItemWindowKept =
 
 inline NodeRef SELLWND;           // the window of a single sale
 inline NodeRef AllSellWindow_GL;  // the all-sell's
-inline const bool kSaleWindowsKept = keep_initial_values(SELLWND, AllSellWindow_GL);
+// Its sums: the six materials in MAT_KIND order, the gold, the Orvane Gems.
+inline std::array<NodeRef, std::tuple_size_v<AllSellSums>> ASELLMAT_TEXTGL;
+inline const bool kSaleWindowsKept = keep_initial_values(SELLWND, AllSellWindow_GL, ASELLMAT_TEXTGL);
 
 }  // namespace GSD
 
