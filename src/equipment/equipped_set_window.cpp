@@ -36,7 +36,7 @@ std::string effect_text(RolledEffect effect) {
 void show_row(int slot, const std::optional<EQUIP_INV_C>& piece, std::string_view blank) {
   const NodeRef row = EQUIPALLWND->child(fmt::format("EQALL/EQ_DETAILBTN{}", slot));
   const NodeRef name = row->child(fmt::format("EQN{}", slot));
-  const NodeRef frame = row->child("Frame"), icon = row->child(fmt::format("EQRL_N{}", slot));
+  const NodeRef frame = row->child("Frame"), icon = EQALL_RL_IMGLIST[slot];
   clear_framed_icon(frame, icon);
   if (piece && is_known_rank(piece->EQRANK)) show_framed_icon(frame, icon, piece->ID, piece->EQRANK);
   row->child("Outline")->show(!piece);
@@ -55,10 +55,12 @@ void show_set(const EquippedSet& set, std::string_view blank) {
 }
 
 std::string showcase_stat_line(const EQUIP_INV_C& piece, const ITEM_C& item) {
+  // By EQ_SLOT.
+  constexpr const char* kFormats[eq_slot::kCount] = {"Attack+{0}",   "Defense+{0}", "Defense+{0}",
+                                                     "Accuracy+{0}", "Dodge+{0}",   "Chase+{0}％"};
   const bool accessory = item.ITEM_EQ_ELEM == eq_slot::kAccessory;
   const int base = showcase_main_stat(piece);
-  const std::string stat =
-      accessory ? fmt::format("Chase+{}％", base) : EQ_OPNGET(item.ITEM_EQ_ELEM, std::to_string(base));
+  const std::string stat = replace_all(kFormats[item.ITEM_EQ_ELEM], "{0}", std::to_string(base));
   return without_plus_if(base < 0, stat + REV(item.ITEM_STRONG_ADD, piece.RECNT, accessory));
 }
 
@@ -162,6 +164,9 @@ void show_piece_details(const EQUIP_INV_C& piece, const PieceDetails& details) {
 void bind_equipped_set_window() {
   constexpr const char* kLines[] = {"eg_itemname", "eg_basev", "eg_opori", "eg_op1", "eg_op2", "eg_op3", "eg_details"};
   for (int i = 0; const char* line : kLines) eg_ItemText[i++] = EQDETAILWND->find(line);
+  for (int slot = 0; slot < eq_slot::kCount; ++slot) {
+    EQALL_RL_IMGLIST[slot] = EQUIPALLWND->find(fmt::format("EQ_DETAILBTN{0}/EQRL_N{0}", slot));
+  }
   EQUIP_PLPRATE = EQUIPALLWND->child("PLAYERPRATE");
   EQUIP_PLPRATE->set_active(false);
 }

@@ -18,8 +18,11 @@ inline int EQALL_FLG = 0;      // 0 while it shows the hero's set, 1 for a ranke
 
 // The lines of the details window "EQDETAILWND": name, main stat, fixed effect, effects 1 to 3, description.
 inline std::array<NodeRef, 7> eg_ItemText;
+// The pictures of the six slots' pieces, by EQ_SLOT.
+inline std::array<NodeRef, eq_slot::kCount> EQALL_RL_IMGLIST;
 
-inline const bool kEquippedSetWindowKept = keep_initial_values(EQUIPALLWND, EQUIP_PLPRATE, EQALL_FLG, eg_ItemText);
+inline const bool kEquippedSetWindowKept =
+    keep_initial_values(EQUIPALLWND, EQUIP_PLPRATE, EQALL_FLG, eg_ItemText, EQALL_RL_IMGLIST);
 
 inline NodeRef EQDETAILWND;  // one piece's details
 inline const bool kPieceDetailKept = keep_initial_values(EQDETAILWND);

@@ -4,7 +4,9 @@
 #include "ui/screen.h"
 #include "ui/sounds.h"
 
-void show_enhancement_sparks(Vec2 place) { instantiate("kEEFECT", GSD::CANVAS_GL)->set_world_position(place); }
+void load_forge_effects() { GSD::kEFFECTAnimOBJ = Template::named("kEEFECT"); }
+
+void show_enhancement_sparks(Vec2 place) { GSD::kEFFECTAnimOBJ.instantiate(GSD::CANVAS_GL)->set_world_position(place); }
 
 void show_forge_flare() {
   play_sound(GSD::renseiaudio);

@@ -4,6 +4,7 @@
 #include "core/player_upgrades.h"
 #include "economy/shop_levels.h"
 #include "engine/scene.h"
+#include "equipment/forge_effects.h"
 #include "equipment/forge_panel.h"
 #include "equipment/forge_state.h"
 #include "equipment/forge_windows.h"
@@ -37,6 +38,7 @@ const bool kForge = scene_window({.name = "RENSEIWND1",
 
 void bind_equipment_scene() {
   bind_forge_panel();
+  load_forge_effects();
   for (const Cover& cover : kCovers)
     GSD::REN_TR[cover.slot] = find_node(fmt::format("RENSEIOPENBTN{}huta", cover.button));
 }

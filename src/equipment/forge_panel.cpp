@@ -65,6 +65,8 @@ NodeRef panels() { return ITEMWND->child("PANELGROUP/ForgePanels"); }
 NodeRef part(std::string_view name) { return panels()->find(name); }
 
 bool is_enhancing() { return WINDOW_FLG_GL == forge_mode::kEnhancing; }
+
+std::array<NodeRef, 4> refining_lines() { return {RENSEI_OP0_TEXT, RENSEI_OP1_TEXT, RENSEI_OP2_TEXT, RENSEI_OP3_TEXT}; }
 bool is_refining() { return WINDOW_FLG_GL == forge_mode::kRefining; }
 
 const RefiningTab& open_tab() {
@@ -122,13 +124,13 @@ void mark_effect_slot() {
   for (int slot = 0; slot < EQUIP_INV_C::kEffectSlots; ++slot) {
     RENSEI_SELECT_BTMIMG_ARRAY[slot]->show(slot == RENSEI_SELECT_OPNO);
   }
-  OPTION_NAME_BUFF = RENSEI_SELECT_OPNO >= 0 ? part(fmt::format("RENSEI_OP{}", RENSEI_SELECT_OPNO + 1))->text() : "";
+  OPTION_NAME_BUFF = RENSEI_SELECT_OPNO >= 0 ? refining_lines().at(RENSEI_SELECT_OPNO + 1)->text() : "";
 }
 
 void show_effect_slots(const EQUIP_INV_C& piece) {
-  part("RENSEI_OP0")->set_text(fixed_effect_line(piece));
+  RENSEI_OP0_TEXT->set_text(fixed_effect_line(piece));
   for (int slot = 0; slot < EQUIP_INV_C::kEffectSlots; ++slot) {
-    show_effect(part(fmt::format("RENSEI_OP{}", slot + 1)), effect_line(piece, slot), piece.effect(slot).option);
+    show_effect(refining_lines().at(slot + 1), effect_line(piece, slot), piece.effect(slot).option);
   }
 }
 
@@ -181,10 +183,13 @@ void place_sale_line(bool forging) {
 
 void bind_forge_panel() {
   const std::pair<NodeRef*, const char*> nodes[] = {
-      {&KYOUKABTN_TR, "KYOUKABTN"},           {&KYOUKANOBTN_TR, "KYOUKANOBTN"}, {&RENSEIBTN_TR, "RENSEIBTN"},
-      {&RENSEINOBTN_TR, "RENSEINOBTN"},       {&K_MAT_IMG, "KYOUKAMAT_IMG"},    {&K_MAT_NEED_V1, "KYOUKA_NEED_VALUE"},
-      {&K_MAT_NEED_V2, "KYOUKA_NEED_VALUE2"}, {&RENSEI_M_IMG, "RENSEIMAT_IMG2"}};
+      {&KYOUKABTN_TR, "KYOUKABTN"},           {&KYOUKANOBTN_TR, "KYOUKANOBTN"},  {&RENSEIBTN_TR, "RENSEIBTN"},
+      {&RENSEINOBTN_TR, "RENSEINOBTN"},       {&K_MAT_IMG, "KYOUKAMAT_IMG"},     {&K_MAT_NEED_V1, "KYOUKA_NEED_VALUE"},
+      {&K_MAT_NEED_V2, "KYOUKA_NEED_VALUE2"}, {&RENSEI_M_IMG, "RENSEIMAT_IMG2"}, {&RENSEI_OP0_TEXT, "RENSEI_OP0"},
+      {&RENSEI_OP1_TEXT, "RENSEI_OP1"},       {&RENSEI_OP2_TEXT, "RENSEI_OP2"},  {&RENSEI_OP3_TEXT, "RENSEI_OP3"}};
   for (const auto& [field, name] : nodes) *field = part(name);
+  RENSEISPACEOBJ = part("RENSEISPACE");
+  RDetailOpenBTNTransform = header()->child("RDetailOpenBTN");
   for (size_t slot = 0; slot < RENSEI_SELECT_BTMIMG_ARRAY.size(); ++slot) {
     RENSEI_SELECT_BTMIMG_ARRAY[slot] = part(fmt::format("RENSEI_SELECT_BTMIMG{}", slot + 1));
   }
@@ -197,12 +202,12 @@ void open_forge_panel() {
   // The panels take the room of the description.
   ITEMWND->child("PANELGROUP/INVGROUPS/SETSUMEI")->show(!forging);
   part("KYOUKASPACE")->show(is_enhancing());
-  part("RENSEISPACE")->show(is_refining());
+  RENSEISPACEOBJ->show(is_refining());
   place_sale_line(forging);
   if (!forging) return;
 
   ITEMWND->child("Title")->set_text(is_enhancing() ? "Enhance" : open_tab().title);
-  header()->child("RDetailOpenBTN")->show(is_refining());
+  RDetailOpenBTNTransform->show(is_refining());
   STONE_SHOW_OFF();
   STONE_SHOW_SCALE(is_enhancing() ? 0 : RENSEI_FLG_GL);
   show_forge_stock();
@@ -229,6 +234,9 @@ void reset_forge_panel() {
 
 void clear_forge_panel() {
   using namespace SET_KYOUKA_RENSEI_SCRIPT;
+  if (is_refining()) {
+    for (const NodeRef line : refining_lines()) line->set_text("");
+  }
   SetFunc(kNoMaterial, kNoPiece);
 }
 
@@ -280,6 +288,8 @@ void SET_KYOUKA_RENSEI_SCRIPT::SetFunc(int elem, int kisovalue) {
 void ContinueObject::RANKUP_SET() {
   part("MakiCount")->set_text(std::to_string(UpScroll));
   part("GuardCount")->set_text(std::to_string(GuardScroll));
+  // The blank before "broke" is a full-width one.
+  const int bonus = rank_up_bonus(UpScroll);
   part("rankuplabel_text")
-      ->set_text(fmt::format("+ {} ％{}", rank_up_bonus(UpScroll), GuardScroll > 0 ? "\u3000broke protection" : ""));
+      ->set_text(GuardScroll > 0 ? fmt::format("+ {} ％　broke protection", bonus) : fmt::format("+ {} ％", bonus));
 }

@@ -18,9 +18,13 @@ inline NodeRef K_MAT_IMG;                     // the picture of the material tha
 inline NodeRef K_MAT_NEED_V1, K_MAT_NEED_V2;  // what one try costs of it, and of Growth Gems
 inline NodeRef RENSEI_M_IMG;                  // the picture of the open refining kind's gem
 inline std::array<NodeRef, 3> RENSEI_SELECT_BTMIMG_ARRAY;  // the marks of the chosen effect slot
-inline const bool kForgeNodesKept =
-    keep_initial_values(KYOUKABTN_TR, KYOUKANOBTN_TR, RENSEIBTN_TR, RENSEINOBTN_TR, K_MAT_IMG, K_MAT_NEED_V1,
-                        K_MAT_NEED_V2, RENSEI_M_IMG, RENSEI_SELECT_BTMIMG_ARRAY);
+inline NodeRef RENSEISPACEOBJ;                             // the refining panel
+inline NodeRef RDetailOpenBTNTransform;                    // the button that explains the open refining kind
+// The refining panel's lines of the fixed effect and of effects 1 to 3.
+inline NodeRef RENSEI_OP0_TEXT, RENSEI_OP1_TEXT, RENSEI_OP2_TEXT, RENSEI_OP3_TEXT;
+inline const bool kForgeNodesKept = keep_initial_values(
+    KYOUKABTN_TR, KYOUKANOBTN_TR, RENSEIBTN_TR, RENSEINOBTN_TR, K_MAT_IMG, K_MAT_NEED_V1, K_MAT_NEED_V2, RENSEI_M_IMG,
+    RENSEI_SELECT_BTMIMG_ARRAY, RENSEI_OP0_TEXT, RENSEI_OP1_TEXT, RENSEI_OP2_TEXT, RENSEI_OP3_TEXT);
 
 }  // namespace GSD
 

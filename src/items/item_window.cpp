@@ -152,8 +152,9 @@ void ITEMWNDSETFUNC() {
   if (!forging()) show_help_once(help::kInventory);
 }
 
-Tab find_tab(std::string_view button, std::string_view panel) {
-  Tab tab{ITEMWND->child(button), ITEMWND->child(panel), {}};
+Tab find_tab(NodeRef& button, std::string_view button_name, std::string_view panel) {
+  button = ITEMWND->child(button_name);
+  Tab tab{button, ITEMWND->child(panel), {}};
   tab.rows = tab.scroll().content()->children();
   return tab;
 }
@@ -256,8 +257,8 @@ void open_inventory_tab(int kind) {
     tab.button->set_selected(each == kind);
     tab.panel->show(each++ == kind);
   }
-  for (const char* name : {"ALLEQBTN", "ALLSELLBTN"}) {
-    ITEMWND->child("PANELGROUP")->child(name)->show(kind == kEquipment && !forging());
+  for (const NodeRef button : {ALLEQBTN_TR, ITEMWND->child("PANELGROUP/ALLSELLBTN")}) {
+    button->show(kind == kEquipment && !forging());
   }
 }
 
@@ -277,7 +278,9 @@ void open_bag(int slot) {
 }
 
 void bind_items_scene() {
-  tabs = {find_tab("CITEMBTN", "CITEMPANEL"), find_tab("EQITEMBTN", "EQITEMPANEL"), find_tab("OITEMBTN", "OITEMPANEL")};
+  tabs = {find_tab(CITEMBTN_GL, "CITEMBTN", "CITEMPANEL"), find_tab(EQITEMBTN_GL, "EQITEMBTN", "EQITEMPANEL"),
+          find_tab(OITEMBTN_GL, "OITEMBTN", "OITEMPANEL")};
+  ALLEQBTN_TR = ITEMWND->child("PANELGROUP/ALLEQBTN");
   PositionSet(PLAYER_C::PL_INVSIZE);
   ContinueObject::ALLICONGET();
   ContinueObject::SHORTCUT_GET();

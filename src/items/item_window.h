@@ -2,19 +2,27 @@
 // the start; a redraw only fills, shows and hides them. With a forge mode set it shows the equipment tab alone.
 #pragma once
 
+#include <array>
+
 #include "engine/base/initial_values.h"
 #include "engine/scene/node_ref.h"
+#include "items/sale_rules.h"
 
 namespace GSD {
 
-inline NodeRef ITEMWND;  // the item window
-inline int CNO_GL = 0;   // INV_KIND of the open tab
+inline NodeRef ITEMWND;                                 // the item window
+inline int CNO_GL = 0;                                  // INV_KIND of the open tab
+inline NodeRef CITEMBTN_GL, EQITEMBTN_GL, OITEMBTN_GL;  // the tabs of the supply, the equipment and the others
+inline NodeRef ALLEQBTN_TR;                             // opens the worn set, beside the equipment tab
 
-inline const bool kItemWindowKept = keep_initial_values(ITEMWND, CNO_GL);
+inline const bool kItemWindowKept =
+    keep_initial_values(ITEMWND, CNO_GL, CITEMBTN_GL, EQITEMBTN_GL, OITEMBTN_GL, ALLEQBTN_TR);
 
 inline NodeRef SELLWND;           // the window of a single sale
 inline NodeRef AllSellWindow_GL;  // the all-sell's
-inline const bool kSaleWindowsKept = keep_initial_values(SELLWND, AllSellWindow_GL);
+// Its sums: the six materials in MAT_KIND order, the gold, the Orvane Gems.
+inline std::array<NodeRef, std::tuple_size_v<AllSellSums>> ASELLMAT_TEXTGL;
+inline const bool kSaleWindowsKept = keep_initial_values(SELLWND, AllSellWindow_GL, ASELLMAT_TEXTGL);
 
 }  // namespace GSD
 

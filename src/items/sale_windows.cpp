@@ -24,9 +24,7 @@ using namespace GSD;
 
 namespace {
 
-using GSD::SELLWND, GSD::AllSellWindow_GL;
-// The all-sell's sums: the six materials in MAT_KIND order, the gold, the Orvane Gems.
-std::array<NodeRef, std::tuple_size_v<AllSellSums>> ASELLMAT_TEXTGL;
+using GSD::SELLWND, GSD::AllSellWindow_GL, GSD::ASELLMAT_TEXTGL;
 
 void present(NodeRef window) {
   window->set_active(true);
@@ -163,8 +161,6 @@ const auto kAllSell = component<AllSellBtnScript>("AllSellBtnScript")
                           .handler("ASellShowWindow", &AllSellBtnScript::ASellShowWindow)
                           .handler("ASellCloseWindow", &AllSellBtnScript::ASellCloseWindow)
                           .handler("AllSellFunc", &AllSellBtnScript::AllSellFunc);
-
-const bool kSaleSumsKept = keep_initial_values(ASELLMAT_TEXTGL);
 
 }  // namespace
 
