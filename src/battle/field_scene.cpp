@@ -54,6 +54,7 @@ void load_templates() {
   GSD::GoldAnim = named("GoldAnim");
   GSD::EXPANIM = named("EXPANIM");
   GSD::GOLDANIMS = named("GOLDANIMS");
+  GSD::MATOBJ = named("MATOBJ");
 }
 
 }  // namespace

@@ -57,6 +57,8 @@ inline Template KDANIM;     // the knock-down, drawn for scale 3
 inline Template GoldAnim;   // a burst of coins, drawn for scale 1.6
 inline Template EXPANIM;    // the experience won
 inline Template GOLDANIMS;  // the gold won
+// A dropped material or item, flying off the monster; it removes itself and shows its picture on "img".
+inline Template MATOBJ;
 
 // 1 shows the monster's name and bar while a stage with monsters runs; anything else hides them.
 void GAGE_SHOW(int o);
@@ -65,7 +67,7 @@ inline const bool kFieldSceneKept = keep_initial_values(
     STAGE_OBJECTS, STAGE_PARENT, MOB_GROUP, PLAYER_OBJ, PLAYERGROUP, PLANIM_GL, PP_ENEMY, PP_PLAYER, FIELD_PET_LIST,
     FIELD_GUI, MOBHP_VAR_GROUP, MOBHP_VAR_TR, MOBHPVAR_VALUE_TEXT, MOBNAME, HEAL_OBJ, HEAL_TEXT, PLICON, MOBICON,
     DEADWND, DEADWND_SECONDS, A_ATKCOL, DamageTAnim, DamageTAnim2, HEAL_SHOW, DRAIN_SHOW, ReturnText, POPEFFECT,
-    NATKEFFECT, NATKEFFECT2, PARRYEFFECT, AEF_GL, KDANIM, GoldAnim, EXPANIM, GOLDANIMS);
+    NATKEFFECT, NATKEFFECT2, PARRYEFFECT, AEF_GL, KDANIM, GoldAnim, EXPANIM, GOLDANIMS, MATOBJ);
 
 }  // namespace GSD
 

@@ -57,9 +57,8 @@ Vec2 next_toss() {
 }
 
 void toss_icon(Sprite picture, Vec2 offset, float scale) {
-  static const Template MATOBJ = Template::named("MATOBJ");
   const Vec2 from = Vec2{GSD::MOB_GROUP->world_position().x, GSD::PLAYER_OBJ->world_position().y} + offset;
-  const NodeRef icon = place_effect(MATOBJ, world_to_screen(from), scale);
+  const NodeRef icon = place_effect(GSD::MATOBJ, world_to_screen(from), scale);
   icon->child("img")->set_sprite(picture);
   tween_move(icon, icon->position() + next_toss(), 0.5f);
 }

@@ -8,10 +8,12 @@
 namespace GSD {
 
 inline NodeRef ARC_WND_GL;        // the storage window
-inline NodeRef EQPRESULTWindow;   // the rank-up's result
+inline NodeRef EQPWindow;         // the rank-up's confirmation
+inline NodeRef EQPRESULTWindow;   // and its result
 inline NodeRef R_WND_GL;          // the refining's confirmation
 inline NodeRef RENSEI_RESULTWND;  // and its result
-inline const bool kForgeWindowsKept = keep_initial_values(ARC_WND_GL, EQPRESULTWindow, R_WND_GL, RENSEI_RESULTWND);
+inline const bool kForgeWindowsKept =
+    keep_initial_values(ARC_WND_GL, EQPWindow, EQPRESULTWindow, R_WND_GL, RENSEI_RESULTWND);
 
 }  // namespace GSD
 

@@ -29,7 +29,6 @@ namespace {
 
 constexpr char kAlreadyEpic[] = "It's already Epic.";
 
-NodeRef confirmation;
 using GSD::EQPRESULTWindow;
 
 // The confirmation outlives the selection, so that its OK can be pressed again. This is the piece it is about.
@@ -72,17 +71,17 @@ void EQPWindow() {
   confirmed_row = INVNO_GL;
   confirmed = *piece;
   const float chance = rank_up_chance(UpScroll);
-  confirmation->set_active(true);
-  confirmation->child("Subject")->set_text(name_with_rank(confirmed));
-  confirmation->child("EQPTextGroup/EQPSuccess")->set_text(fmt::format("Success Probability: {}％", chance));
-  confirmation->child("EQPTextGroup/EQPFaild")->set_text(fmt::format("Fail Probability: {}％", 100 - chance));
-  confirmation->child("EQPFaildLabel")->show(GuardScroll <= 0);
-  confirmation->child("ProtectedLabel")->show(GuardScroll > 0);
-  confirmation->child("BlessCost")->set_text(std::to_string(UpScroll));
-  confirmation->child("GuardCost")->set_text(std::to_string(GuardScroll));
+  GSD::EQPWindow->set_active(true);
+  GSD::EQPWindow->child("Subject")->set_text(name_with_rank(confirmed));
+  GSD::EQPWindow->child("EQPTextGroup/EQPSuccess")->set_text(fmt::format("Success Probability: {}％", chance));
+  GSD::EQPWindow->child("EQPTextGroup/EQPFaild")->set_text(fmt::format("Fail Probability: {}％", 100 - chance));
+  GSD::EQPWindow->child("EQPFaildLabel")->show(GuardScroll <= 0);
+  GSD::EQPWindow->child("ProtectedLabel")->show(GuardScroll > 0);
+  GSD::EQPWindow->child("BlessCost")->set_text(std::to_string(UpScroll));
+  GSD::EQPWindow->child("GuardCost")->set_text(std::to_string(GuardScroll));
 }
 
-void EQPNGFUNC() { confirmation->set_active(false); }
+void EQPNGFUNC() { GSD::EQPWindow->set_active(false); }
 
 void EQPRESULT(std::string_view name, std::string_view outcome) {
   EQPRESULTWindow->set_active(true);
@@ -100,7 +99,7 @@ std::string result_name(EQUIP_INV_C piece) {
 
 void raise_rank(EQUIP_INV_C& piece, std::string_view name) {
   confirmed.EQRANK = ++piece.EQRANK;
-  confirmation->child("Subject")->set_text(name_with_rank(confirmed));
+  GSD::EQPWindow->child("Subject")->set_text(name_with_rank(confirmed));
   if (piece.EQRANK >= EQRANK::kEpic) EQPNGFUNC();
   EQPRESULT(name, "Following Equipment Level +1.");
   show_forge_flare();
@@ -146,7 +145,7 @@ void EQPOKFUNC() {
 }
 
 const bool kRegistered[] = {
-    scene_window({.name = "EQPWindow", .node = &confirmation}),
+    scene_window({.name = "EQPWindow", .node = &GSD::EQPWindow}),
     scene_window({.name = "EQPRESULTWindow", .node = &EQPRESULTWindow}),
     handler("EQRankupScript::UpPushPlus", UpPushPlus),
     handler("EQRankupScript::UpPushMinus", [] { step(UpScroll, -1); }),
@@ -158,6 +157,6 @@ const bool kRegistered[] = {
     handler("EQRankupScript::EQPCLOSE", [] { EQPRESULTWindow->set_active(false); }),
 };
 
-const bool kRankUpWindowsKept = keep_initial_values(confirmation, confirmed_row, confirmed);
+const bool kRankUpWindowsKept = keep_initial_values(confirmed_row, confirmed);
 
 }  // namespace

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <array>
-
 #include "battle/battle_state.h"
 #include "core/player_records.h"
 #include "core/save_families.h"
@@ -22,9 +20,6 @@
 #include "world/stage_state.h"
 
 namespace {
-
-// The chest's picture, by rank.
-constexpr std::array TakaraImg = {"chest/common", "chest/rare", "chest/legend", "chest/epic"};
 
 EQUIP_INV_C piece_in(const CHESTBUFF_C& c) {
   const int slot = GSD::ITEMDIC.at(c.ITEM_ID).ITEM_EQ_ELEM;
@@ -115,7 +110,7 @@ const auto kLifetime = component<ChestDeleteScript>("ChestDeleteScript");
 void drop_chest(const CHESTBUFF_C& contents, Vec2 point) {
   const NodeRef chest = instantiate("CHEST", GSD::CHESTGROUP_GL);
   chest->get<ChestScript>().cbc = contents;
-  chest->child("cimg")->set_sprite(Sprite::named(TakaraImg.at(contents.ITEM_RARE)));
+  chest->child("cimg")->set_sprite(Sprite::named(GSD::TakaraImg.at(contents.ITEM_RARE)));
   chest->set_world_position(point);
   ContinueObject::OBJBND(chest);
 }

@@ -2,6 +2,8 @@
 // Either button of the window pays the chest's bonus; only one also takes the piece.
 #pragma once
 
+#include <array>
+
 #include "engine/base/geometry.h"
 #include "engine/base/initial_values.h"
 #include "engine/scene/node_ref.h"
@@ -13,6 +15,9 @@ inline NodeRef CHESTGROUP_GL;   // holds the chests
 inline NodeRef CHESTWGROUP_GL;  // holds the drop windows
 
 inline const bool kDroppedChestKept = keep_initial_values(CHESTGROUP_GL, CHESTWGROUP_GL);
+
+// The chest's picture, by the rank of the piece inside.
+inline constexpr std::array TakaraImg = {"chest/common", "chest/rare", "chest/legend", "chest/epic"};
 
 }  // namespace GSD
 
