@@ -25,7 +25,7 @@ constexpr float kGaugeClearance = 40;
 // A variant's full tint would turn a green or blue figure black; its aura shows the colour instead.
 constexpr float kTintStrength = 0.45f;
 
-constexpr Vec2 kLunge = {0.3f, 0};
+constexpr float kLunge = 0.3f;  // across, towards the hero
 constexpr float kLungeSeconds = 0.1f;
 constexpr int kMostCounterWords = 5;
 
@@ -109,8 +109,8 @@ void MobMainScript::ATTACK() {
   atkbuff = floor_int(DMGADD * static_cast<float>(ATK));
   ATKSTRINGBUFF = EATK_TAG{atkbuff, HIT, CRIT, atkelembuff, atkcountelem, KOTEI}.name();
   if (effects_shown()) {
-    tween_move(node(), MyVec2 + kLunge, kLungeSeconds);
-    tween_move(node(), MyVec2, kLungeSeconds).delayed(kLungeSeconds);
+    tween_move_x(node(), MyVec2.x + kLunge, kLungeSeconds);
+    tween_move_x(node(), MyVec2.x, kLungeSeconds).delayed(kLungeSeconds);
   }
   ColliderShow(ATKSTRINGBUFF);
 }

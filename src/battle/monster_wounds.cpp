@@ -141,10 +141,7 @@ void MobMainScript::take_blow(skill::AttackRow kind, int blow, int blows, bool m
 
 void MobMainScript::DamageShow(double dmg, bool cflg, int cnt) {
   if (cnt < kMostNumbersOfStrike) ContinueObject::POP_DAMAGE(double_text(dmg), cflg);
-  if (cnt == 0 && effects_shown()) {
-    ContinueObject::OBJSHAKE(node());
-    mobimg->play("hurt");
-  }
+  if (cnt == 0 && effects_shown()) ContinueObject::OBJSHAKE(node());
   add_to(NHP, -saturate<int64_t>(dmg));
   if (NHP > 0) return GAGE_CHANGE();
   if (effects_shown()) show_fall();

@@ -140,6 +140,20 @@ TEST_F(Scene, ADestroyedNodeIsGoneAtOnceAndItsHandleNeverRevives) {
   EXPECT_THROW(node->name(), std::runtime_error);
 }
 
+// A move across leaves the height to whatever else places the node.
+TEST_F(Scene, AMoveAcrossLeavesTheHeightAlone) {
+  const NodeRef node = make(R"(<node name="A"/>)");
+  node->set_position({0, 1});
+  tween_move_x(node, 2, 0.25f).eased(Ease::kLinear);
+  run_frame(0.125f);
+  EXPECT_NEAR(node->position().x, 1, 1e-5);
+  EXPECT_NEAR(node->position().y, 1, 1e-5);
+  node->set_position({node->position().x, 3});
+  run_frame(0.125f);
+  EXPECT_NEAR(node->position().x, 2, 1e-5);
+  EXPECT_NEAR(node->position().y, 3, 1e-5);
+}
+
 TEST_F(Scene, ARoutineFinishesItsStepWhenDeactivatedAndIsThenDropped) {
   const NodeRef node = make(R"(<node name="A" script="Probe" scale="0"/>)");
   node->get<Probe>().start(node->get<Probe>().hide_then_go_on());

@@ -86,7 +86,13 @@ struct Tweens {
 
     const float share = tween.elapsed_ < tween.duration_ ? tween.elapsed_ / tween.duration_ : 1;
     const Vec2 value = value_at(tween, share);
-    scales(tween) ? node.set_scale(value) : fades ? node.set_alpha(value.x) : node.set_position(value);
+    if (scales(tween)) {
+      node.set_scale(value);
+    } else if (fades) {
+      node.set_alpha(value.x);
+    } else {
+      node.set_position(tween.kind_ == Kind::kMoveX ? Vec2{value.x, node.position().y} : value);
+    }
     return share == 1;
   }
 
@@ -130,6 +136,10 @@ Tween& Tween::then(std::function<void()> completion) {
 
 Tween& tween_move(NodeRef node, Vec2 local_position, float seconds) {
   return Tweens::add(node, Tweens::Kind::kMove, local_position, seconds);
+}
+
+Tween& tween_move_x(NodeRef node, float local_x, float seconds) {
+  return Tweens::add(node, Tweens::Kind::kMoveX, {local_x, 0}, seconds);
 }
 
 Tween& tween_scale(NodeRef node, Vec2 scale, float seconds) {

@@ -25,7 +25,7 @@ class Tween {
  private:
   friend struct Tweens;
 
-  enum class Kind { kMove, kScale, kFade, kPunch, kShake };
+  enum class Kind { kMove, kMoveX, kScale, kFade, kPunch, kShake };
 
   NodeRef node_;
   Kind kind_{};
@@ -38,6 +38,8 @@ class Tween {
 };
 
 Tween& tween_move(NodeRef node, Vec2 local_position, float seconds);
+// Moves only across, so that whatever moves the node up or down meanwhile goes on doing so.
+Tween& tween_move_x(NodeRef node, float local_x, float seconds);
 Tween& tween_scale(NodeRef node, Vec2 scale, float seconds);
 Tween& tween_fade(NodeRef node, float alpha, float seconds);
 
