@@ -5,12 +5,14 @@
 #include <pixman.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <map>
 #include <numbers>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/gfx/canvas_backend.h"
 
@@ -115,18 +117,45 @@ pixman_format_code_t pixman_format(uint32_t sdl_format) {
   }
 }
 
-// Where a transformed box lands, in whole pixels, with one more around it for the filter.
-Box bounds_of(const pixman_f_transform& to_screen, const Box& box) {
-  double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
-  for (const auto& [x, y] :
-       {std::pair{box.x, box.y}, {box.right(), box.y}, {box.x, box.bottom()}, {box.right(), box.bottom()}}) {
-    pixman_f_vector point{{static_cast<double>(x), static_cast<double>(y), 1}};
+// Where a transformed box lands, as rows of a few pixels each covering what the box covers of them, with a pixel more
+// around it for the filter, within `bounds`. A turned copy composited over these alone gives the pixels that it would
+// over the whole square about it, since the rest takes nothing from the picture.
+pixman_region32_t turned_rows(const pixman_f_transform& to_screen, const Box& box, const Box& bounds) {
+  constexpr int kRowsTall = 6;
+  std::array<std::pair<double, double>, 4> corners;
+  const std::pair<int, int> box_corners[] = {
+      {box.x, box.y}, {box.right(), box.y}, {box.right(), box.bottom()}, {box.x, box.bottom()}};
+  for (size_t index = 0; index < corners.size(); ++index) {
+    pixman_f_vector point{
+        {static_cast<double>(box_corners[index].first), static_cast<double>(box_corners[index].second), 1}};
     pixman_f_transform_point(&to_screen, &point);
-    left = std::min(left, point.v[0]), right = std::max(right, point.v[0]);
-    top = std::min(top, point.v[1]), bottom = std::max(bottom, point.v[1]);
+    corners[index] = {point.v[0], point.v[1]};
   }
-  const int x = static_cast<int>(std::floor(left)) - 1, y = static_cast<int>(std::floor(top)) - 1;
-  return {x, y, static_cast<int>(std::ceil(right)) + 1 - x, static_cast<int>(std::ceil(bottom)) + 1 - y};
+  double top = 1e9, bottom = -1e9;
+  for (const auto& [x, y] : corners) top = std::min(top, y), bottom = std::max(bottom, y);
+  std::vector<pixman_box32_t> rows;
+  for (int y = static_cast<int>(std::floor(top)) - 1; y < std::ceil(bottom) + 1; y += kRowsTall) {
+    // The quadrangle's reach across the row: its corners within the row, and where its edges cross the row's ends.
+    const double low = y - 1.0, high = y + kRowsTall + 1.0;
+    double left = 1e9, right = -1e9;
+    for (size_t index = 0; index < corners.size(); ++index) {
+      const auto [x0, y0] = corners[index];
+      const auto [x1, y1] = corners[(index + 1) % corners.size()];
+      if (y0 >= low && y0 <= high) left = std::min(left, x0), right = std::max(right, x0);
+      for (const double at : {low, high}) {
+        if ((y0 - at) * (y1 - at) >= 0) continue;
+        const double x = x0 + (x1 - x0) * (at - y0) / (y1 - y0);
+        left = std::min(left, x), right = std::max(right, x);
+      }
+    }
+    if (left > right) continue;
+    const int first = static_cast<int>(std::floor(left)) - 1, last = static_cast<int>(std::ceil(right)) + 1;
+    const Box row = Box{first, y, last - first, kRowsTall}.intersection(bounds);
+    if (!row.empty()) rows.push_back({row.x, row.y, row.right(), row.bottom()});
+  }
+  pixman_region32_t region;
+  pixman_region32_init_rects(&region, rows.data(), static_cast<int>(rows.size()));
+  return region;
 }
 
 class Compositor : public Backend {
@@ -222,24 +251,36 @@ class Compositor : public Backend {
     pixman_transform transform;
     if (!pixman_transform_from_pixman_f_transform(&transform, &to_picture)) return;
 
-    // Turned, the picture's edge is soft against what lies beneath; straight, it ends where `to` does.
-    Box area = to;
-    if (command.degrees != 0) {
-      pixman_f_transform to_screen;
-      if (!pixman_f_transform_invert(&to_screen, &to_picture)) return;
-      const Box& visible = picture.visible;
-      const Box shown{(command.mirrored ? picture.width - visible.right() : visible.x) - source.x, visible.y - source.y,
-                      visible.w, visible.h};
-      area = bounds_of(to_screen, shown.intersection({0, 0, from.w, from.h}));
-    }
-    area = area.intersection(clip).intersection(bounds());
-    if (area.empty()) return;
     const ImagePointer part = source == Box{0, 0, picture.width, picture.height} ? owned(pixman_image_ref(whole))
                                                                                  : picture.part(whole, source);
     pixman_image_set_transform(part.get(), &transform);
     pixman_image_set_filter(part.get(), command.smooth ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST, nullptr, 0);
+    // Straight, the copy ends where `to` does; turned, the picture's edge is soft against what lies beneath, and only
+    // the rows about the picture as it is turned are composited.
     pixman_image_set_repeat(part.get(), command.degrees != 0 ? PIXMAN_REPEAT_NONE : PIXMAN_REPEAT_PAD);
-    pixman_image_composite32(op, part.get(), mask.get(), target_, area.x, area.y, 0, 0, area.x, area.y, area.w, area.h);
+    const Box within = clip.intersection(bounds());
+    if (command.degrees == 0) {
+      const Box area = to.intersection(within);
+      if (!area.empty()) {
+        pixman_image_composite32(op, part.get(), mask.get(), target_, area.x, area.y, 0, 0, area.x, area.y, area.w,
+                                 area.h);
+      }
+    } else if (pixman_f_transform to_screen; pixman_f_transform_invert(&to_screen, &to_picture)) {
+      // The visible part of the picture, with the pixel beyond it that the filter takes in.
+      const Box& visible = picture.visible;
+      const Box shown = Box{(command.mirrored ? picture.width - visible.right() : visible.x) - source.x - 1,
+                            visible.y - source.y - 1, visible.w + 2, visible.h + 2}
+                            .intersection({0, 0, from.w, from.h});
+      pixman_region32_t rows = turned_rows(to_screen, shown, within);
+      if (pixman_region32_not_empty(&rows)) {
+        const pixman_box32_t* extents = pixman_region32_extents(&rows);
+        pixman_image_set_clip_region32(target_, &rows);
+        pixman_image_composite32(op, part.get(), mask.get(), target_, extents->x1, extents->y1, 0, 0, extents->x1,
+                                 extents->y1, extents->x2 - extents->x1, extents->y2 - extents->y1);
+        pixman_image_set_clip_region32(target_, nullptr);
+      }
+      pixman_region32_fini(&rows);
+    }
     pixman_image_set_transform(part.get(), nullptr);
   }
 
