@@ -8,7 +8,6 @@
 #include <array>
 #include <cmath>
 #include <cstring>
-#include <map>
 #include <numbers>
 #include <stdexcept>
 #include <string>
@@ -55,9 +54,14 @@ class CompositedPicture final : public BackendPicture {
   // The picture, mirrored and tinted (the tint's alpha aside) as asked; made on first use and kept.
   pixman_image_t* image(bool mirrored, Color tint) const {
     const uint32_t key = uint32_t{mirrored} << 24 | tint.r << 16 | tint.g << 8 | tint.b;
-    auto found = variants_.find(key);
-    if (found != variants_.end()) return found->second.image.get();
-    Variant variant;
+    const auto found = std::ranges::find(variants_, key, &Variant::key);
+    if (found != variants_.end()) {
+      found->used = ++uses_;
+      return found->image.get();
+    }
+    // A tint that changes from frame to frame would otherwise keep a copy for each colour it passes through.
+    if (variants_.size() >= kMostVariants) variants_.erase(std::ranges::min_element(variants_, {}, &Variant::used));
+    Variant variant{key, ++uses_};
     if (key == 0xffffff) {
       variant.image = wrap(const_cast<uint32_t*>(pixels_.data()));
     } else {
@@ -75,7 +79,7 @@ class CompositedPicture final : public BackendPicture {
       }
       variant.image = wrap(variant.pixels.data());
     }
-    return variants_.emplace(key, std::move(variant)).first->second.image.get();
+    return variants_.emplace_back(std::move(variant)).image.get();
   }
 
   // Of an image of it, the pixels of `from` alone, without copying them.
@@ -89,7 +93,11 @@ class CompositedPicture final : public BackendPicture {
   const Box visible;
 
  private:
+  static constexpr size_t kMostVariants = 4;
+
   struct Variant {
+    uint32_t key = 0;  // mirrored, and the tint's colour
+    uint64_t used = 0;
     std::vector<uint32_t> pixels;
     ImagePointer image{nullptr, pixman_image_unref};
   };
@@ -100,7 +108,8 @@ class CompositedPicture final : public BackendPicture {
 
   pixman_format_code_t format_;
   std::vector<uint32_t> pixels_;
-  mutable std::map<uint32_t, Variant> variants_;
+  mutable std::vector<Variant> variants_;
+  mutable uint64_t uses_ = 0;
 };
 
 const CompositedPicture& composited(const BackendPicture* picture) {
