@@ -91,6 +91,8 @@ class CompositedPicture final : public BackendPicture {
 
   const int width, height;
   const Box visible;
+  // The visible part of each band of a few rows, which a turned copy composites about.
+  std::vector<Box> bands;
 
  private:
   static constexpr size_t kMostVariants = 4;
@@ -126,35 +128,41 @@ pixman_format_code_t pixman_format(uint32_t sdl_format) {
   }
 }
 
-// Where a transformed box lands, as rows of a few pixels each covering what the box covers of them, with a pixel more
-// around it for the filter, within `bounds`. A turned copy composited over these alone gives the pixels that it would
-// over the whole square about it, since the rest takes nothing from the picture.
-pixman_region32_t turned_rows(const pixman_f_transform& to_screen, const Box& box, const Box& bounds) {
+// Where transformed boxes land, as rows of a few pixels each covering what the boxes cover of them, with a pixel more
+// around them for the filter, within `bounds`. A turned copy composited over these alone gives the pixels that it
+// would over the whole square about it, since the rest takes nothing from the picture.
+pixman_region32_t turned_rows(const pixman_f_transform& to_screen, const std::vector<Box>& boxes, const Box& bounds) {
   constexpr int kRowsTall = 6;
-  std::array<std::pair<double, double>, 4> corners;
-  const std::pair<int, int> box_corners[] = {
-      {box.x, box.y}, {box.right(), box.y}, {box.right(), box.bottom()}, {box.x, box.bottom()}};
-  for (size_t index = 0; index < corners.size(); ++index) {
-    pixman_f_vector point{
-        {static_cast<double>(box_corners[index].first), static_cast<double>(box_corners[index].second), 1}};
-    pixman_f_transform_point(&to_screen, &point);
-    corners[index] = {point.v[0], point.v[1]};
-  }
+  using Corners = std::array<std::pair<double, double>, 4>;
+  std::vector<Corners> shapes;
   double top = 1e9, bottom = -1e9;
-  for (const auto& [x, y] : corners) top = std::min(top, y), bottom = std::max(bottom, y);
+  for (const Box& box : boxes) {
+    Corners& corners = shapes.emplace_back();
+    const std::pair<int, int> box_corners[] = {
+        {box.x, box.y}, {box.right(), box.y}, {box.right(), box.bottom()}, {box.x, box.bottom()}};
+    for (size_t index = 0; index < corners.size(); ++index) {
+      pixman_f_vector point{
+          {static_cast<double>(box_corners[index].first), static_cast<double>(box_corners[index].second), 1}};
+      pixman_f_transform_point(&to_screen, &point);
+      corners[index] = {point.v[0], point.v[1]};
+      top = std::min(top, point.v[1]), bottom = std::max(bottom, point.v[1]);
+    }
+  }
   std::vector<pixman_box32_t> rows;
   for (int y = static_cast<int>(std::floor(top)) - 1; y < std::ceil(bottom) + 1; y += kRowsTall) {
-    // The quadrangle's reach across the row: its corners within the row, and where its edges cross the row's ends.
+    // Each quadrangle's reach across the row: its corners within the row, and where its edges cross the row's ends.
     const double low = y - 1.0, high = y + kRowsTall + 1.0;
     double left = 1e9, right = -1e9;
-    for (size_t index = 0; index < corners.size(); ++index) {
-      const auto [x0, y0] = corners[index];
-      const auto [x1, y1] = corners[(index + 1) % corners.size()];
-      if (y0 >= low && y0 <= high) left = std::min(left, x0), right = std::max(right, x0);
-      for (const double at : {low, high}) {
-        if ((y0 - at) * (y1 - at) >= 0) continue;
-        const double x = x0 + (x1 - x0) * (at - y0) / (y1 - y0);
-        left = std::min(left, x), right = std::max(right, x);
+    for (const Corners& corners : shapes) {
+      for (size_t index = 0; index < corners.size(); ++index) {
+        const auto [x0, y0] = corners[index];
+        const auto [x1, y1] = corners[(index + 1) % corners.size()];
+        if (y0 >= low && y0 <= high) left = std::min(left, x0), right = std::max(right, x0);
+        for (const double at : {low, high}) {
+          if ((y0 - at) * (y1 - at) >= 0) continue;
+          const double x = x0 + (x1 - x0) * (at - y0) / (y1 - y0);
+          left = std::min(left, x), right = std::max(right, x);
+        }
       }
     }
     if (left > right) continue;
@@ -195,10 +203,20 @@ class Compositor : public Backend {
     auto picture = std::make_unique<CompositedPicture>(image.width, image.height, packed.opaque, packed.visible);
     uint32_t* to = picture->pixels();
     const Color* from = image.pixels.data();
-    for (size_t index = 0; index < image.pixels.size(); ++index) {
-      uint32_t word;
-      std::memcpy(&word, &from[index], sizeof word);
-      to[index] = premultiplied(word);
+    constexpr int kBandTall = 8;
+    for (int band = 0; band < image.height; band += kBandTall) {
+      const int bottom = std::min(image.height, band + kBandTall);
+      int left = image.width, right = 0;
+      for (int y = band; y < bottom; ++y) {
+        const size_t row = static_cast<size_t>(y) * image.width;
+        for (int x = 0; x < image.width; ++x) {
+          uint32_t word;
+          std::memcpy(&word, &from[row + x], sizeof word);
+          to[row + x] = premultiplied(word);
+          if (word >> 24) left = std::min(left, x), right = std::max(right, x + 1);
+        }
+      }
+      if (left < right) picture->bands.push_back({left, band, right - left, bottom - band});
     }
     return picture;
   }
@@ -275,11 +293,14 @@ class Compositor : public Backend {
                                  area.h);
       }
     } else if (pixman_f_transform to_screen; pixman_f_transform_invert(&to_screen, &to_picture)) {
-      // The visible part of the picture, with the pixel beyond it that the filter takes in.
-      const Box& visible = picture.visible;
-      const Box shown = Box{(command.mirrored ? picture.width - visible.right() : visible.x) - source.x - 1,
-                            visible.y - source.y - 1, visible.w + 2, visible.h + 2}
-                            .intersection({0, 0, from.w, from.h});
+      // The visible parts of the picture, with the pixel beyond them that the filter takes in.
+      std::vector<Box> shown;
+      for (const Box& band : picture.bands) {
+        const Box part = Box{(command.mirrored ? picture.width - band.right() : band.x) - source.x - 1,
+                             band.y - source.y - 1, band.w + 2, band.h + 2}
+                             .intersection({0, 0, from.w, from.h});
+        if (!part.empty()) shown.push_back(part);
+      }
       pixman_region32_t rows = turned_rows(to_screen, shown, within);
       if (pixman_region32_not_empty(&rows)) {
         const pixman_box32_t* extents = pixman_region32_extents(&rows);
@@ -294,8 +315,11 @@ class Compositor : public Backend {
   }
 
   bool flatten(Layer& layer, const Box& area) override {
-    if (!layer.picture)
-      layer.picture = std::make_unique<CompositedPicture>(area.w, area.h, true, Box{0, 0, area.w, area.h});
+    if (!layer.picture) {
+      auto made = std::make_unique<CompositedPicture>(area.w, area.h, true, Box{0, 0, area.w, area.h});
+      made->bands = {{0, 0, area.w, area.h}};
+      layer.picture = std::move(made);
+    }
     const CompositedPicture& picture = composited(layer.picture.get());
     target_ = picture.image(false, {});
     for (const Command& command : layer.commands) perform(command, -area.x, -area.y);
