@@ -41,10 +41,9 @@ uint32_t premultiplied(uint32_t argb) {
 // A picture's pixels as pixman holds them, with the copies of it that tints and mirroring ask for.
 class CompositedPicture final : public BackendPicture {
  public:
-  CompositedPicture(int width, int height, bool opaque, Box visible)
+  CompositedPicture(int width, int height, bool opaque)
       : width(width),
         height(height),
-        visible(visible),
         format_(opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8),
         pixels_(static_cast<size_t>(width) * height) {}
 
@@ -90,7 +89,6 @@ class CompositedPicture final : public BackendPicture {
   }
 
   const int width, height;
-  const Box visible;
   // The visible part of each band of a few rows, which a turned copy composites about.
   std::vector<Box> bands;
 
@@ -200,7 +198,7 @@ class Compositor : public Backend {
 
   std::unique_ptr<BackendPicture> upload(const Packed& packed) override {
     const Image& image = packed.image;
-    auto picture = std::make_unique<CompositedPicture>(image.width, image.height, packed.opaque, packed.visible);
+    auto picture = std::make_unique<CompositedPicture>(image.width, image.height, packed.opaque);
     uint32_t* to = picture->pixels();
     const Color* from = image.pixels.data();
     constexpr int kBandTall = 8;
@@ -316,7 +314,7 @@ class Compositor : public Backend {
 
   bool flatten(Layer& layer, const Box& area) override {
     if (!layer.picture) {
-      auto made = std::make_unique<CompositedPicture>(area.w, area.h, true, Box{0, 0, area.w, area.h});
+      auto made = std::make_unique<CompositedPicture>(area.w, area.h, true);
       made->bands = {{0, 0, area.w, area.h}};
       layer.picture = std::move(made);
     }
