@@ -132,19 +132,10 @@ struct Canvas::State {
     const bool solid = picture.opaque && placement.tint.a == 255;
     for (const auto& [from, onto] : pieces) {
       if (from.empty() || onto.empty()) continue;
-      Command copy{.picture = picture.handle.get(),
-                   .serial = picture.serial,
-                   .from = from,
-                   .to = onto,
-                   .clip = clip_pixels,
-                   .part = from,
-                   // A column stretched sideways is the same whichever way it is sampled.
-                   .smooth = onto.h != from.h || (onto.w != from.w && from.w > 1),
-                   .blend = solid ? Blend::kReplace : Blend::kBlend,
-                   .tint = placement.tint};
-      copy.find_solid(&picture);
-      issue(copy);
-      add_glow(copy, placement);
+      // A column stretched sideways is the same whichever way it is sampled.
+      issue_copy(
+          {.from = from, .to = onto, .part = from, .smooth = onto.h != from.h || (onto.w != from.w && from.w > 1)},
+          picture, placement, solid);
     }
   }
 
@@ -176,24 +167,19 @@ struct Canvas::State {
       part = from.intersection({visible.x - 1, visible.y - 1, visible.w + 2, visible.h + 2});
       if (part.empty()) return;
     }
-    const bool solid = picture.opaque && placement.tint.a == 255 && degrees == 0;
-    Command copy{.picture = picture.handle.get(),
-                 .serial = picture.serial,
-                 .from = from,
-                 .to = to,
-                 .clip = clip_pixels,
-                 .part = part,
-                 .degrees = degrees,
-                 .mirrored = mirrored,
-                 .smooth = smooth,
-                 .blend = solid ? Blend::kReplace : Blend::kBlend,
-                 .tint = placement.tint};
-    copy.find_solid(&picture);
-    issue(copy);
-    add_glow(copy, placement);
+    issue_copy({.from = from, .to = to, .part = part, .degrees = degrees, .mirrored = mirrored, .smooth = smooth},
+               picture, placement, picture.opaque && placement.tint.a == 255 && degrees == 0);
   }
 
-  void add_glow(Command copy, const Placement& placement) {
+  // The copy placed, of the picture as the placement has it, over what lies beneath unless `solid`; and its glow.
+  void issue_copy(Command copy, const StoredPicture& picture, const Placement& placement, bool solid) {
+    copy.picture = picture.handle.get();
+    copy.serial = picture.serial;
+    copy.clip = clip_pixels;
+    copy.blend = solid ? Blend::kReplace : Blend::kBlend;
+    copy.tint = placement.tint;
+    copy.find_solid(&picture);
+    issue(copy);
     if (placement.glow <= 0) return;
     copy.blend = Blend::kAdd;
     copy.solid = {};

@@ -1,6 +1,6 @@
 // A surface to draw the screen on, letterboxed into a window or into memory. Pictures are made on first use and kept
-// as textures under a key, until they have not been drawn for a while. The frame shown is kept too, and each new one
-// is drawn only where it differs.
+// under a key, until they have not been drawn for a while. The frame shown is kept too, and each new one is drawn only
+// where it differs. On the processor it composes with pixman; through a window's renderer it draws with SDL's.
 #pragma once
 
 #include <functional>
@@ -69,7 +69,7 @@ class Canvas {
  public:
   // Draws through a window's renderer, which stays the caller's.
   explicit Canvas(SDL_Renderer* renderer);
-  // Draws onto the window's own surface in software.
+  // Draws onto the window's own surface, on the processor.
   explicit Canvas(SDL_Window* window);
   // Draws into memory.
   Canvas(int width, int height);

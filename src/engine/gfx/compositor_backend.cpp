@@ -5,12 +5,13 @@
 #include <pixman.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
-#include <map>
 #include <numbers>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/gfx/canvas_backend.h"
 
@@ -40,10 +41,9 @@ uint32_t premultiplied(uint32_t argb) {
 // A picture's pixels as pixman holds them, with the copies of it that tints and mirroring ask for.
 class CompositedPicture final : public BackendPicture {
  public:
-  CompositedPicture(int width, int height, bool opaque, Box visible)
+  CompositedPicture(int width, int height, bool opaque)
       : width(width),
         height(height),
-        visible(visible),
         format_(opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8),
         pixels_(static_cast<size_t>(width) * height) {}
 
@@ -53,9 +53,14 @@ class CompositedPicture final : public BackendPicture {
   // The picture, mirrored and tinted (the tint's alpha aside) as asked; made on first use and kept.
   pixman_image_t* image(bool mirrored, Color tint) const {
     const uint32_t key = uint32_t{mirrored} << 24 | tint.r << 16 | tint.g << 8 | tint.b;
-    auto found = variants_.find(key);
-    if (found != variants_.end()) return found->second.image.get();
-    Variant variant;
+    const auto found = std::ranges::find(variants_, key, &Variant::key);
+    if (found != variants_.end()) {
+      found->used = ++uses_;
+      return found->image.get();
+    }
+    // A tint that changes from frame to frame would otherwise keep a copy for each colour it passes through.
+    if (variants_.size() >= kMostVariants) variants_.erase(std::ranges::min_element(variants_, {}, &Variant::used));
+    Variant variant{key, ++uses_};
     if (key == 0xffffff) {
       variant.image = wrap(const_cast<uint32_t*>(pixels_.data()));
     } else {
@@ -73,7 +78,7 @@ class CompositedPicture final : public BackendPicture {
       }
       variant.image = wrap(variant.pixels.data());
     }
-    return variants_.emplace(key, std::move(variant)).first->second.image.get();
+    return variants_.emplace_back(std::move(variant)).image.get();
   }
 
   // Of an image of it, the pixels of `from` alone, without copying them.
@@ -84,10 +89,15 @@ class CompositedPicture final : public BackendPicture {
   }
 
   const int width, height;
-  const Box visible;
+  // The visible part of each band of a few rows, which a turned copy composites about.
+  std::vector<Box> bands;
 
  private:
+  static constexpr size_t kMostVariants = 4;
+
   struct Variant {
+    uint32_t key = 0;  // mirrored, and the tint's colour
+    uint64_t used = 0;
     std::vector<uint32_t> pixels;
     ImagePointer image{nullptr, pixman_image_unref};
   };
@@ -98,7 +108,8 @@ class CompositedPicture final : public BackendPicture {
 
   pixman_format_code_t format_;
   std::vector<uint32_t> pixels_;
-  mutable std::map<uint32_t, Variant> variants_;
+  mutable std::vector<Variant> variants_;
+  mutable uint64_t uses_ = 0;
 };
 
 const CompositedPicture& composited(const BackendPicture* picture) {
@@ -115,18 +126,51 @@ pixman_format_code_t pixman_format(uint32_t sdl_format) {
   }
 }
 
-// Where a transformed box lands, in whole pixels, with one more around it for the filter.
-Box bounds_of(const pixman_f_transform& to_screen, const Box& box) {
-  double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
-  for (const auto& [x, y] :
-       {std::pair{box.x, box.y}, {box.right(), box.y}, {box.x, box.bottom()}, {box.right(), box.bottom()}}) {
-    pixman_f_vector point{{static_cast<double>(x), static_cast<double>(y), 1}};
-    pixman_f_transform_point(&to_screen, &point);
-    left = std::min(left, point.v[0]), right = std::max(right, point.v[0]);
-    top = std::min(top, point.v[1]), bottom = std::max(bottom, point.v[1]);
+// Where transformed boxes land, as rows of a few pixels each covering what the boxes cover of them, with a pixel more
+// around them for the filter, within `bounds`. A turned copy composited over these alone gives the pixels that it
+// would over the whole square about it, since the rest takes nothing from the picture.
+pixman_region32_t turned_rows(const pixman_f_transform& to_screen, const std::vector<Box>& boxes, const Box& bounds) {
+  constexpr int kRowsTall = 6;
+  using Corners = std::array<std::pair<double, double>, 4>;
+  std::vector<Corners> shapes;
+  double top = 1e9, bottom = -1e9;
+  for (const Box& box : boxes) {
+    Corners& corners = shapes.emplace_back();
+    const std::pair<int, int> box_corners[] = {
+        {box.x, box.y}, {box.right(), box.y}, {box.right(), box.bottom()}, {box.x, box.bottom()}};
+    for (size_t index = 0; index < corners.size(); ++index) {
+      pixman_f_vector point{
+          {static_cast<double>(box_corners[index].first), static_cast<double>(box_corners[index].second), 1}};
+      pixman_f_transform_point(&to_screen, &point);
+      corners[index] = {point.v[0], point.v[1]};
+      top = std::min(top, point.v[1]), bottom = std::max(bottom, point.v[1]);
+    }
   }
-  const int x = static_cast<int>(std::floor(left)) - 1, y = static_cast<int>(std::floor(top)) - 1;
-  return {x, y, static_cast<int>(std::ceil(right)) + 1 - x, static_cast<int>(std::ceil(bottom)) + 1 - y};
+  std::vector<pixman_box32_t> rows;
+  for (int y = static_cast<int>(std::floor(top)) - 1; y < std::ceil(bottom) + 1; y += kRowsTall) {
+    // Each quadrangle's reach across the row: its corners within the row, and where its edges cross the row's ends.
+    const double low = y - 1.0, high = y + kRowsTall + 1.0;
+    double left = 1e9, right = -1e9;
+    for (const Corners& corners : shapes) {
+      for (size_t index = 0; index < corners.size(); ++index) {
+        const auto [x0, y0] = corners[index];
+        const auto [x1, y1] = corners[(index + 1) % corners.size()];
+        if (y0 >= low && y0 <= high) left = std::min(left, x0), right = std::max(right, x0);
+        for (const double at : {low, high}) {
+          if ((y0 - at) * (y1 - at) >= 0) continue;
+          const double x = x0 + (x1 - x0) * (at - y0) / (y1 - y0);
+          left = std::min(left, x), right = std::max(right, x);
+        }
+      }
+    }
+    if (left > right) continue;
+    const int first = static_cast<int>(std::floor(left)) - 1, last = static_cast<int>(std::ceil(right)) + 1;
+    const Box row = Box{first, y, last - first, kRowsTall}.intersection(bounds);
+    if (!row.empty()) rows.push_back({row.x, row.y, row.right(), row.bottom()});
+  }
+  pixman_region32_t region;
+  pixman_region32_init_rects(&region, rows.data(), static_cast<int>(rows.size()));
+  return region;
 }
 
 class Compositor : public Backend {
@@ -154,13 +198,23 @@ class Compositor : public Backend {
 
   std::unique_ptr<BackendPicture> upload(const Packed& packed) override {
     const Image& image = packed.image;
-    auto picture = std::make_unique<CompositedPicture>(image.width, image.height, packed.opaque, packed.visible);
+    auto picture = std::make_unique<CompositedPicture>(image.width, image.height, packed.opaque);
     uint32_t* to = picture->pixels();
     const Color* from = image.pixels.data();
-    for (size_t index = 0; index < image.pixels.size(); ++index) {
-      uint32_t word;
-      std::memcpy(&word, &from[index], sizeof word);
-      to[index] = premultiplied(word);
+    constexpr int kBandTall = 8;
+    for (int band = 0; band < image.height; band += kBandTall) {
+      const int bottom = std::min(image.height, band + kBandTall);
+      int left = image.width, right = 0;
+      for (int y = band; y < bottom; ++y) {
+        const size_t row = static_cast<size_t>(y) * image.width;
+        for (int x = 0; x < image.width; ++x) {
+          uint32_t word;
+          std::memcpy(&word, &from[row + x], sizeof word);
+          to[row + x] = premultiplied(word);
+          if (word >> 24) left = std::min(left, x), right = std::max(right, x + 1);
+        }
+      }
+      if (left < right) picture->bands.push_back({left, band, right - left, bottom - band});
     }
     return picture;
   }
@@ -222,30 +276,48 @@ class Compositor : public Backend {
     pixman_transform transform;
     if (!pixman_transform_from_pixman_f_transform(&transform, &to_picture)) return;
 
-    // Turned, the picture's edge is soft against what lies beneath; straight, it ends where `to` does.
-    Box area = to;
-    if (command.degrees != 0) {
-      pixman_f_transform to_screen;
-      if (!pixman_f_transform_invert(&to_screen, &to_picture)) return;
-      const Box& visible = picture.visible;
-      const Box shown{(command.mirrored ? picture.width - visible.right() : visible.x) - source.x, visible.y - source.y,
-                      visible.w, visible.h};
-      area = bounds_of(to_screen, shown.intersection({0, 0, from.w, from.h}));
-    }
-    area = area.intersection(clip).intersection(bounds());
-    if (area.empty()) return;
     const ImagePointer part = source == Box{0, 0, picture.width, picture.height} ? owned(pixman_image_ref(whole))
                                                                                  : picture.part(whole, source);
     pixman_image_set_transform(part.get(), &transform);
     pixman_image_set_filter(part.get(), command.smooth ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST, nullptr, 0);
+    // Straight, the copy ends where `to` does; turned, the picture's edge is soft against what lies beneath, and only
+    // the rows about the picture as it is turned are composited.
     pixman_image_set_repeat(part.get(), command.degrees != 0 ? PIXMAN_REPEAT_NONE : PIXMAN_REPEAT_PAD);
-    pixman_image_composite32(op, part.get(), mask.get(), target_, area.x, area.y, 0, 0, area.x, area.y, area.w, area.h);
+    const Box within = clip.intersection(bounds());
+    if (command.degrees == 0) {
+      const Box area = to.intersection(within);
+      if (!area.empty()) {
+        pixman_image_composite32(op, part.get(), mask.get(), target_, area.x, area.y, 0, 0, area.x, area.y, area.w,
+                                 area.h);
+      }
+    } else if (pixman_f_transform to_screen; pixman_f_transform_invert(&to_screen, &to_picture)) {
+      // The visible parts of the picture, with the pixel beyond them that the filter takes in.
+      std::vector<Box> shown;
+      for (const Box& band : picture.bands) {
+        const Box part = Box{(command.mirrored ? picture.width - band.right() : band.x) - source.x - 1,
+                             band.y - source.y - 1, band.w + 2, band.h + 2}
+                             .intersection({0, 0, from.w, from.h});
+        if (!part.empty()) shown.push_back(part);
+      }
+      pixman_region32_t rows = turned_rows(to_screen, shown, within);
+      if (pixman_region32_not_empty(&rows)) {
+        const pixman_box32_t* extents = pixman_region32_extents(&rows);
+        pixman_image_set_clip_region32(target_, &rows);
+        pixman_image_composite32(op, part.get(), mask.get(), target_, extents->x1, extents->y1, 0, 0, extents->x1,
+                                 extents->y1, extents->x2 - extents->x1, extents->y2 - extents->y1);
+        pixman_image_set_clip_region32(target_, nullptr);
+      }
+      pixman_region32_fini(&rows);
+    }
     pixman_image_set_transform(part.get(), nullptr);
   }
 
   bool flatten(Layer& layer, const Box& area) override {
-    if (!layer.picture)
-      layer.picture = std::make_unique<CompositedPicture>(area.w, area.h, true, Box{0, 0, area.w, area.h});
+    if (!layer.picture) {
+      auto made = std::make_unique<CompositedPicture>(area.w, area.h, true);
+      made->bands = {{0, 0, area.w, area.h}};
+      layer.picture = std::move(made);
+    }
     const CompositedPicture& picture = composited(layer.picture.get());
     target_ = picture.image(false, {});
     for (const Command& command : layer.commands) perform(command, -area.x, -area.y);

@@ -12,6 +12,11 @@ namespace {
 using redraw::Box;
 
 constexpr size_t kMostPictures = 900;
+// What a fight draws now and then, such as a spark at each blow, is kept for this many frames after it was last drawn,
+// whatever the budget: made again each time, it would cost more than all the rest of the drawing. Large pictures, such
+// as the backgrounds of a place left behind, go after two frames, as they make a peak of memory.
+constexpr uint64_t kFramesKept = 15;
+constexpr size_t kMostPixelsKeptLonger = 256 * 256;
 constexpr unsigned kMostHelpers = 8;
 
 // The widest box about the middle of a packed picture in which every pixel is wholly opaque, grown a row at a time
@@ -124,9 +129,17 @@ StoredPicture& PictureStore::keep(const std::string& key, const Packed& packed) 
 }
 
 void PictureStore::evict(uint64_t frame, size_t budget) {
+  const auto kept_until = [](const StoredPicture& picture) {
+    return picture.used_in + (picture.pixels() <= kMostPixelsKeptLonger ? kFramesKept : 2);
+  };
   while (pixels_kept_ > budget || pictures_.size() > kMostPictures) {
-    const auto oldest = std::ranges::min_element(pictures_, {}, [](const auto& entry) { return entry.second.used_in; });
-    if (oldest->second.used_in + 2 >= frame) return;
+    auto oldest = pictures_.end();
+    for (auto entry = pictures_.begin(); entry != pictures_.end(); ++entry) {
+      if (kept_until(entry->second) < frame &&
+          (oldest == pictures_.end() || entry->second.used_in < oldest->second.used_in))
+        oldest = entry;
+    }
+    if (oldest == pictures_.end()) return;
     pixels_kept_ -= oldest->second.pixels();
     pictures_.erase(oldest);
   }
