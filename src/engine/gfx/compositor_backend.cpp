@@ -30,11 +30,16 @@ pixman_color_t premultiplied(Color color) {
   return {channel(color.r), channel(color.g), channel(color.b), static_cast<uint16_t>(color.a * 257)};
 }
 
-uint32_t premultiplied(uint32_t argb) {
+// A packed pixel, 0xAARRGGBB, premultiplied. The packed pixels are words in memory; `Color` only gives their size.
+uint32_t premultiplied_word(Color packed) {
+  uint32_t argb;
+  std::memcpy(&argb, &packed, sizeof argb);
   const uint32_t a = argb >> 24;
-  if (a == 255) return argb;
-  if (a == 0) return 0;
-  const auto channel = [&](int shift) { return ((argb >> shift & 0xff) * a + 127) / 255 << shift; };
+  // Each channel times alpha over 255, rounded, without a division.
+  const auto channel = [&](int shift) {
+    const uint32_t product = (argb >> shift & 0xff) * a + 128;
+    return ((product + (product >> 8)) >> 8) << shift;
+  };
   return a << 24 | channel(16) | channel(8) | channel(0);
 }
 
@@ -202,19 +207,19 @@ class Compositor : public Backend {
     uint32_t* to = picture->pixels();
     const Color* from = image.pixels.data();
     constexpr int kBandTall = 8;
-    for (int band = 0; band < image.height; band += kBandTall) {
-      const int bottom = std::min(image.height, band + kBandTall);
-      int left = image.width, right = 0;
-      for (int y = band; y < bottom; ++y) {
-        const size_t row = static_cast<size_t>(y) * image.width;
-        for (int x = 0; x < image.width; ++x) {
-          uint32_t word;
-          std::memcpy(&word, &from[row + x], sizeof word);
-          to[row + x] = premultiplied(word);
-          if (word >> 24) left = std::min(left, x), right = std::max(right, x + 1);
-        }
-      }
-      if (left < right) picture->bands.push_back({left, band, right - left, bottom - band});
+    int band_left = image.width, band_right = 0;
+    for (int y = 0; y < image.height; ++y) {
+      const size_t row = static_cast<size_t>(y) * image.width;
+      for (int x = 0; x < image.width; ++x) to[row + x] = premultiplied_word(from[row + x]);
+      // The row's visible pixels, found from either end, join those of its band.
+      int left = 0, right = image.width;
+      while (left < right && from[row + left].a == 0) ++left;
+      while (right > left && from[row + right - 1].a == 0) --right;
+      if (left < right) band_left = std::min(band_left, left), band_right = std::max(band_right, right);
+      if ((y + 1) % kBandTall != 0 && y + 1 < image.height) continue;
+      const int top = y / kBandTall * kBandTall;
+      if (band_left < band_right) picture->bands.push_back({band_left, top, band_right - band_left, y + 1 - top});
+      band_left = image.width, band_right = 0;
     }
     return picture;
   }
