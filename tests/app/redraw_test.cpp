@@ -211,10 +211,12 @@ TEST_F(Redraw, OnAWindowsOwnSurfaceAPartialFrameIsTheWholeFrame) {
 }
 
 // Whether each pixel lies near an edge in either picture: where, within two pixels of it, the brightness spans more
-// than a few levels, as at a shape's outline or the soft rim of a puff of smoke.
+// than a few levels, as at a shape's outline or the soft rim of a puff of smoke. A faint rim counts too: SDL's renderer
+// filters pixels that are not premultiplied, which darkens the rim of a see-through shape by a few levels where it
+// lies over a light one.
 std::vector<bool> near_edges(const Image& a, const Image& b) {
   const int width = a.width, height = a.height;
-  constexpr int kReach = 2, kSpan = 24;
+  constexpr int kReach = 2, kSpan = 12;
   std::vector<bool> near(a.pixels.size());
   const auto at = [width](int x, int y) { return static_cast<size_t>(y) * width + x; };
   for (const Image* image : {&a, &b}) {
