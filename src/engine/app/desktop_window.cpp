@@ -281,13 +281,26 @@ void run_in_window(const std::string& title, const std::string& icon_art, const 
   // ones cost the eight helpers little waiting.
   mallopt(M_ARENA_MAX, 4);
   {
-    DesktopWindow window(zoom);
-    // The first picture goes up before anything that can wait. Opening the window keeps the display busy for a while,
-    // in which the scene's first frame runs and its pictures are made; nothing else touches the scene meanwhile.
-    auto made = std::async(std::launch::async, [zoom = window.expected_zoom()] {
+    // The first picture goes up before anything that can wait. Starting SDL and opening the window keep the display
+    // busy for a while, in which the first scene is read and, once there is a window of a known size, its first
+    // frame runs and its pictures are made; nothing else touches the scene meanwhile. Without a display nothing of the
+    // game starts.
+    std::promise<float> zoom_known;
+    auto made = std::async(std::launch::async, [fitted = zoom_known.get_future()]() mutable {
+      read_next_scene();
+      const float zoom = fitted.get();
       run_frame(0);
       return make_pictures(pictures_of_scene(zoom), zoom);
     });
+    DesktopWindow window = [&] {
+      try {
+        return DesktopWindow(zoom);
+      } catch (...) {
+        zoom_known.set_exception(std::current_exception());
+        throw;
+      }
+    }();
+    zoom_known.set_value(window.expected_zoom());
     window.open(title);
     window.keep(*made.get());
     window.draw_if_changed();

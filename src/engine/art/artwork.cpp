@@ -11,9 +11,10 @@ inline namespace engine {
 namespace {
 
 // A picture as large as the title takes some 50 ms on one core, which the player would wait for at launch.
-// Larger ones are drawn in bands side by side; smaller ones are not worth a thread.
-constexpr int kPixelsPerBand = 256 * 256 * 3;
-constexpr int kMostBands = 4;
+// Larger ones are drawn in bands side by side; smaller ones are not worth a thread. Each band reads the whole drawing
+// again (some 8 ms of the title's), so that eight bands bring the title to some 20 ms and more would gain little.
+constexpr int kPixelsPerBand = 256 * 256;
+constexpr int kMostBands = 8;
 
 int band_count(int width, int height) {
   const int wanted = static_cast<int>(int64_t{width} * height / kPixelsPerBand);

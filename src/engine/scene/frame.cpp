@@ -1,6 +1,7 @@
 #include "engine/scene/frame.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "engine/base/initial_values.h"
@@ -30,8 +31,13 @@ struct FrameState {
 
 const bool kFrameStateKept = keep_initial_values(state);
 
+// The next scene, read before its frame while the loop's owner waits for something else.
+std::optional<std::pair<std::string, Blueprint>> read_ahead;
+
 void replace_scene(const std::string& name) {
-  const Blueprint scene = scene_blueprint(name);
+  const Blueprint scene =
+      read_ahead && read_ahead->first == name ? std::move(read_ahead->second) : scene_blueprint(name);
+  read_ahead.reset();
   for (Node* root : std::vector(root_nodes())) {
     if (!root->traits.survives) root->destroy();
   }
@@ -64,6 +70,10 @@ bool quit_requested() { return state.quit; }
 void request_redraw() { state.redraw = true; }
 bool take_redraw_request() { return std::exchange(state.redraw, false); }
 void load_scene(std::string_view name) { state.next_scene = name; }
+
+void read_next_scene() {
+  if (!state.next_scene.empty()) read_ahead.emplace(state.next_scene, scene_blueprint(state.next_scene));
+}
 
 void run_frame(float real_seconds) {
   advance_time(real_seconds);

@@ -35,6 +35,9 @@ void abort_game(std::string reason);
 
 // Throws only when a scene cannot be loaded or the game has been aborted.
 void run_frame(float real_seconds);
+// Reads the scene that the next frame loads, which starts nothing: that frame then only builds it. Throws as the frame
+// would.
+void read_next_scene();
 void set_minimised(bool minimised);
 bool quit_requested();
 // Gives every component its destroy callback and then its quit callback.
