@@ -412,6 +412,8 @@ void Canvas::prepare(const std::vector<PictureOrder>& orders) {
   }
 }
 
+bool Canvas::keeps(const PictureKey& key) const { return state_->pictures.contains(key.bytes()); }
+
 void Canvas::keep(MadePictures& made) {
   if (made.zoom != state_->fitted_zoom()) return;
   if (made.zoom != state_->zoom) forget_pictures();

@@ -99,6 +99,8 @@ class Canvas {
   // Makes those of the pictures that are not kept yet side by side on several threads, so that drawing them finds
   // them made. Whatever fails here is left for `draw` to make, and to report.
   void prepare(const std::vector<PictureOrder>& orders);
+  // Whether the picture is kept already, so that there is no need to order it.
+  bool keeps(const PictureKey& key) const;
   // Keeps what was made for the zoom that this surface has; anything else is dropped.
   void keep(MadePictures& made);
   // What is drawn between these may be kept as one picture, and copied in one piece in later frames for as long as

@@ -121,10 +121,13 @@ bool match(const std::vector<Item>& was, const std::vector<uint64_t>& was_hashes
   if (std::abs(n - m) > most) return false;  // that many are added or removed at the least
   const int offset = most + 1;
   std::vector<int> reached(2 * most + 3, 0);
-  std::vector<std::vector<int>> trace;
+  // Of each step, the part of `reached` that the next can read, from diagonal -d - 1 to d + 1, one after another.
+  std::vector<int> trace;
+  std::vector<size_t> step_starts;
   int edits = -1;
   for (int d = 0; d <= most && edits < 0; ++d) {
-    trace.push_back(reached);
+    step_starts.push_back(trace.size());
+    trace.insert(trace.end(), reached.begin() + (offset - d - 1), reached.begin() + (offset + d + 2));
     for (int k = -d; k <= d; k += 2) {
       int x = k == -d || (k != d && reached[offset + k - 1] < reached[offset + k + 1]) ? reached[offset + k + 1]
                                                                                        : reached[offset + k - 1] + 1;
@@ -141,10 +144,11 @@ bool match(const std::vector<Item>& was, const std::vector<uint64_t>& was_hashes
   was_kept.assign(n, false);
   is_kept.assign(m, false);
   for (int d = edits, x = n, y = m; d >= 0; --d) {
-    const std::vector<int>& before = trace[d];
+    // Diagonal k as step d left it.
+    const auto before = [&](int k) { return trace[step_starts[d] + static_cast<size_t>(k + d + 1)]; };
     const int k = x - y;
-    const int previous = k == -d || (k != d && before[offset + k - 1] < before[offset + k + 1]) ? k + 1 : k - 1;
-    const int from_x = before[offset + previous], from_y = from_x - previous;
+    const int previous = k == -d || (k != d && before(k - 1) < before(k + 1)) ? k + 1 : k - 1;
+    const int from_x = before(previous), from_y = from_x - previous;
     for (; x > from_x && y > from_y; --x, --y) was_kept[x - 1] = is_kept[y - 1] = true;
     x = from_x;
     y = from_y;

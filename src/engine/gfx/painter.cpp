@@ -61,10 +61,15 @@ PlatePicture plate_picture(const Plate& plate, Vec2 size, float density, const T
            [=] { return draw_plate(plate, width, height, density); }}};
 }
 
+PictureKey picture_key(const Picture& picture, float density) {
+  const Vec2 size = picture.drawn_size();
+  return PictureKey('s', picture.sprite.artwork(), pixels(size.x, density), pixels(size.y, density));
+}
+
 PictureOrder picture_order(const Picture& picture, float density) {
   const Vec2 size = picture.drawn_size();
   const int width = pixels(size.x, density), height = pixels(size.y, density);
-  return {PictureKey('s', picture.sprite.artwork(), width, height),
+  return {picture_key(picture, density),
           width * height * kArtworkPixelCost +
               (picture.sprite.artwork()->layered ? kLayeredDrawingCost : kShapeDrawingCost),
           [sprite = picture.sprite, width, height] { return sprite.rasterise(width, height); }};
@@ -141,8 +146,10 @@ bool drawn(const DisplayItem& item) {
 }
 
 // The panels, pictures and texts that this frame draws, which a newly opened window may have many of; without
-// `everything`, only the small pictures.
-std::vector<PictureOrder> orders_of(const DisplayList& list, float zoom, bool everything = false) {
+// `everything`, only the small pictures; with `canvas`, only those that it does not keep yet.
+std::vector<PictureOrder> orders_of(const DisplayList& list, float zoom, bool everything = false,
+                                    const Canvas* canvas = nullptr) {
+  const auto kept = [&](const PictureKey& key) { return canvas && canvas->keeps(key); };
   std::vector<PictureOrder> orders;
   for (const DisplayItem& item : list) {
     if (!drawn(item)) continue;
@@ -150,11 +157,15 @@ std::vector<PictureOrder> orders_of(const DisplayList& list, float zoom, bool ev
     const auto small = [&](Vec2 size) {
       return everything || size.x * size.y * density * density <= kMostPreparedPixels;
     };
-    if (const auto* panel = item.node->try_get<Panel>(); panel && panel->plate().visible())
-      orders.push_back(plate_picture(panel->plate(), item.node->size(), density, item.transform, item.filled).order);
-    if (const auto* picture = item.node->try_get<Picture>(); picture && picture->sprite && small(picture->drawn_size()))
+    if (const auto* panel = item.node->try_get<Panel>(); panel && panel->plate().visible()) {
+      PictureOrder order = plate_picture(panel->plate(), item.node->size(), density, item.transform, item.filled).order;
+      if (!kept(order.key)) orders.push_back(std::move(order));
+    }
+    if (const auto* picture = item.node->try_get<Picture>();
+        picture && picture->sprite && small(picture->drawn_size()) && !kept(picture_key(*picture, density)))
       orders.push_back(picture_order(*picture, density));
-    if (const auto* label = item.node->try_get<Label>(); label && !label->text().empty())
+    if (const auto* label = item.node->try_get<Label>();
+        label && !label->text().empty() && !kept(label_key(*label, density)))
       orders.push_back(label_order(*label, density));
   }
   return orders;
@@ -183,7 +194,7 @@ bool paint_scene(Canvas& canvas) {
   const DisplayList list = build_display_list();
   take_redraw_request();
   canvas.begin(camera_background());
-  canvas.prepare(orders_of(list, canvas.zoom()));
+  canvas.prepare(orders_of(list, canvas.zoom(), false, &canvas));
   bool in_layer = false;
   Rect layer;
   for (const DisplayItem& item : list) {

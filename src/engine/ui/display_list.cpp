@@ -1,5 +1,7 @@
 #include "engine/ui/display_list.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "engine/scene/animator.h"
@@ -66,12 +68,29 @@ void add_node(Node& node, const DisplayItem& above, bool in_world, DisplayList& 
 }
 
 void add_nodes(const std::vector<Node*>& nodes, const DisplayItem& above, bool in_world, DisplayList& list) {
-  std::vector<Node*> drawn;
-  for (Node* node : nodes) {
-    if (node->active() && node->shown()) drawn.push_back(node);
-  }
   const auto depth = [](const Node* node) { return std::pair(node->traits.order, node->raised_at()); };
-  if (!std::ranges::is_sorted(drawn, {}, depth)) std::ranges::stable_sort(drawn, {}, depth);
+  const auto is_drawn = [](const Node* node) { return node->active() && node->shown(); };
+  // Children are nearly always in drawing order already; then they are walked as they stand, without a list of their
+  // own, which every frame would otherwise make for every node with children.
+  bool in_order = true;
+  const Node* last = nullptr;
+  for (const Node* node : nodes) {
+    if (!is_drawn(node)) continue;
+    if (last && depth(node) < depth(last)) {
+      in_order = false;
+      break;
+    }
+    last = node;
+  }
+  if (in_order) {
+    for (Node* node : nodes) {
+      if (is_drawn(node)) add_node(*node, above, in_world, list);
+    }
+    return;
+  }
+  std::vector<Node*> drawn;
+  std::ranges::copy_if(nodes, std::back_inserter(drawn), is_drawn);
+  std::ranges::stable_sort(drawn, {}, depth);
   for (Node* node : drawn) add_node(*node, above, in_world, list);
 }
 
