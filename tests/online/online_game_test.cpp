@@ -104,6 +104,14 @@ class Online : public GameTest {
     wait(0.3);
   }
 
+  // Uploads from the open transfer window, and gives the code that the game kept.
+  std::string upload() {
+    tap({"UploadBTN", "SAVEWND/OKBTN"});
+    sync();
+    wait(0.2);
+    return saved().text("PUB_STR");
+  }
+
   void download(const std::string& code) {
     tap("DownloadBTN");
     type(code);
@@ -551,10 +559,7 @@ TEST_F(Online, ASaveMovesWholeToANewGame) {
   game.set_raw("GQDGLLFL", EncryptScript::EncStr("1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"));
   start(game);
   open_transfer();
-  tap({"UploadBTN", "SAVEWND/OKBTN"});
-  sync();
-  wait(0.2);
-  const std::string code = saved().text("PUB_STR");
+  const std::string code = upload();
   ASSERT_THAT(text("INFOWND2/iDetail"), testing::EndsWith("Code: " + code));
   const SavedFile first = saved();
   quit();
@@ -621,10 +626,7 @@ TEST_F(Online, ARestoreWearsThePieceAtTheItemWindowsSelectedRow) {
   };
   start(PreparedSave().piece(helmet("0152", 7)));
   open_transfer();
-  tap({"UploadBTN", "SAVEWND/OKBTN"});
-  sync();
-  wait(0.2);
-  const std::string code = saved().text("PUB_STR");
+  const std::string code = upload();
   quit();
 
   // On the new computer the player looked at the second helmet before downloading; that row of the restored bag holds
@@ -656,17 +658,15 @@ TEST_F(Online, ARestoredNameIsTheDecipheredOne) {
   server.answer("OvnTover_en.php", {"OK"});
   start(PreparedSave().name("传说中的无敌勇者").level(40));
   open_transfer();
-  tap({"UploadBTN", "SAVEWND/OKBTN"});
-  sync();
-  wait(0.2);
-  const ServerRequest upload = server.requests("OvnTover_en.php").at(0);
-  std::vector<std::string> common = split(upload.fields.at("common"), ',');
+  upload();
+  const ServerRequest request = server.requests("OvnTover_en.php").at(0);
+  std::vector<std::string> common = split(request.fields.at("common"), ',');
   ASSERT_EQ(common.at(0), "传说中的无敌勇者");
   common[0] = "Someone Else";
   std::string record = "OK#" + join(common, ",");
   for (const char* part : {"sslist", "invlist", "petlist", "arclist", "artlist", "maplist", "eqlist", "slatelist",
                            "eqcollist", "eqcolflglist", "flgmanage"}) {
-    record += "#" + upload.fields.at(part);
+    record += "#" + request.fields.at(part);
   }
   server.answer("OvnToverGeten.php", {record});
   quit();
@@ -688,10 +688,7 @@ TEST_F(Online, ADownloadedDebtLeavesTheWayBackFromTheHiddenStages) {
   const LocalServer server(records.path());
   start(PreparedSave().gold(-5'000));
   open_transfer();
-  tap({"UploadBTN", "SAVEWND/OKBTN"});
-  sync();
-  wait(0.2);
-  const std::string code = saved().text("PUB_STR");
+  const std::string code = upload();
   quit();
 
   start(PreparedSave().gold(1'000).cleared_stages(2));
