@@ -39,7 +39,7 @@ float fitted_zoom(int width, int height) {
 struct Canvas::State {
   // Destroyed last, since the pictures are its own.
   std::unique_ptr<Backend> backend;
-  PictureStore pictures{[this](const Packed& packed) { return backend->upload(packed); }};
+  PictureStore pictures{[this](Packed&& packed) { return backend->upload(std::move(packed)); }};
   uint64_t frame = 0;
   float zoom = 1;
   Vec2 corner;  // of the screen's top left, in pixels
@@ -402,14 +402,16 @@ void Canvas::draw(const PictureKey& key, const std::function<Image()>& make, con
 }
 
 std::shared_ptr<MadePictures> make_pictures(const std::vector<PictureOrder>& orders, float zoom) {
-  return std::make_shared<MadePictures>(MadePictures{zoom, make_missing(orders)});
+  auto made = std::make_shared<MadePictures>(MadePictures{.zoom = zoom});
+  make_missing(orders,
+               [&](const std::string& key, Packed&& packed) { made->pictures.emplace_back(key, std::move(packed)); });
+  return made;
 }
 
 void Canvas::prepare(const std::vector<PictureOrder>& orders) {
-  for (auto& [key, packed] : make_missing(orders, &state_->pictures, 2)) {
-    state_->pictures.keep(key, packed);
-    packed.image = {};
-  }
+  make_missing(
+      orders, [&](const std::string& key, Packed&& packed) { state_->pictures.keep(key, std::move(packed)); },
+      &state_->pictures, 2);
 }
 
 bool Canvas::keeps(const PictureKey& key) const { return state_->pictures.contains(key.bytes()); }
@@ -419,7 +421,7 @@ void Canvas::keep(MadePictures& made) {
   if (made.zoom != state_->zoom) forget_pictures();
   state_->zoom = made.zoom;
   for (auto& [key, packed] : made.pictures) {
-    if (!state_->pictures.contains(key)) state_->pictures.keep(key, packed);
+    if (!state_->pictures.contains(key)) state_->pictures.keep(key, std::move(packed));
     packed.image = {};
   }
 }

@@ -24,7 +24,8 @@ class Backend {
   virtual Output begin_frame() = 0;
   // Pixels across and down the surface.
   virtual redraw::Box size() const = 0;
-  virtual std::unique_ptr<BackendPicture> upload(const Packed& packed) = 0;
+  // May take the made pixels over.
+  virtual std::unique_ptr<BackendPicture> upload(Packed&& packed) = 0;
 
   // Drawing goes into the kept frame, or straight onto the window when there is none or `directly`. False when the
   // kept frame is lost: then drawing goes onto the window, and the next frame makes another.

@@ -51,9 +51,15 @@ class CompositedPicture final : public BackendPicture {
         height(height),
         format_(opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8),
         pixels_(static_cast<size_t>(width) * height) {}
+  // Over a made picture's pixels, which the caller then premultiplies where they are.
+  CompositedPicture(Image&& image, bool opaque)
+      : width(image.width),
+        height(image.height),
+        format_(opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8),
+        pixels_(std::move(image.pixels)) {}
 
   // Pixels that the caller fills, premultiplied.
-  uint32_t* pixels() { return pixels_.data(); }
+  uint32_t* pixels() { return reinterpret_cast<uint32_t*>(pixels_.data()); }
 
   // The picture, mirrored and tinted (the tint's alpha aside) as asked; made on first use and kept.
   pixman_image_t* image(bool mirrored, Color tint) const {
@@ -67,11 +73,11 @@ class CompositedPicture final : public BackendPicture {
     if (variants_.size() >= kMostVariants) variants_.erase(std::ranges::min_element(variants_, {}, &Variant::used));
     Variant variant{key, ++uses_};
     if (key == 0xffffff) {
-      variant.image = wrap(const_cast<uint32_t*>(pixels_.data()));
+      variant.image = wrap(const_cast<uint32_t*>(words()));
     } else {
       variant.pixels.resize(pixels_.size());
       for (int y = 0; y < height; ++y) {
-        const uint32_t* from = &pixels_[static_cast<size_t>(y) * width];
+        const uint32_t* from = words() + static_cast<size_t>(y) * width;
         uint32_t* to = &variant.pixels[static_cast<size_t>(y) * width];
         for (int x = 0; x < width; ++x) {
           const uint32_t pixel = from[mirrored ? width - 1 - x : x];
@@ -111,8 +117,10 @@ class CompositedPicture final : public BackendPicture {
     return owned(pixman_image_create_bits(format_, width, height, bits, width * 4));
   }
 
+  const uint32_t* words() const { return reinterpret_cast<const uint32_t*>(pixels_.data()); }
+
   pixman_format_code_t format_;
-  std::vector<uint32_t> pixels_;
+  std::vector<Color> pixels_;  // packed words
   mutable std::vector<Variant> variants_;
   mutable uint64_t uses_ = 0;
 };
@@ -201,25 +209,26 @@ class Compositor : public Backend {
 
   Box size() const override { return output_; }
 
-  std::unique_ptr<BackendPicture> upload(const Packed& packed) override {
-    const Image& image = packed.image;
-    auto picture = std::make_unique<CompositedPicture>(image.width, image.height, packed.opaque);
+  // Takes the made pixels, premultiplied where they are, so that no second copy of them is held.
+  std::unique_ptr<BackendPicture> upload(Packed&& packed) override {
+    const int width = packed.image.width, height = packed.image.height;
+    auto picture = std::make_unique<CompositedPicture>(std::move(packed.image), packed.opaque);
     uint32_t* to = picture->pixels();
-    const Color* from = image.pixels.data();
+    const Color* from = reinterpret_cast<const Color*>(to);
     constexpr int kBandTall = 8;
-    int band_left = image.width, band_right = 0;
-    for (int y = 0; y < image.height; ++y) {
-      const size_t row = static_cast<size_t>(y) * image.width;
-      for (int x = 0; x < image.width; ++x) to[row + x] = premultiplied_word(from[row + x]);
+    int band_left = width, band_right = 0;
+    for (int y = 0; y < height; ++y) {
+      const size_t row = static_cast<size_t>(y) * width;
+      for (int x = 0; x < width; ++x) to[row + x] = premultiplied_word(from[row + x]);
       // The row's visible pixels, found from either end, join those of its band.
-      int left = 0, right = image.width;
+      int left = 0, right = width;
       while (left < right && from[row + left].a == 0) ++left;
       while (right > left && from[row + right - 1].a == 0) --right;
       if (left < right) band_left = std::min(band_left, left), band_right = std::max(band_right, right);
-      if ((y + 1) % kBandTall != 0 && y + 1 < image.height) continue;
+      if ((y + 1) % kBandTall != 0 && y + 1 < height) continue;
       const int top = y / kBandTall * kBandTall;
       if (band_left < band_right) picture->bands.push_back({band_left, top, band_right - band_left, y + 1 - top});
-      band_left = image.width, band_right = 0;
+      band_left = width, band_right = 0;
     }
     return picture;
   }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <thread>
 #include <unordered_set>
 
@@ -56,29 +58,47 @@ Box solid_part(const Image& image) {
   return best;
 }
 
-// Makes the pictures side by side, the longest first, so that no thread is left with a long one at the end. What fails
-// is left out.
-std::vector<std::optional<Packed>> make_side_by_side(std::vector<const PictureOrder*>& orders) {
-  if (orders.empty()) return {};
+// Makes the pictures side by side on helper threads, the longest first, so that no thread is left with a long one at
+// the end, and hands each to `take` on this thread as soon as it is made: what `take` keeps of it is then the only copy
+// held, rather than every picture of the batch at once beside what is kept of it. What fails is left out.
+void make_side_by_side(std::vector<const PictureOrder*>& orders, const TakeMade& take) {
+  if (orders.empty()) return;
   std::ranges::stable_sort(orders, std::greater(), &PictureOrder::cost);
-  std::vector<std::optional<Packed>> made(orders.size());
+  std::mutex mutex;
+  std::condition_variable finished_one;
+  std::vector<std::pair<const PictureOrder*, Packed>> made;
+  size_t finished = 0;
   std::atomic<size_t> next = 0;
   const auto work = [&] {
     for (size_t index; (index = next++) < orders.size();) {
+      std::optional<Packed> packed;
       try {
-        made[index] = pack(orders[index]->make());
+        packed = pack(orders[index]->make());
       } catch (...) {
-        continue;  // drawing it tries again, where the failure is reported with its node
+        // drawing it tries again, where the failure is reported with its node
       }
+      {
+        const std::scoped_lock lock(mutex);
+        if (packed) made.emplace_back(orders[index], std::move(*packed));
+        ++finished;
+      }
+      finished_one.notify_one();
     }
   };
-  {
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    std::vector<std::jthread> helpers(std::min<size_t>({orders.size(), cores, kMostHelpers}) - 1);
-    for (std::jthread& helper : helpers) helper = std::jthread(work);
-    work();
-  }  // the helpers have finished
-  return made;
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  std::vector<std::jthread> helpers(std::min<size_t>({orders.size(), cores, kMostHelpers}));
+  for (std::jthread& helper : helpers) helper = std::jthread(work);
+  std::vector<std::pair<const PictureOrder*, Packed>> taking;
+  for (size_t taken = 0; taken < orders.size();) {
+    {
+      std::unique_lock lock(mutex);
+      finished_one.wait(lock, [&] { return finished > taken; });
+      taking.swap(made);
+      taken = finished;
+    }
+    for (auto& [order, packed] : taking) take(order->key.bytes(), std::move(packed));
+    taking.clear();
+  }
 }
 
 }  // namespace
@@ -115,9 +135,9 @@ StoredPicture* PictureStore::find(const std::string& key) {
   return entry == pictures_.end() ? nullptr : &entry->second;
 }
 
-StoredPicture& PictureStore::keep(const std::string& key, const Packed& packed) {
+StoredPicture& PictureStore::keep(const std::string& key, Packed&& packed) {
   StoredPicture picture{nullptr, packed.image.width, packed.image.height, packed.opaque, packed.visible, packed.solid};
-  picture.handle = upload_(packed);
+  picture.handle = upload_(std::move(packed));
   if (picture.handle) {
     picture.serial = ++uploads_;
   } else {
@@ -150,21 +170,15 @@ void PictureStore::clear() {
   pixels_kept_ = 0;
 }
 
-std::vector<std::pair<std::string, Packed>> make_missing(const std::vector<PictureOrder>& orders,
-                                                         const PictureStore* kept, size_t least) {
+void make_missing(const std::vector<PictureOrder>& orders, const TakeMade& take, const PictureStore* kept,
+                  size_t least) {
   std::vector<const PictureOrder*> missing;
   std::unordered_set<std::string_view> seen;
   for (const PictureOrder& order : orders) {
     const std::string& key = order.key.bytes();
     if (!(kept && kept->contains(key)) && seen.insert(key).second) missing.push_back(&order);
   }
-  std::vector<std::pair<std::string, Packed>> pictures;
-  if (missing.size() < least) return pictures;
-  std::vector<std::optional<Packed>> made = make_side_by_side(missing);
-  for (size_t index = 0; index < missing.size(); ++index) {
-    if (made[index]) pictures.emplace_back(missing[index]->key.bytes(), std::move(*made[index]));
-  }
-  return pictures;
+  if (missing.size() >= least) make_side_by_side(missing, take);
 }
 
 }  // namespace engine

@@ -47,13 +47,14 @@ struct StoredPicture {
 
 class PictureStore {
  public:
-  using Upload = std::function<std::unique_ptr<BackendPicture>(const Packed&)>;
+  using Upload = std::function<std::unique_ptr<BackendPicture>(Packed&&)>;
 
   explicit PictureStore(Upload upload) : upload_(std::move(upload)) {}
 
   StoredPicture* find(const std::string& key);
   bool contains(const std::string& key) const { return pictures_.contains(key); }
-  StoredPicture& keep(const std::string& key, const Packed& packed);
+  // Its made pixels may be taken over.
+  StoredPicture& keep(const std::string& key, Packed&& packed);
   // Drops pictures that were not drawn in the last frames, the longest unused first, while more than `budget` pixels
   // or too many pictures are kept.
   void evict(uint64_t frame, size_t budget);
@@ -68,10 +69,13 @@ class PictureStore {
   uint64_t uploads_ = 0;
 };
 
-// Makes those of the pictures that are not in `kept`, each once, side by side, if there are at least `least` of them;
-// what fails is left out.
-std::vector<std::pair<std::string, Packed>> make_missing(const std::vector<PictureOrder>& orders,
-                                                         const PictureStore* kept = nullptr, size_t least = 1);
+// Takes a picture as soon as it is made, on the thread that asked for it.
+using TakeMade = std::function<void(const std::string& key, Packed&& packed)>;
+
+// Makes those of the pictures that are not in `kept`, each once, side by side, if there are at least `least` of them,
+// and hands each to `take` as it comes; what fails is left out.
+void make_missing(const std::vector<PictureOrder>& orders, const TakeMade& take, const PictureStore* kept = nullptr,
+                  size_t least = 1);
 
 struct MadePictures {
   float zoom = 1;

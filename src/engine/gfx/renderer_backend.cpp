@@ -57,7 +57,7 @@ class RendererBackend : public Backend {
     return {0, 0, width, height};
   }
 
-  std::unique_ptr<BackendPicture> upload(const Packed& packed) override {
+  std::unique_ptr<BackendPicture> upload(Packed&& packed) override {
     const Image& image = packed.image;
     SDL_Texture* texture =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
