@@ -179,11 +179,14 @@ struct Canvas::State {
     copy.blend = solid ? Blend::kReplace : Blend::kBlend;
     copy.tint = placement.tint;
     copy.find_solid(&picture);
+    const Color glow = Color::from_floats(1, 1, 1, placement.glow * placement.tint.a / 255);
+    copy.glows = placement.glow > 0 && copy.tint.r == glow.r && copy.tint.g == glow.g && copy.tint.b == glow.b;
     issue(copy);
     if (placement.glow <= 0) return;
     copy.blend = Blend::kAdd;
     copy.solid = {};
-    copy.tint = Color::from_floats(1, 1, 1, placement.glow * placement.tint.a / 255);
+    copy.glows = false;
+    copy.tint = glow;
     issue(copy);
   }
 

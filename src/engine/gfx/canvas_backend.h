@@ -52,6 +52,8 @@ class Backend {
   bool trims_smooth_copies = false;
   // A smooth copy cut off by the clip elsewhere than before comes out a little different.
   bool cuts_change_smooth_copies = false;
+  // A smooth copy that comes again the same, elsewhere, is copied from the pixels that it made before.
+  bool keeps_smooth_copies = false;
 };
 
 // Through a window's renderer, which stays the caller's.

@@ -186,10 +186,52 @@ pixman_region32_t turned_rows(const pixman_f_transform& to_screen, const std::ve
   return region;
 }
 
+// What makes a smooth copy's pixels, its place aside: the same again gives the same pixels, only moved.
+struct CopyKey {
+  uint64_t serial = 0;
+  Box from;
+  int width = 0, height = 0;
+  double degrees = 0;
+  bool mirrored = false;
+  uint8_t r = 0, g = 0, b = 0;
+
+  bool operator==(const CopyKey&) const = default;
+};
+
+// The pixels of a smooth copy, composited once onto transparent ones, to be copied plainly wherever the same copy comes
+// again. Until it is made, it only marks when the copy was last seen.
+struct KeptCopy {
+  KeptCopy(const CopyKey& key, uint64_t used_in) : key(key), used_in(used_in) { pixman_region32_init(&shape); }
+  KeptCopy(const KeptCopy&) = delete;
+  KeptCopy& operator=(const KeptCopy&) = delete;
+  ~KeptCopy() { pixman_region32_fini(&shape); }
+
+  // Where it sets pixels with `to` at (x, y), within `within`.
+  pixman_region32_t shape_at(int x, int y, const Box& within) const {
+    pixman_region32_t region;
+    pixman_region32_init(&region);
+    pixman_region32_copy(&region, &shape);
+    pixman_region32_translate(&region, x, y);
+    pixman_region32_intersect_rect(&region, &region, within.x, within.y, std::max(within.w, 0), std::max(within.h, 0));
+    return region;
+  }
+
+  const CopyKey key;
+  uint64_t used_in;
+  Box box;                  // of `image`, counted from the corner of `to`
+  pixman_region32_t shape;  // where the copy sets pixels, counted from the corner of `to`
+  std::vector<uint32_t> pixels;
+  ImagePointer image{nullptr, pixman_image_unref};  // premultiplied; none until made
+};
+
 class Compositor : public Backend {
  public:
+  // The pixels of kept copies are at most those of a part of the screen.
+  static constexpr size_t kScreensPerKeptPixel = 2;
+
   // Onto the window's surface; with none, into memory of this size.
   Compositor(SDL_Window* window, int width, int height) : window_(window) {
+    keeps_smooth_copies = true;
     if (window_) {
       attach_to_window();
     } else {
@@ -202,6 +244,13 @@ class Compositor : public Backend {
   }
 
   Output begin_frame() override {
+    ++frames_;
+    // A copy not drawn in the last frame is new again when it comes back.
+    std::erase_if(kept_, [&](const std::unique_ptr<KeptCopy>& kept) {
+      if (kept->used_in + 1 >= frames_) return false;
+      kept_pixels_ -= kept->pixels.size();
+      return true;
+    });
     const bool lost = window_ && attach_to_window();
     target_ = frame_.get();
     return {output_, lost};
@@ -275,20 +324,25 @@ class Compositor : public Backend {
       return;
     }
 
-    // From the screen's pixels to the picture's: about the centre of `to`, turned back, scaled to `from`.
+    // From the pixels of `to`, counted from its corner, to the picture's: about its centre, turned back, scaled to
+    // `from`. Counted so, the same copy in another whole-pixel place gives the very same pixels there.
     const double turn = command.degrees * std::numbers::pi / 180, cos = std::cos(turn), sin = std::sin(turn);
     const double scale_x = static_cast<double>(from.w) / to.w, scale_y = static_cast<double>(from.h) / to.h;
-    const double centre_x = to.x + to.w / 2.0, centre_y = to.y + to.h / 2.0;
+    const double centre_x = to.w / 2.0, centre_y = to.h / 2.0;
     pixman_f_transform to_picture{};
     to_picture.m[0][0] = scale_x * cos;
     to_picture.m[0][1] = scale_x * sin;
-    to_picture.m[0][2] = scale_x * (-cos * centre_x - sin * centre_y + to.w / 2.0);
+    to_picture.m[0][2] = scale_x * (-cos * centre_x - sin * centre_y + centre_x);
     to_picture.m[1][0] = -scale_y * sin;
     to_picture.m[1][1] = scale_y * cos;
-    to_picture.m[1][2] = scale_y * (sin * centre_x - cos * centre_y + to.h / 2.0);
+    to_picture.m[1][2] = scale_y * (sin * centre_x - cos * centre_y + centre_y);
     to_picture.m[2][2] = 1;
     pixman_transform transform;
-    if (!pixman_transform_from_pixman_f_transform(&transform, &to_picture)) return;
+    pixman_f_transform to_shape;
+    if (!pixman_transform_from_pixman_f_transform(&transform, &to_picture) ||
+        !pixman_f_transform_invert(&to_shape, &to_picture)) {
+      return;
+    }
 
     const ImagePointer part = source == Box{0, 0, picture.width, picture.height} ? owned(pixman_image_ref(whole))
                                                                                  : picture.part(whole, source);
@@ -298,13 +352,14 @@ class Compositor : public Backend {
     // the rows about the picture as it is turned are composited.
     pixman_image_set_repeat(part.get(), command.degrees != 0 ? PIXMAN_REPEAT_NONE : PIXMAN_REPEAT_PAD);
     const Box within = clip.intersection(bounds());
-    if (command.degrees == 0) {
-      const Box area = to.intersection(within);
-      if (!area.empty()) {
-        pixman_image_composite32(op, part.get(), mask.get(), target_, area.x, area.y, 0, 0, area.x, area.y, area.w,
-                                 area.h);
+    // Where the copy can set pixels, counted from the corner of `to`, within `bounds`.
+    const auto shape = [&](const Box& bounds) {
+      if (command.degrees == 0) {
+        const Box area = Box{0, 0, to.w, to.h}.intersection(bounds);
+        pixman_region32_t region;
+        pixman_region32_init_rect(&region, area.x, area.y, std::max(area.w, 0), std::max(area.h, 0));
+        return region;
       }
-    } else if (pixman_f_transform to_screen; pixman_f_transform_invert(&to_screen, &to_picture)) {
       // The visible parts of the picture, with the pixel beyond them that the filter takes in.
       std::vector<Box> shown;
       for (const Box& band : picture.bands) {
@@ -313,16 +368,23 @@ class Compositor : public Backend {
                              .intersection({0, 0, from.w, from.h});
         if (!part.empty()) shown.push_back(part);
       }
-      pixman_region32_t rows = turned_rows(to_screen, shown, within);
-      if (pixman_region32_not_empty(&rows)) {
-        const pixman_box32_t* extents = pixman_region32_extents(&rows);
-        pixman_image_set_clip_region32(target_, &rows);
-        pixman_image_composite32(op, part.get(), mask.get(), target_, extents->x1, extents->y1, 0, 0, extents->x1,
-                                 extents->y1, extents->x2 - extents->x1, extents->y2 - extents->y1);
-        pixman_image_set_clip_region32(target_, nullptr);
-      }
-      pixman_region32_fini(&rows);
+      return turned_rows(to_shape, shown, bounds);
+    };
+
+    KeptCopy* const kept = command.smooth && keeps_smooth_copies ? kept_copy(command, source, *part, shape) : nullptr;
+    pixman_region32_t region = kept ? kept->shape_at(to.x, to.y, within) : shape(within.moved(-to.x, -to.y));
+    if (!kept) pixman_region32_translate(&region, to.x, to.y);
+    if (pixman_region32_not_empty(&region)) {
+      const pixman_box32_t* extents = pixman_region32_extents(&region);
+      // With no kept copy, the picture goes through its transform, counted from the corner of `to`.
+      pixman_image_t* const copied = kept ? kept->image.get() : part.get();
+      const int corner_x = kept ? to.x + kept->box.x : to.x, corner_y = kept ? to.y + kept->box.y : to.y;
+      pixman_image_set_clip_region32(target_, &region);
+      pixman_image_composite32(op, copied, mask.get(), target_, extents->x1 - corner_x, extents->y1 - corner_y, 0, 0,
+                               extents->x1, extents->y1, extents->x2 - extents->x1, extents->y2 - extents->y1);
+      pixman_image_set_clip_region32(target_, nullptr);
     }
+    pixman_region32_fini(&region);
     pixman_image_set_transform(part.get(), nullptr);
   }
 
@@ -367,11 +429,53 @@ class Compositor : public Backend {
     return image;
   }
 
-  void forget_kept() override {}
+  void forget_kept() override {
+    kept_.clear();
+    kept_pixels_ = 0;
+  }
   bool keeps_in_picture() const override { return false; }
   bool keeps_frame() const override { return true; }
 
  private:
+  // Of a smooth copy that came in the last frame or earlier in this one, or that is to be added again as its glow, the
+  // pixels kept; none for a copy that is new, or while the kept pixels fill their budget.
+  template <class Shape>
+  KeptCopy* kept_copy(const Command& command, const Box& source, pixman_image_t& part, const Shape& shape) {
+    const Color tint = command.tint;
+    const CopyKey key{command.serial,   source, command.to.w, command.to.h, command.degrees,
+                      command.mirrored, tint.r, tint.g,       tint.b};
+    const auto found = std::ranges::find_if(kept_, [&](const auto& kept) { return kept->key == key; });
+    if (found == kept_.end() && !command.glows) {
+      kept_.push_back(std::make_unique<KeptCopy>(key, frames_));
+      return nullptr;
+    }
+    KeptCopy& kept = found == kept_.end() ? *kept_.emplace_back(std::make_unique<KeptCopy>(key, frames_)) : **found;
+    kept.used_in = frames_;
+    if (kept.image) return &kept;
+    // All that the copy can reach, however it is turned.
+    const int half = static_cast<int>(std::ceil(std::hypot(key.width, key.height) / 2)) + 2;
+    pixman_region32_t reach = shape(Box{key.width / 2 - half, key.height / 2 - half, 2 * half, 2 * half});
+    const pixman_box32_t* extents = pixman_region32_extents(&reach);
+    const Box box{extents->x1, extents->y1, extents->x2 - extents->x1, extents->y2 - extents->y1};
+    const size_t pixels = box.empty() ? 0 : static_cast<size_t>(box.w) * box.h;
+    const size_t budget = static_cast<size_t>(output_.w) * output_.h / kScreensPerKeptPixel;
+    if (pixels == 0 || kept_pixels_ + pixels > budget) {
+      pixman_region32_fini(&reach);
+      return nullptr;
+    }
+    pixman_region32_copy(&kept.shape, &reach);
+    pixman_region32_translate(&reach, -box.x, -box.y);
+    kept.box = box;
+    kept.pixels.assign(pixels, 0);
+    kept_pixels_ += pixels;
+    kept.image = owned(pixman_image_create_bits(PIXMAN_a8r8g8b8, box.w, box.h, kept.pixels.data(), box.w * 4));
+    pixman_image_set_clip_region32(kept.image.get(), &reach);
+    pixman_image_composite32(PIXMAN_OP_SRC, &part, nullptr, kept.image.get(), box.x, box.y, 0, 0, 0, 0, box.w, box.h);
+    pixman_image_set_clip_region32(kept.image.get(), nullptr);
+    pixman_region32_fini(&reach);
+    return &kept;
+  }
+
   Box bounds() const { return {0, 0, pixman_image_get_width(target_), pixman_image_get_height(target_)}; }
 
   void fill(const Box& area, pixman_op_t op, Color color) {
@@ -407,6 +511,9 @@ class Compositor : public Backend {
   pixman_image_t* target_ = nullptr;                 // the frame, or a layer's picture being drawn
   Box output_;
   std::vector<SDL_Rect> to_show_;
+  uint64_t frames_ = 0;
+  std::vector<std::unique_ptr<KeptCopy>> kept_;
+  size_t kept_pixels_ = 0;
 };
 
 }  // namespace

@@ -29,6 +29,7 @@ struct Command {
   double degrees = 0;
   bool mirrored = false;
   bool smooth = false;
+  bool glows = false;  // the next command adds the very same copy over it
   Blend blend = Blend::kReplace;
   Color tint;         // or the fill's colour
   redraw::Box solid;  // where it sets wholly opaque pixels whatever was beneath

@@ -1,0 +1,128 @@
+// The compositor keeps the pixels of a smooth copy that comes again the same, and copies them plainly wherever it
+// lands: what it shows must be, to the pixel, what compositing the copy afresh gives.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/gfx/canvas_backend.h"
+#include "engine/gfx/picture_store.h"
+
+namespace {
+
+using redraw::Box;
+
+constexpr int kSize = 200;
+
+// Of many colours and alphas, with a wholly transparent border; or wholly opaque.
+Image patch(int width, int height, bool opaque) {
+  Image image = filled_image(width, height, {0, 0, 0, 0});
+  for (int y = opaque ? 0 : 3; y < (opaque ? height : height - 4); ++y) {
+    for (int x = opaque ? 0 : 2; x < (opaque ? width : width - 5); ++x) {
+      image.pixels[y * width + x] = {static_cast<uint8_t>(x * 37 + y * 11), static_cast<uint8_t>(y * 23 + 40),
+                                     static_cast<uint8_t>(x * y * 7), static_cast<uint8_t>(opaque ? 255 : 60 + x * 5)};
+    }
+  }
+  return image;
+}
+
+struct Case {
+  std::string what;
+  bool opaque = false;
+  Box from;
+  int width = 0, height = 0;  // as drawn
+  double degrees = 0;
+  bool mirrored = false;
+  Color tint;
+  Blend blend = Blend::kBlend;
+  uint8_t glow = 0;  // the alpha of the same copy added over it
+};
+
+class Drawing {
+ public:
+  explicit Drawing(bool keeps) : backend_(memory_backend(kSize, kSize)) {
+    backend_->keeps_smooth_copies = keeps;
+    Image ground = filled_image(kSize, kSize, {});
+    for (size_t at = 0; at < ground.pixels.size(); ++at) {
+      ground.pixels[at] = {static_cast<uint8_t>(at * 13), static_cast<uint8_t>(at / kSize * 3),
+                           static_cast<uint8_t>(at * 7 / 3), 255};
+    }
+    ground_ = backend_->upload(pack(std::move(ground)));
+    see_through_ = backend_->upload(pack(patch(37, 29, false)));
+    opaque_ = backend_->upload(pack(patch(30, 24, true)));
+  }
+
+  // One frame: the copy with its corner at `at`, in each of the areas, as a partial redraw draws them.
+  Image frame(const Case& each, int x, int y, const std::vector<Box>& areas) {
+    backend_->begin_frame();
+    // Outside the areas, only what is the same in every frame.
+    backend_->clear({0, 0, kSize, kSize}, {});
+    const Command copy{.picture = each.opaque ? opaque_.get() : see_through_.get(),
+                       .serial = each.opaque ? 3u : 2u,
+                       .from = each.from,
+                       .to = {x, y, each.width, each.height},
+                       .part = each.from,
+                       .degrees = each.degrees,
+                       .mirrored = each.mirrored,
+                       .smooth = true,
+                       .glows = each.glow > 0,
+                       .blend = each.blend,
+                       .tint = each.tint};
+    for (const Box& area : areas) {
+      const Box whole{0, 0, kSize, kSize};
+      backend_->perform(
+          {.picture = ground_.get(), .serial = 1, .from = whole, .to = whole, .clip = area, .part = whole}, 0, 0);
+      Command within = copy;
+      within.clip = area;
+      backend_->perform(within, 0, 0);
+      if (each.glow == 0) continue;
+      within.glows = false;
+      within.blend = Blend::kAdd;
+      within.tint = {255, 255, 255, each.glow};
+      backend_->perform(within, 0, 0);
+    }
+    return backend_->read_pixels(false);
+  }
+
+ private:
+  std::unique_ptr<Backend> backend_;
+  std::unique_ptr<BackendPicture> ground_, see_through_, opaque_;
+};
+
+TEST(Compositor, ASmoothCopyKeptFromTheLastFrameIsTheCopyMadeAfresh) {
+  const Box whole{0, 0, 37, 29}, opaque{0, 0, 30, 24};
+  const Case cases[] = {
+      {"shrunk", false, whole, 23, 17},
+      {"grown", false, whole, 61, 50},
+      {"shrunk, seen through", false, whole, 25, 20, 0, false, {255, 255, 255, 150}},
+      {"grown, tinted", false, whole, 48, 38, 0, false, {200, 120, 90, 255}},
+      {"grown, mirrored", false, whole, 55, 43, 0, true},
+      {"a part of it, grown", false, {5, 3, 20, 15}, 33, 26},
+      {"a part of it, mirrored", false, {5, 3, 20, 15}, 31, 27, 0, true, {90, 200, 255, 210}},
+      {"turned a little", false, whole, 37, 29, -5},
+      {"turned and grown", false, whole, 71, 55, 23.5},
+      {"turned, mirrored, seen through", false, whole, 44, 33, 137, true, {255, 255, 255, 180}},
+      {"turned, glowing", false, whole, 50, 40, 61, false, {}, Blend::kBlend, 120},
+      {"turned, tinted, glowing", false, whole, 50, 40, -30, false, {255, 255, 255, 200}, Blend::kBlend, 90},
+      {"grown, glowing", false, whole, 52, 41, 0, false, {}, Blend::kBlend, 255},
+      {"opaque, grown, replacing", true, opaque, 47, 39, 0, false, {}, Blend::kReplace},
+      {"opaque, shrunk, seen through", true, opaque, 21, 17, 0, false, {255, 255, 255, 99}},
+      {"opaque, turned", true, opaque, 40, 32, 40, false, {255, 255, 255, 230}},
+  };
+  // The last frame is drawn in two areas, as a partial redraw may be, cutting the copy.
+  const std::vector<Box> everywhere{{0, 0, kSize, kSize}}, in_two{{0, 0, kSize, 71}, {0, 71, 120, 80}};
+  for (const Case& each : cases) {
+    for (const std::vector<Box>& last : {everywhere, in_two}) {
+      Drawing kept(true);
+      kept.frame(each, 13, 20, everywhere);
+      kept.frame(each, 40, 31, everywhere);
+      kept.frame(each, 44, 31, in_two);
+      const Image shown = kept.frame(each, 27, 45, last);
+      const Image afresh = Drawing(false).frame(each, 27, 45, last);
+      EXPECT_TRUE(shown == afresh) << each.what << (last.size() > 1 ? ", in two areas" : "");
+    }
+  }
+}
+
+}  // namespace
