@@ -2,6 +2,8 @@
 // lands: what it shows must be, to the pixel, what compositing the copy afresh gives.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,9 +17,9 @@ using redraw::Box;
 
 constexpr int kSize = 200;
 
-// Of many colours and alphas, with a wholly transparent border; or wholly opaque.
-Image patch(int width, int height, bool opaque) {
-  Image image = filled_image(width, height, {0, 0, 0, 0});
+// Of many colours and alphas, with a wholly transparent border, or one that is all but transparent; or wholly opaque.
+Image patch(int width, int height, bool opaque, uint8_t border_alpha = 0) {
+  Image image = filled_image(width, height, {0, 0, 0, border_alpha});
   for (int y = opaque ? 0 : 3; y < (opaque ? height : height - 4); ++y) {
     for (int x = opaque ? 0 : 2; x < (opaque ? width : width - 5); ++x) {
       image.pixels[y * width + x] = {static_cast<uint8_t>(x * 37 + y * 11), static_cast<uint8_t>(y * 23 + 40),
@@ -30,7 +32,7 @@ Image patch(int width, int height, bool opaque) {
 struct Case {
   std::string what;
   bool opaque = false;
-  Box from;
+  Box from;                   // of a picture 37 x 29, or 30 x 24 if opaque
   int width = 0, height = 0;  // as drawn
   double degrees = 0;
   bool mirrored = false;
@@ -41,7 +43,8 @@ struct Case {
 
 class Drawing {
  public:
-  explicit Drawing(bool keeps) : backend_(memory_backend(kSize, kSize)) {
+  // The see-through picture's border is wholly transparent, or not quite.
+  explicit Drawing(bool keeps, uint8_t border_alpha = 0) : backend_(memory_backend(kSize, kSize)) {
     backend_->keeps_smooth_copies = keeps;
     Image ground = filled_image(kSize, kSize, {});
     for (size_t at = 0; at < ground.pixels.size(); ++at) {
@@ -49,7 +52,7 @@ class Drawing {
                            static_cast<uint8_t>(at * 7 / 3), 255};
     }
     ground_ = backend_->upload(pack(std::move(ground)));
-    see_through_ = backend_->upload(pack(patch(37, 29, false)));
+    see_through_ = backend_->upload(pack(patch(37, 29, false, border_alpha)));
     opaque_ = backend_->upload(pack(patch(30, 24, true)));
   }
 
@@ -90,29 +93,30 @@ class Drawing {
   std::unique_ptr<BackendPicture> ground_, see_through_, opaque_;
 };
 
+const Box kWhole{0, 0, 37, 29}, kOpaque{0, 0, 30, 24};
+const Case kCases[] = {
+    {"shrunk", false, kWhole, 23, 17},
+    {"grown", false, kWhole, 61, 50},
+    {"shrunk, seen through", false, kWhole, 25, 20, 0, false, {255, 255, 255, 150}},
+    {"grown, tinted", false, kWhole, 48, 38, 0, false, {200, 120, 90, 255}},
+    {"grown, mirrored", false, kWhole, 55, 43, 0, true},
+    {"a part of it, grown", false, {5, 3, 20, 15}, 33, 26},
+    {"a part of it, mirrored", false, {5, 3, 20, 15}, 31, 27, 0, true, {90, 200, 255, 210}},
+    {"turned a little", false, kWhole, 37, 29, -5},
+    {"turned and grown", false, kWhole, 71, 55, 23.5},
+    {"turned, mirrored, seen through", false, kWhole, 44, 33, 137, true, {255, 255, 255, 180}},
+    {"turned, glowing", false, kWhole, 50, 40, 61, false, {}, Blend::kBlend, 120},
+    {"turned, tinted, glowing", false, kWhole, 50, 40, -30, false, {255, 255, 255, 200}, Blend::kBlend, 90},
+    {"grown, glowing", false, kWhole, 52, 41, 0, false, {}, Blend::kBlend, 255},
+    {"opaque, grown, replacing", true, kOpaque, 47, 39, 0, false, {}, Blend::kReplace},
+    {"opaque, shrunk, seen through", true, kOpaque, 21, 17, 0, false, {255, 255, 255, 99}},
+    {"opaque, turned", true, kOpaque, 40, 32, 40, false, {255, 255, 255, 230}},
+};
+
 TEST(Compositor, ASmoothCopyKeptFromTheLastFrameIsTheCopyMadeAfresh) {
-  const Box whole{0, 0, 37, 29}, opaque{0, 0, 30, 24};
-  const Case cases[] = {
-      {"shrunk", false, whole, 23, 17},
-      {"grown", false, whole, 61, 50},
-      {"shrunk, seen through", false, whole, 25, 20, 0, false, {255, 255, 255, 150}},
-      {"grown, tinted", false, whole, 48, 38, 0, false, {200, 120, 90, 255}},
-      {"grown, mirrored", false, whole, 55, 43, 0, true},
-      {"a part of it, grown", false, {5, 3, 20, 15}, 33, 26},
-      {"a part of it, mirrored", false, {5, 3, 20, 15}, 31, 27, 0, true, {90, 200, 255, 210}},
-      {"turned a little", false, whole, 37, 29, -5},
-      {"turned and grown", false, whole, 71, 55, 23.5},
-      {"turned, mirrored, seen through", false, whole, 44, 33, 137, true, {255, 255, 255, 180}},
-      {"turned, glowing", false, whole, 50, 40, 61, false, {}, Blend::kBlend, 120},
-      {"turned, tinted, glowing", false, whole, 50, 40, -30, false, {255, 255, 255, 200}, Blend::kBlend, 90},
-      {"grown, glowing", false, whole, 52, 41, 0, false, {}, Blend::kBlend, 255},
-      {"opaque, grown, replacing", true, opaque, 47, 39, 0, false, {}, Blend::kReplace},
-      {"opaque, shrunk, seen through", true, opaque, 21, 17, 0, false, {255, 255, 255, 99}},
-      {"opaque, turned", true, opaque, 40, 32, 40, false, {255, 255, 255, 230}},
-  };
   // The last frame is drawn in two areas, as a partial redraw may be, cutting the copy.
   const std::vector<Box> everywhere{{0, 0, kSize, kSize}}, in_two{{0, 0, kSize, 71}, {0, 71, 120, 80}};
-  for (const Case& each : cases) {
+  for (const Case& each : kCases) {
     for (const std::vector<Box>& last : {everywhere, in_two}) {
       Drawing kept(true);
       kept.frame(each, 13, 20, everywhere);
@@ -122,6 +126,23 @@ TEST(Compositor, ASmoothCopyKeptFromTheLastFrameIsTheCopyMadeAfresh) {
       const Image afresh = Drawing(false).frame(each, 27, 45, last);
       EXPECT_TRUE(shown == afresh) << each.what << (last.size() > 1 ? ", in two areas" : "");
     }
+  }
+}
+
+// Only where a copy can take in the picture's visible pixels is it composited: elsewhere its pixels are wholly
+// transparent. A border that is all but transparent is all composited, and changes what lies beneath by a level at
+// most.
+TEST(Compositor, ACopyLandsAsIfAllOfThePictureWereComposited) {
+  for (const Case& each : kCases) {
+    if (each.opaque) continue;
+    const Image shown = Drawing(false).frame(each, 27, 45, {{0, 0, kSize, kSize}});
+    const Image whole = Drawing(false, 1).frame(each, 27, 45, {{0, 0, kSize, kSize}});
+    int worst = 0;
+    for (size_t at = 0; at < shown.pixels.size(); ++at) {
+      const Color a = shown.pixels[at], b = whole.pixels[at];
+      worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+    EXPECT_LE(worst, 1) << each.what;
   }
 }
 

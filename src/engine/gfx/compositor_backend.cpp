@@ -139,18 +139,16 @@ pixman_format_code_t pixman_format(uint32_t sdl_format) {
   }
 }
 
-// Where transformed boxes land, as rows of a few pixels each covering what the boxes cover of them, with a pixel more
-// around them for the filter, within `bounds`. A turned copy composited over these alone gives the pixels that it
-// would over the whole square about it, since the rest takes nothing from the picture.
-pixman_region32_t turned_rows(const pixman_f_transform& to_screen, const std::vector<Box>& boxes, const Box& bounds) {
-  constexpr int kRowsTall = 6;
-  using Corners = std::array<std::pair<double, double>, 4>;
-  std::vector<Corners> shapes;
-  double top = 1e9, bottom = -1e9;
+// Where transformed boxes land, row by row from the leftmost pixel that they reach in it to the rightmost, with a pixel
+// more about them, within `bounds`. A copy composited over these alone gives the pixels that it would over all of
+// `bounds`, when each box holds the pixels of the picture that the filter takes in and the rest are wholly transparent.
+pixman_region32_t landing_rows(const pixman_f_transform& to_screen, const std::vector<Box>& boxes, const Box& bounds) {
+  std::vector<std::pair<double, double>> reach(static_cast<size_t>(std::max(bounds.h, 0)), {1e9, -1e9});
   for (const Box& box : boxes) {
-    Corners& corners = shapes.emplace_back();
+    std::array<std::pair<double, double>, 4> corners;
     const std::pair<int, int> box_corners[] = {
         {box.x, box.y}, {box.right(), box.y}, {box.right(), box.bottom()}, {box.x, box.bottom()}};
+    double top = 1e9, bottom = -1e9;
     for (size_t index = 0; index < corners.size(); ++index) {
       pixman_f_vector point{
           {static_cast<double>(box_corners[index].first), static_cast<double>(box_corners[index].second), 1}};
@@ -158,13 +156,13 @@ pixman_region32_t turned_rows(const pixman_f_transform& to_screen, const std::ve
       corners[index] = {point.v[0], point.v[1]};
       top = std::min(top, point.v[1]), bottom = std::max(bottom, point.v[1]);
     }
-  }
-  std::vector<pixman_box32_t> rows;
-  for (int y = static_cast<int>(std::floor(top)) - 1; y < std::ceil(bottom) + 1; y += kRowsTall) {
-    // Each quadrangle's reach across the row: its corners within the row, and where its edges cross the row's ends.
-    const double low = y - 1.0, high = y + kRowsTall + 1.0;
-    double left = 1e9, right = -1e9;
-    for (const Corners& corners : shapes) {
+    const int first_row = std::max(bounds.y, static_cast<int>(std::floor(top)) - 1);
+    const int end_row = std::min(bounds.bottom(), static_cast<int>(std::ceil(bottom)) + 1);
+    for (int y = first_row; y < end_row; ++y) {
+      // The box's reach across the row and half a pixel beyond it: its corners within, and where its edges cross the
+      // ends.
+      const double low = y - 0.5, high = y + 1.5;
+      auto& [left, right] = reach[static_cast<size_t>(y - bounds.y)];
       for (size_t index = 0; index < corners.size(); ++index) {
         const auto [x0, y0] = corners[index];
         const auto [x1, y1] = corners[(index + 1) % corners.size()];
@@ -176,10 +174,26 @@ pixman_region32_t turned_rows(const pixman_f_transform& to_screen, const std::ve
         }
       }
     }
-    if (left > right) continue;
-    const int first = static_cast<int>(std::floor(left)) - 1, last = static_cast<int>(std::ceil(right)) + 1;
-    const Box row = Box{first, y, last - first, kRowsTall}.intersection(bounds);
-    if (!row.empty()) rows.push_back({row.x, row.y, row.right(), row.bottom()});
+  }
+  // Rows join into one rectangle as long as that adds fewer pixels than another rectangle costs, which is about as much
+  // as compositing this many pixels.
+  constexpr int64_t kPixelsARectangleCosts = 64;
+  std::vector<pixman_box32_t> rows;
+  for (int y = bounds.y; y < bounds.bottom(); ++y) {
+    const auto [left, right] = reach[static_cast<size_t>(y - bounds.y)];
+    const int first = std::max(bounds.x, static_cast<int>(std::floor(left)) - 1);
+    const int last = std::min(bounds.right(), static_cast<int>(std::ceil(right)) + 1);
+    if (left > right || first >= last) continue;
+    if (!rows.empty() && rows.back().y2 == y) {
+      pixman_box32_t& box = rows.back();
+      const auto area = [](int64_t x1, int64_t x2, int64_t height) { return (x2 - x1) * height; };
+      const int64_t joined = area(std::min(box.x1, first), std::max(box.x2, last), y + 1 - box.y1);
+      if (joined <= area(box.x1, box.x2, y - box.y1) + (last - first) + kPixelsARectangleCosts) {
+        box = {std::min(box.x1, first), box.y1, std::max(box.x2, last), y + 1};
+        continue;
+      }
+    }
+    rows.push_back({first, y, last, y + 1});
   }
   pixman_region32_t region;
   pixman_region32_init_rects(&region, rows.data(), static_cast<int>(rows.size()));
@@ -348,16 +362,18 @@ class Compositor : public Backend {
                                                                                  : picture.part(whole, source);
     pixman_image_set_transform(part.get(), &transform);
     pixman_image_set_filter(part.get(), command.smooth ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST, nullptr, 0);
-    // Straight, the copy ends where `to` does; turned, the picture's edge is soft against what lies beneath, and only
-    // the rows about the picture as it is turned are composited.
+    // Straight, the copy ends where `to` does; turned, the picture's edge is soft against what lies beneath. Only the
+    // rows about the picture's visible pixels, as it lands, are composited.
     pixman_image_set_repeat(part.get(), command.degrees != 0 ? PIXMAN_REPEAT_NONE : PIXMAN_REPEAT_PAD);
     const Box within = clip.intersection(bounds());
-    // Where the copy can set pixels, counted from the corner of `to`, within `bounds`.
-    const auto shape = [&](const Box& bounds) {
-      if (command.degrees == 0) {
-        const Box area = Box{0, 0, to.w, to.h}.intersection(bounds);
+    // Where the copy can change pixels, counted from the corner of `to`, within `bounds`.
+    const auto shape = [&](Box bounds) {
+      // Straight, a copy sets no pixel beyond `to`, where the edge's pixels would otherwise stretch on; where it
+      // replaces what lies beneath, it sets every pixel there.
+      if (command.degrees == 0) bounds = bounds.intersection({0, 0, to.w, to.h});
+      if (command.degrees == 0 && command.blend == Blend::kReplace) {
         pixman_region32_t region;
-        pixman_region32_init_rect(&region, area.x, area.y, std::max(area.w, 0), std::max(area.h, 0));
+        pixman_region32_init_rect(&region, bounds.x, bounds.y, std::max(bounds.w, 0), std::max(bounds.h, 0));
         return region;
       }
       // The visible parts of the picture, with the pixel beyond them that the filter takes in.
@@ -368,7 +384,7 @@ class Compositor : public Backend {
                              .intersection({0, 0, from.w, from.h});
         if (!part.empty()) shown.push_back(part);
       }
-      return turned_rows(to_shape, shown, bounds);
+      return landing_rows(to_shape, shown, bounds);
     };
 
     KeptCopy* const kept = command.smooth && keeps_smooth_copies ? kept_copy(command, source, *part, shape) : nullptr;
