@@ -17,13 +17,17 @@ using redraw::Box;
 
 constexpr int kSize = 200;
 
-// Of many colours and alphas, with a wholly transparent border, or one that is all but transparent; or wholly opaque.
-Image patch(int width, int height, bool opaque, uint8_t border_alpha = 0) {
-  Image image = filled_image(width, height, {0, 0, 0, border_alpha});
-  for (int y = opaque ? 0 : 3; y < (opaque ? height : height - 4); ++y) {
-    for (int x = opaque ? 0 : 2; x < (opaque ? width : width - 5); ++x) {
-      image.pixels[y * width + x] = {static_cast<uint8_t>(x * 37 + y * 11), static_cast<uint8_t>(y * 23 + 40),
-                                     static_cast<uint8_t>(x * y * 7), static_cast<uint8_t>(opaque ? 255 : 60 + x * 5)};
+// Of many colours and alphas, reaching its top and left edges, with a border at the others that is wholly transparent
+// or all but transparent; or wholly opaque. Framed, it lies within a wholly transparent frame as wide as `framed`.
+Image patch(int width, int height, bool opaque, uint8_t border_alpha = 0, int framed = 0) {
+  Image image = filled_image(width + 2 * framed, height + 2 * framed, {0, 0, 0, 0});
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const bool inside = opaque || (x < width - 5 && y < height - 4);
+      image.pixels[(y + framed) * image.width + x + framed] =
+          inside ? Color{static_cast<uint8_t>(x * 37 + y * 11), static_cast<uint8_t>(y * 23 + 40),
+                         static_cast<uint8_t>(x * y * 7), static_cast<uint8_t>(opaque ? 255 : 60 + x * 5)}
+                 : Color{0, 0, 0, border_alpha};
     }
   }
   return image;
@@ -43,8 +47,8 @@ struct Case {
 
 class Drawing {
  public:
-  // The see-through picture's border is wholly transparent, or not quite.
-  explicit Drawing(bool keeps, uint8_t border_alpha = 0) : backend_(memory_backend(kSize, kSize)) {
+  explicit Drawing(bool keeps, const Image& see_through = patch(37, 29, false))
+      : backend_(memory_backend(kSize, kSize)) {
     backend_->keeps_smooth_copies = keeps;
     Image ground = filled_image(kSize, kSize, {});
     for (size_t at = 0; at < ground.pixels.size(); ++at) {
@@ -52,7 +56,7 @@ class Drawing {
                            static_cast<uint8_t>(at * 7 / 3), 255};
     }
     ground_ = backend_->upload(pack(std::move(ground)));
-    see_through_ = backend_->upload(pack(patch(37, 29, false, border_alpha)));
+    see_through_ = backend_->upload(pack(Image(see_through)));
     opaque_ = backend_->upload(pack(patch(30, 24, true)));
   }
 
@@ -131,18 +135,27 @@ TEST(Compositor, ASmoothCopyKeptFromTheLastFrameIsTheCopyMadeAfresh) {
 
 // Only where a copy can take in the picture's visible pixels is it composited: elsewhere its pixels are wholly
 // transparent. A border that is all but transparent is all composited, and changes what lies beneath by a level at
-// most.
+// most; a turned copy of a picture in a transparent frame is that of the picture, give or take a level.
 TEST(Compositor, ACopyLandsAsIfAllOfThePictureWereComposited) {
+  const auto worst = [](const Image& a, const Image& b) {
+    int most = 0;
+    for (size_t at = 0; at < a.pixels.size(); ++at) {
+      const Color p = a.pixels[at], q = b.pixels[at];
+      most = std::max({most, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+    }
+    return most;
+  };
+  const std::vector<Box> everywhere{{0, 0, kSize, kSize}};
   for (const Case& each : kCases) {
     if (each.opaque) continue;
-    const Image shown = Drawing(false).frame(each, 27, 45, {{0, 0, kSize, kSize}});
-    const Image whole = Drawing(false, 1).frame(each, 27, 45, {{0, 0, kSize, kSize}});
-    int worst = 0;
-    for (size_t at = 0; at < shown.pixels.size(); ++at) {
-      const Color a = shown.pixels[at], b = whole.pixels[at];
-      worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-    }
-    EXPECT_LE(worst, 1) << each.what;
+    const Image shown = Drawing(false).frame(each, 27, 45, everywhere);
+    EXPECT_LE(worst(shown, Drawing(false, patch(37, 29, false, 1)).frame(each, 27, 45, everywhere)), 1) << each.what;
+    if (each.degrees == 0 || each.width != each.from.w || each.height != each.from.h) continue;
+    Case framed = each;
+    framed.from = {0, 0, each.from.w + 4, each.from.h + 4};
+    framed.width += 4, framed.height += 4;
+    EXPECT_LE(worst(shown, Drawing(false, patch(37, 29, false, 0, 2)).frame(framed, 25, 43, everywhere)), 1)
+        << each.what << ", framed";
   }
 }
 

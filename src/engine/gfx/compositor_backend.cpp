@@ -139,39 +139,34 @@ pixman_format_code_t pixman_format(uint32_t sdl_format) {
   }
 }
 
-// Where transformed boxes land, row by row from the leftmost pixel that they reach in it to the rightmost, with a pixel
-// more about them, within `bounds`. A copy composited over these alone gives the pixels that it would over all of
-// `bounds`, when each box holds the pixels of the picture that the filter takes in and the rest are wholly transparent.
+// Where transformed boxes land: row by row, from the leftmost pixel whose centre they hold to the rightmost, and a
+// pixel more on either side, within `bounds`. A copy composited over these alone gives the pixels that it would over
+// all of `bounds`, when the boxes hold every pixel of the picture that the filter takes in, with room to spare, and the
+// rest are wholly transparent.
 pixman_region32_t landing_rows(const pixman_f_transform& to_screen, const std::vector<Box>& boxes, const Box& bounds) {
   std::vector<std::pair<double, double>> reach(static_cast<size_t>(std::max(bounds.h, 0)), {1e9, -1e9});
   for (const Box& box : boxes) {
     std::array<std::pair<double, double>, 4> corners;
     const std::pair<int, int> box_corners[] = {
         {box.x, box.y}, {box.right(), box.y}, {box.right(), box.bottom()}, {box.x, box.bottom()}};
-    double top = 1e9, bottom = -1e9;
     for (size_t index = 0; index < corners.size(); ++index) {
       pixman_f_vector point{
           {static_cast<double>(box_corners[index].first), static_cast<double>(box_corners[index].second), 1}};
       pixman_f_transform_point(&to_screen, &point);
       corners[index] = {point.v[0], point.v[1]};
-      top = std::min(top, point.v[1]), bottom = std::max(bottom, point.v[1]);
     }
-    const int first_row = std::max(bounds.y, static_cast<int>(std::floor(top)) - 1);
-    const int end_row = std::min(bounds.bottom(), static_cast<int>(std::ceil(bottom)) + 1);
-    for (int y = first_row; y < end_row; ++y) {
-      // The box's reach across the row and half a pixel beyond it: its corners within, and where its edges cross the
-      // ends.
-      const double low = y - 0.5, high = y + 1.5;
-      auto& [left, right] = reach[static_cast<size_t>(y - bounds.y)];
-      for (size_t index = 0; index < corners.size(); ++index) {
-        const auto [x0, y0] = corners[index];
-        const auto [x1, y1] = corners[(index + 1) % corners.size()];
-        if (y0 >= low && y0 <= high) left = std::min(left, x0), right = std::max(right, x0);
-        for (const double at : {low, high}) {
-          if ((y0 - at) * (y1 - at) >= 0) continue;
-          const double x = x0 + (x1 - x0) * (at - y0) / (y1 - y0);
-          left = std::min(left, x), right = std::max(right, x);
-        }
+    // Along each edge, where it crosses the centres of rows, or all but crosses them. Level edges join others that do.
+    for (size_t index = 0; index < corners.size(); ++index) {
+      const auto [x0, y0] = corners[index];
+      const auto [x1, y1] = corners[(index + 1) % corners.size()];
+      if (std::abs(y1 - y0) < 1e-9) continue;
+      const double across = (x1 - x0) / (y1 - y0);
+      const int first_row = std::max(bounds.y, static_cast<int>(std::ceil(std::min(y0, y1) - 0.51)));
+      const int end_row = std::min(bounds.bottom(), static_cast<int>(std::floor(std::max(y0, y1) - 0.49)) + 1);
+      for (int y = first_row; y < end_row; ++y) {
+        const double x = x0 + across * (std::clamp(y + 0.5, std::min(y0, y1), std::max(y0, y1)) - y0);
+        auto& [left, right] = reach[static_cast<size_t>(y - bounds.y)];
+        left = std::min(left, x), right = std::max(right, x);
       }
     }
   }
@@ -181,8 +176,8 @@ pixman_region32_t landing_rows(const pixman_f_transform& to_screen, const std::v
   std::vector<pixman_box32_t> rows;
   for (int y = bounds.y; y < bounds.bottom(); ++y) {
     const auto [left, right] = reach[static_cast<size_t>(y - bounds.y)];
-    const int first = std::max(bounds.x, static_cast<int>(std::floor(left)) - 1);
-    const int last = std::min(bounds.right(), static_cast<int>(std::ceil(right)) + 1);
+    const int first = std::max(bounds.x, static_cast<int>(std::floor(left - 0.5)));
+    const int last = std::min(bounds.right(), static_cast<int>(std::ceil(right - 0.5)) + 1);
     if (left > right || first >= last) continue;
     if (!rows.empty() && rows.back().y2 == y) {
       pixman_box32_t& box = rows.back();
@@ -376,13 +371,13 @@ class Compositor : public Backend {
         pixman_region32_init_rect(&region, bounds.x, bounds.y, std::max(bounds.w, 0), std::max(bounds.h, 0));
         return region;
       }
-      // The visible parts of the picture, with the pixel beyond them that the filter takes in.
+      // The visible parts of `from`, with the pixel beyond them that the filter takes in, even beyond its edge.
       std::vector<Box> shown;
       for (const Box& band : picture.bands) {
-        const Box part = Box{(command.mirrored ? picture.width - band.right() : band.x) - source.x - 1,
-                             band.y - source.y - 1, band.w + 2, band.h + 2}
+        const Box part = Box{(command.mirrored ? picture.width - band.right() : band.x) - source.x, band.y - source.y,
+                             band.w, band.h}
                              .intersection({0, 0, from.w, from.h});
-        if (!part.empty()) shown.push_back(part);
+        if (!part.empty()) shown.push_back({part.x - 1, part.y - 1, part.w + 2, part.h + 2});
       }
       return landing_rows(to_shape, shown, bounds);
     };
