@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <type_traits>
 
 #include "engine/scene/node_ref.h"
 
@@ -52,18 +53,36 @@ class Component {
   Component(const Component&) = default;
   Component& operator=(const Component&) = default;
 
+  // What a sealed component class marks its components with; see SealedComponent.
+  struct Kind {};
+  explicit Component(const Kind* kind) : kind_(kind) {}
+
  private:
   friend class Node;
   friend class Lifecycle;
 
   enum Phase { kUpdate, kFixedUpdate, kLateUpdate, kPhaseCount };
 
+  const Kind* kind_ = nullptr;
   Node* node_ = nullptr;
   bool wants_[kPhaseCount] = {true, true, true};
   bool created_ = false;
   bool enabled_ = false;
   bool started_ = false;
   bool removed_ = false;
+};
+
+// The base of a component class that nothing derives from, such as a widget that every frame looks for on every node
+// drawn: a node finds one by its mark, without a cast.
+//
+//   class Label final : public SealedComponent<Label> { ... };
+template <class Self>
+class SealedComponent : public Component {
+ public:
+  static constexpr Kind kKind{};
+
+ protected:
+  SealedComponent() : Component(&kKind) { static_assert(std::is_final_v<Self>, "a sealed component is final"); }
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -100,7 +101,11 @@ class Node {
   template <class T>
   T* try_get() const {
     for (const auto& component : components_) {
-      if (auto* found = dynamic_cast<T*>(component.get())) return found;
+      if constexpr (std::is_base_of_v<SealedComponent<T>, T>) {
+        if (component->kind_ == &SealedComponent<T>::kKind) return static_cast<T*>(component.get());
+      } else if (auto* found = dynamic_cast<T*>(component.get())) {
+        return found;
+      }
     }
     return nullptr;
   }
