@@ -7,10 +7,12 @@
 #include "engine/base/random.h"
 #include "engine/gfx/painter.h"
 #include "engine/markup/library.h"
+#include "engine/scene/animator.h"
 #include "engine/scene/tween.h"
 #include "engine/ui/input.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/widgets.h"
 
 namespace {
 
@@ -123,6 +125,23 @@ TEST_F(Scene, StartsAComponentAfterItsCreatorHasPlacedIt) {
   run();
   node->destroy();
   EXPECT_THAT(events, ElementsAre("A created", "A started at 7", "A updated", "A destroyed"));
+}
+
+// Widgets are found by their mark and scripts by a cast, whether made by markup or added by code.
+TEST_F(Scene, ANodeFindsItsComponentsAndNoneThatItLacks) {
+  const NodeRef node = make(R"(<label name="L" script="Witness">Hello</label>)");
+  EXPECT_EQ(node->get<Label>().text(), "Hello");
+  EXPECT_EQ(node->try_get<Probe>(), node->try_get<Witness>()) << "found by a class that it derives from";
+  EXPECT_EQ(node->try_get<Picture>(), nullptr);
+  EXPECT_EQ(node->try_get<Animator>(), nullptr);
+
+  Picture& picture = node->add<Picture>();
+  EXPECT_EQ(node->try_get<Picture>(), &picture);
+  node->get<Label>().remove();
+  run();
+  EXPECT_EQ(node->try_get<Label>(), nullptr);
+  EXPECT_EQ(node->try_get<Picture>(), &picture);
+  EXPECT_NE(node->try_get<Witness>(), nullptr);
 }
 
 TEST_F(Scene, ADestroyedNodeIsGoneAtOnceAndItsHandleNeverRevives) {

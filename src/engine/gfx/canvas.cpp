@@ -5,6 +5,7 @@
 #include <map>
 #include <numbers>
 #include <optional>
+#include <span>
 #include <tuple>
 #include <utility>
 
@@ -193,15 +194,15 @@ struct Canvas::State {
   // A run that changes every frame is drawn command by command, and kept as a picture only once it has been drawn the
   // same twice.
   void finish_layer(size_t first) {
-    const std::vector<Command> commands(drawn.commands.begin() + static_cast<std::ptrdiff_t>(first),
-                                        drawn.commands.end());
+    const std::span<const Command> commands(drawn.commands.begin() + static_cast<std::ptrdiff_t>(first),
+                                            drawn.commands.end());
     const std::optional<Box> area = layer_area(commands);
     if (!area) return;
     Layer& layer = layers[{area->x, area->y, area->w, area->h}];
     layer.used_in = frame;
-    const bool same = commands == layer.commands;
+    const bool same = std::ranges::equal(commands, layer.commands);
     if (!same) {
-      layer.commands = commands;
+      layer.commands.assign(commands.begin(), commands.end());
       layer.flattened = false;
     }
     runs.push_back({first, drawn.commands.size(), *area, &layer, same});
@@ -298,7 +299,7 @@ struct Canvas::State {
       drawn_directly = false;
       redrawn_share = 0;
       backend->show({});
-      shown = std::move(drawn.commands);
+      shown.swap(drawn.commands);  // each keeps memory for the next frame
       shown_background = background;
       drawn.clear();
       runs.clear();
@@ -330,7 +331,7 @@ struct Canvas::State {
       backend->show(areas.areas());
     }
     if (changed) {
-      shown = std::move(drawn.commands);
+      shown.swap(drawn.commands);  // each keeps memory for the next frame
       shown_background = background;
     }
     drawn.clear();

@@ -215,32 +215,40 @@ std::shared_ptr<const Glyph> glyph(char32_t character, int pixel_size) {
   return entry->second;
 }
 
-// At a fractional x, which keeps the spacing of small text even.
+// At a fractional x, which keeps the spacing of small text even: each column of the page takes the share `spill` of
+// the glyph's column to its left and the rest of its own.
 void stamp(Mask& page, const Glyph& shape, float x, int baseline) {
   const int left = static_cast<int>(std::floor(x)) + shape.left;
   const int spill = static_cast<int>((x - std::floor(x)) * 256);
   const int top = baseline - shape.ascent;
+  const int first = std::max(0, -left), last = std::min(shape.mask.width, page.width - left - 1);
   for (int y = std::max(0, -top); y < std::min(shape.mask.height, page.height - top); ++y) {
-    for (int column = std::max(0, -left); column <= std::min(shape.mask.width, page.width - left - 1); ++column) {
-      const int cover = (shape.mask.at(column, y) * (256 - spill) + shape.mask.at(column - 1, y) * spill) >> 8;
-      uint8_t& target = page.cover[(top + y) * page.width + left + column];
-      target = static_cast<uint8_t>(std::min(255, target + cover));
+    const uint8_t* row = &shape.mask.cover[static_cast<size_t>(y) * shape.mask.width];
+    uint8_t* target = &page.cover[static_cast<size_t>(top + y) * page.width + left];
+    for (int column = first; column <= last; ++column) {
+      const int own = column < shape.mask.width ? row[column] : 0, beside = column > 0 ? row[column - 1] : 0;
+      const int cover = (own * (256 - spill) + beside * spill) >> 8;
+      target[column] = static_cast<uint8_t>(std::min(255, target[column] + cover));
     }
   }
 }
 
-// The mask widened by a disc.
+// The mask widened by a disc. Most of the disc counts in full, where the widening is only the larger of two pixels.
 Mask widened(const Mask& mask, float radius) {
   Mask wide(mask.width, mask.height);
   const int reach = static_cast<int>(std::ceil(radius));
   for (int dy = -reach; dy <= reach; ++dy) {
     for (int dx = -reach; dx <= reach; ++dx) {
       const int weight = static_cast<int>(std::clamp(radius + 1 - std::hypot(1.f * dx, 1.f * dy), 0.f, 1.f) * 256);
-      for (int y = std::max(0, dy); weight > 0 && y < std::min(mask.height, mask.height + dy); ++y) {
-        const uint8_t* from = &mask.cover[(y - dy) * mask.width];
-        uint8_t* to = &wide.cover[y * mask.width];
-        for (int x = std::max(0, dx), end = std::min(mask.width, mask.width + dx); x < end; ++x) {
-          to[x] = std::max(to[x], static_cast<uint8_t>(from[x - dx] * weight >> 8));
+      if (weight == 0) continue;
+      const int begin = std::max(0, dx), end = std::min(mask.width, mask.width + dx);
+      for (int y = std::max(0, dy); y < std::min(mask.height, mask.height + dy); ++y) {
+        const uint8_t* from = &mask.cover[static_cast<size_t>(y - dy) * mask.width - dx];
+        uint8_t* to = &wide.cover[static_cast<size_t>(y) * mask.width];
+        if (weight == 256) {
+          for (int x = begin; x < end; ++x) to[x] = std::max(to[x], from[x]);
+        } else {
+          for (int x = begin; x < end; ++x) to[x] = std::max(to[x], static_cast<uint8_t>(from[x] * weight >> 8));
         }
       }
     }
@@ -284,18 +292,32 @@ Image draw_text(const TextBlock& block, Align align, const TextInk& ink, float z
     }
   }
 
-  const bool has_edge = radius > 0 || drop > 0;
-  const Color edge_color = radius > 0 ? ink.outline : Color{12, 10, 20, 190};
-  const Mask edge = has_edge ? widened(page, radius) : page;
   Image image{page.width, page.height, std::vector<Color>(page.cover.size())};
+  if (radius <= 0 && drop <= 0) {
+    for (size_t i = 0; i < page.cover.size(); ++i) {
+      image.pixels[i] = ink.color;
+      image.pixels[i].a = static_cast<uint8_t>(page.cover[i] * ink.color.a / 255);
+    }
+    return image;
+  }
+  // Beneath the text, its outline or its shadow: the page widened, and lowered by the drop.
+  const Color edge_color = radius > 0 ? ink.outline : Color{12, 10, 20, 190};
+  const Mask edge = widened(page, radius);
   for (int y = 0; y < page.height; ++y) {
+    const uint8_t* covers = &page.cover[static_cast<size_t>(y) * page.width];
+    const uint8_t* edges = &edge.cover[static_cast<size_t>(y) * page.width];
+    const uint8_t* lowered = y >= drop ? &edge.cover[static_cast<size_t>(y - drop) * page.width] : nullptr;
+    Color* pixels = &image.pixels[static_cast<size_t>(y) * page.width];
     for (int x = 0; x < page.width; ++x) {
-      const int cover = page.at(x, y);
-      const int under = has_edge ? std::max(edge.at(x, y), edge.at(x, y - drop)) * edge_color.a / 255 : 0;
+      const int cover = covers[x];
+      const int under = std::max(edges[x], lowered ? lowered[x] : uint8_t{0}) * edge_color.a / 255;
       const int alpha = cover + under * (255 - cover) / 255;
-      Color pixel = has_edge ? mix(edge_color, ink.color, alpha ? 1.f * cover / alpha : 0) : ink.color;
+      // The colour is the edge's where the text does not cover it and the text's where nothing shows beneath.
+      Color pixel = cover == 0       ? edge_color
+                    : alpha == cover ? ink.color
+                                     : mix(edge_color, ink.color, 1.f * cover / alpha);
       pixel.a = static_cast<uint8_t>(alpha * ink.color.a / 255);
-      image.pixels[y * page.width + x] = pixel;
+      pixels[x] = pixel;
     }
   }
   return image;

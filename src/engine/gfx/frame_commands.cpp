@@ -63,7 +63,7 @@ uint64_t hash_of(const Command& command) {
                          uint64_t{command.picture == nullptr} << 60);
 }
 
-std::optional<Box> layer_area(const std::vector<Command>& commands) {
+std::optional<Box> layer_area(std::span<const Command> commands) {
   if (commands.size() < 2) return std::nullopt;
   const Command& base = commands.front();
   if (!base.picture || base.blend != Blend::kReplace || base.degrees != 0) return std::nullopt;

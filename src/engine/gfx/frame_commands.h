@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/gfx/damage.h"
@@ -60,7 +61,7 @@ struct Layer {
 // A run may be kept as a picture only if drawing it onto that picture and the picture onto the screen gives what
 // drawing it onto the screen would: its first copy covers the area without letting anything behind show, and
 // nothing falls outside it.
-std::optional<redraw::Box> layer_area(const std::vector<Command>& commands);
+std::optional<redraw::Box> layer_area(std::span<const Command> commands);
 
 // A frame's commands, back to front, with their hashes.
 struct FrameCommands {

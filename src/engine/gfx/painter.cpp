@@ -21,10 +21,6 @@ float density_of(const DisplayItem& item, float zoom) {
   return zoom * std::clamp(std::ceil(item.transform.y_axis.length() - 0.4f), 1.f, 3.f);
 }
 
-Placement placement_of(const Canvas& canvas, const DisplayItem& item, Color tint) {
-  return {item.transform, density_of(item, canvas.zoom()), multiply(item.tint, tint), item.glow, item.filled};
-}
-
 // Rough costs of making a picture, in microseconds a pixel, or for the drawing of a shape or a pile of layers, so that
 // the longest are begun first.
 constexpr double kPlateCost = 0.005, kTextCost = 0.08, kArtworkPixelCost = 0.05;
@@ -35,138 +31,149 @@ constexpr double kShapeDrawingCost = 400, kLayeredDrawingCost = 3000;
 // the rest.
 constexpr float kMostPreparedPixels = 256 * 256;
 
-// A large plate drawn as it is, neither turned nor scaled nor cut, is made as narrow as its ends allow and stretched
-// where drawn: windows and bars would otherwise hold as many pixels as the screen.
-struct PlatePicture {
-  PictureOrder order;
-  int stretched_column = -1;
-  float stretch = 1;
+// One picture that a frame draws, worked out once both for ordering it beforehand and for drawing it: what it is made
+// from, its key and where it goes.
+struct Piece {
+  const Plate* plate = nullptr;  // one of these three
+  Sprite sprite;
+  const Label* label = nullptr;
+  int width = 0, height = 0;  // in pixels, of a plate or a sprite
+  float density = 1;
+  PictureKey key{'\0'};
+  Placement placement;
+  double cost = 0;
+  bool prepared = true;  // made beside the others, if missing, before the frame is drawn
+
+  Image make() const {
+    if (plate) return draw_plate(*plate, width, height, density);
+    if (label) return draw_text(label->block(), label->align, label->ink(), density);
+    return sprite.rasterise(width, height);
+  }
+
+  // The order holds its own copy of what makes the picture, for another thread.
+  PictureOrder order() const {
+    if (plate) {
+      return {key, cost, [plate = *plate, width = width, height = height, density = density] {
+                return draw_plate(plate, width, height, density);
+              }};
+    }
+    if (label) {
+      return {key, cost, [block = label->block(), align = label->align, ink = label->ink(), density = density] {
+                return draw_text(block, align, ink, density);
+              }};
+    }
+    return {key, cost, [sprite = sprite, width = width, height = height] { return sprite.rasterise(width, height); }};
+  }
 };
 
-PlatePicture plate_picture(const Plate& plate, Vec2 size, float density, const Transform& transform, float filled) {
+// A large plate drawn as it is, neither turned nor scaled nor cut, is made as narrow as its ends allow and stretched
+// where drawn: windows and bars would otherwise hold as many pixels as the screen.
+Piece plate_piece(const Plate& plate, Vec2 size, Placement placement) {
+  const float density = placement.density;
   const int width = pixels(size.x, density), height = pixels(size.y, density);
   const int ends = plate_ends(plate, width, height, density), narrow = 2 * ends + 1;
+  const Transform& transform = placement.transform;
   const auto is_one = [](float value) { return std::abs(value - 1) < 1e-4f; };
   const bool as_it_is = is_one(transform.x_axis.x) && is_one(transform.y_axis.y) && transform.x_axis.y == 0 &&
-                        transform.y_axis.x == 0 && filled == 1;
+                        transform.y_axis.x == 0 && placement.filled == 1;
   // A square plate with an edge is left whole: it may be the first picture of a kept layer, which must be one copy.
   const bool one_copy_or_rounded = ends == 0 || plate.radius > 0;
   if (as_it_is && one_copy_or_rounded && narrow < width && width * height > kMostPreparedPixels) {
-    return {{PictureKey('p', plate, narrow, height, density), narrow * height * kPlateCost,
-             [=] { return draw_plate(plate, narrow, height, density); }},
-            ends,
-            static_cast<float>(width) / narrow};
+    placement.transform.x_axis = placement.transform.x_axis * (static_cast<float>(width) / narrow);
+    placement.stretched_column = ends;
+    return {.plate = &plate,
+            .width = narrow,
+            .height = height,
+            .density = density,
+            .key = PictureKey('p', plate, narrow, height, density),
+            .placement = placement,
+            .cost = narrow * height * kPlateCost};
   }
-  return {{PictureKey('p', plate, width, height), width * height * kPlateCost,
-           [=] { return draw_plate(plate, width, height, density); }}};
+  return {.plate = &plate,
+          .width = width,
+          .height = height,
+          .density = density,
+          .key = PictureKey('p', plate, width, height),
+          .placement = placement,
+          .cost = width * height * kPlateCost};
 }
 
-PictureKey picture_key(const Picture& picture, float density) {
+Piece picture_piece(const Picture& picture, Placement placement) {
   const Vec2 size = picture.drawn_size();
-  return PictureKey('s', picture.sprite.artwork(), pixels(size.x, density), pixels(size.y, density));
+  const int width = pixels(size.x, placement.density), height = pixels(size.y, placement.density);
+  return {.sprite = picture.sprite,
+          .width = width,
+          .height = height,
+          .density = placement.density,
+          .key = PictureKey('s', picture.sprite.artwork(), width, height),
+          .placement = placement,
+          .cost = width * height * kArtworkPixelCost +
+                  (picture.sprite.artwork()->layered ? kLayeredDrawingCost : kShapeDrawingCost),
+          .prepared = size.x * size.y * placement.density * placement.density <= kMostPreparedPixels};
 }
 
-PictureOrder picture_order(const Picture& picture, float density) {
-  const Vec2 size = picture.drawn_size();
-  const int width = pixels(size.x, density), height = pixels(size.y, density);
-  return {picture_key(picture, density),
-          width * height * kArtworkPixelCost +
-              (picture.sprite.artwork()->layered ? kLayeredDrawingCost : kShapeDrawingCost),
-          [sprite = picture.sprite, width, height] { return sprite.rasterise(width, height); }};
-}
-
-PictureKey label_key(const Label& label, float density) {
+Piece label_piece(const Label& label, Placement placement) {
   const TextBlock& block = label.block();
-  return PictureKey('t', block.size, block.extent, label.align, label.ink(), density, label.text());
+  const Vec2 pixels = block.extent * placement.density;
+  return {.label = &label,
+          .density = placement.density,
+          .key = PictureKey('t', block.size, block.extent, label.align, label.ink(), placement.density, label.text()),
+          .placement = placement,
+          .cost = pixels.x * pixels.y * kTextCost};
 }
 
-// The order holds its own copy of the text, for another thread.
-PictureOrder label_order(const Label& label, float density) {
-  const Vec2 pixels = label.block().extent * density;
-  return {label_key(label, density), pixels.x * pixels.y * kTextCost,
-          [block = label.block(), align = label.align, ink = label.ink(), density] {
-            return draw_text(block, align, ink, density);
-          }};
-}
-
-void paint_order(Canvas& canvas, const PictureOrder& order, const Placement& placement) {
-  canvas.draw(order.key, order.make, placement);
-}
-
-void paint_plate(Canvas& canvas, const Plate& plate, Vec2 size, Placement placement) {
-  const PlatePicture picture = plate_picture(plate, size, placement.density, placement.transform, placement.filled);
-  placement.transform.x_axis = placement.transform.x_axis * picture.stretch;
-  placement.stretched_column = picture.stretched_column;
-  paint_order(canvas, picture.order, placement);
-}
-
-void paint(Canvas& canvas, const DisplayItem& item, const Panel& panel) {
-  if (panel.plate().visible())
-    paint_plate(canvas, panel.plate(), item.node->size(), placement_of(canvas, item, panel.tint));
-}
-
-void paint(Canvas& canvas, const DisplayItem& item, const Picture& picture) {
-  if (!picture.sprite) return;
-  const Placement placement = placement_of(canvas, item, picture.tint);
-  paint_order(canvas, picture_order(picture, placement.density), placement);
-}
-
-void paint(Canvas& canvas, const DisplayItem& item, const Label& label) {
-  if (label.text().empty()) return;
-  Placement placement = placement_of(canvas, item, {});
-  placement.transform.origin = item.transform.apply(label.text_rect().centre());
-  placement.glow = 0;
-  if (label.shimmers()) {
-    placement.glow = static_cast<float>(0.35 + 0.35 * std::sin(game_time() * 5));
-    request_redraw();
-  }
-  canvas.draw(
-      label_key(label, placement.density),
-      [&] { return draw_text(label.block(), label.align, label.ink(), placement.density); }, placement);
-}
-
-void paint(Canvas& canvas, const DisplayItem& item, const ScrollView& scroll) {
-  const Rect bar = scroll.bar_rect();
-  if (bar.empty()) return;
-  Placement placement = placement_of(canvas, item, {});
-  placement.transform.origin = item.transform.apply(bar.centre());
-  paint_plate(canvas, kScrollBar, bar.size(), placement);
-}
-
-template <class... Widgets>
-void paint_widgets(Canvas& canvas, const DisplayItem& item) {
-  const auto paint_if_present = [&](const auto* widget) {
-    if (widget) paint(canvas, item, *widget);
+// The pieces of the item's widgets, in the order that they are drawn.
+void add_pieces(const DisplayItem& item, float zoom, std::vector<Piece>& pieces) {
+  const Node& node = *item.node;
+  const float density = density_of(item, zoom);
+  const auto placed = [&](Color tint) {
+    return Placement{item.transform, density, multiply(item.tint, tint), item.glow, item.filled};
   };
-  (paint_if_present(item.node->try_get<Widgets>()), ...);
+  if (const auto* panel = node.try_get<Panel>(); panel && panel->plate().visible())
+    pieces.push_back(plate_piece(panel->plate(), node.size(), placed(panel->tint)));
+  if (const auto* picture = node.try_get<Picture>(); picture && picture->sprite)
+    pieces.push_back(picture_piece(*picture, placed(picture->tint)));
+  if (const auto* label = node.try_get<Label>(); label && !label->text().empty()) {
+    Placement placement = placed({});
+    placement.transform.origin = item.transform.apply(label->text_rect().centre());
+    placement.glow = 0;
+    pieces.push_back(label_piece(*label, placement));
+  }
+  if (const auto* scroll = node.try_get<ScrollView>()) {
+    if (const Rect bar = scroll->bar_rect(); !bar.empty()) {
+      Placement placement = placed({});
+      placement.transform.origin = item.transform.apply(bar.centre());
+      pieces.push_back(plate_piece(kScrollBar, bar.size(), placement));
+    }
+  }
 }
 
 bool drawn(const DisplayItem& item) {
   return item.tint.a != 0 && !item.node->components().empty() && item.bounds.overlaps(item.clip);
 }
 
-// The panels, pictures and texts that this frame draws, which a newly opened window may have many of; without
-// `everything`, only the small pictures; with `canvas`, only those that it does not keep yet.
-std::vector<PictureOrder> orders_of(const DisplayList& list, float zoom, bool everything = false,
-                                    const Canvas* canvas = nullptr) {
-  const auto kept = [&](const PictureKey& key) { return canvas && canvas->keeps(key); };
-  std::vector<PictureOrder> orders;
+// The pieces that the list draws; where an item's widgets are wrong, those that come before the fault.
+struct Pieces {
+  std::vector<Piece> all;
+  std::vector<size_t> first;  // of each item, and the end
+};
+
+void find_pieces(const DisplayList& list, float zoom, Pieces& pieces) {
+  pieces.all.clear();
+  pieces.first.clear();
   for (const DisplayItem& item : list) {
-    if (!drawn(item)) continue;
-    const float density = density_of(item, zoom);
-    const auto small = [&](Vec2 size) {
-      return everything || size.x * size.y * density * density <= kMostPreparedPixels;
-    };
-    if (const auto* panel = item.node->try_get<Panel>(); panel && panel->plate().visible()) {
-      PictureOrder order = plate_picture(panel->plate(), item.node->size(), density, item.transform, item.filled).order;
-      if (!kept(order.key)) orders.push_back(std::move(order));
-    }
-    if (const auto* picture = item.node->try_get<Picture>();
-        picture && picture->sprite && small(picture->drawn_size()) && !kept(picture_key(*picture, density)))
-      orders.push_back(picture_order(*picture, density));
-    if (const auto* label = item.node->try_get<Label>();
-        label && !label->text().empty() && !kept(label_key(*label, density)))
-      orders.push_back(label_order(*label, density));
+    pieces.first.push_back(pieces.all.size());
+    if (drawn(item)) guarded(item.node, [&] { add_pieces(item, zoom, pieces.all); });
+  }
+  pieces.first.push_back(pieces.all.size());
+}
+
+// Of the pieces, those to be made before the frame is drawn, which a newly opened window may have many of; with
+// `everything`, large pictures too; with `canvas`, only those that it does not keep yet.
+std::vector<PictureOrder> orders_of(const std::vector<Piece>& pieces, bool everything, const Canvas* canvas) {
+  std::vector<PictureOrder> orders;
+  for (const Piece& piece : pieces) {
+    if ((everything || piece.prepared) && !(canvas && canvas->keeps(piece.key))) orders.push_back(piece.order());
   }
   return orders;
 }
@@ -191,13 +198,18 @@ bool stays_within(const DisplayItem& item, const Rect& area) {
 }  // namespace
 
 bool paint_scene(Canvas& canvas) {
-  const DisplayList list = build_display_list();
+  // Kept from frame to frame, as getting so much fresh memory for every frame costs more than filling it.
+  static DisplayList list;
+  static Pieces pieces;
+  build_display_list(list);
   take_redraw_request();
   canvas.begin(camera_background());
-  canvas.prepare(orders_of(list, canvas.zoom(), false, &canvas));
+  find_pieces(list, canvas.zoom(), pieces);
+  canvas.prepare(orders_of(pieces.all, false, &canvas));
   bool in_layer = false;
   Rect layer;
-  for (const DisplayItem& item : list) {
+  for (size_t index = 0; index < list.size(); ++index) {
+    const DisplayItem& item = list[index];
     if (in_layer && !stays_within(item, layer)) {
       canvas.end_layer();
       in_layer = false;
@@ -214,12 +226,27 @@ bool paint_scene(Canvas& canvas) {
     if (item.moving) request_redraw();
     if (!drawn(item)) continue;
     canvas.set_clip(item.clip);
-    guarded(item.node, [&] { paint_widgets<Panel, Picture, Label, ScrollView>(canvas, item); });
+    guarded(item.node, [&] {
+      for (size_t at = pieces.first[index]; at < pieces.first[index + 1]; ++at) {
+        const Piece& piece = pieces.all[at];
+        Placement placement = piece.placement;
+        if (piece.label && piece.label->shimmers()) {
+          placement.glow = static_cast<float>(0.35 + 0.35 * std::sin(game_time() * 5));
+          request_redraw();
+        }
+        canvas.draw(
+            piece.key, [&piece] { return piece.make(); }, placement);
+      }
+    });
   }
   canvas.end_layer();
   return canvas.finish();
 }
 
-std::vector<PictureOrder> pictures_of_scene(float zoom) { return orders_of(build_display_list(), zoom, true); }
+std::vector<PictureOrder> pictures_of_scene(float zoom) {
+  Pieces pieces;
+  find_pieces(build_display_list(), zoom, pieces);
+  return orders_of(pieces.all, true, nullptr);
+}
 
 }  // namespace engine

@@ -21,6 +21,11 @@ constexpr uint64_t kFramesKept = 15;
 constexpr size_t kMostPixelsKeptLonger = 256 * 256;
 constexpr unsigned kMostHelpers = 8;
 
+// The last frame in which the picture is kept whatever the budget.
+uint64_t kept_until(const StoredPicture& picture) {
+  return picture.used_in + (picture.pixels() <= kMostPixelsKeptLonger ? kFramesKept : 2);
+}
+
 // The widest box about the middle of a packed picture in which every pixel is wholly opaque, grown a row at a time
 // towards the side that keeps it wider, as the inside of a panel with rounded corners is.
 Box solid_part(const Image& image) {
@@ -145,21 +150,28 @@ StoredPicture& PictureStore::keep(const std::string& key, Packed&& packed) {
   }
   const auto [entry, added] = pictures_.try_emplace(key, std::move(picture));
   if (added) pixels_kept_ += entry->second.pixels();
+  none_due_until_ = std::min(none_due_until_, kept_until(entry->second));
   return entry->second;
 }
 
 void PictureStore::evict(uint64_t frame, size_t budget) {
-  const auto kept_until = [](const StoredPicture& picture) {
-    return picture.used_in + (picture.pixels() <= kMostPixelsKeptLonger ? kFramesKept : 2);
-  };
   while (pixels_kept_ > budget || pictures_.size() > kMostPictures) {
+    // Over the budget, every frame would otherwise look through all the pictures to find that none may go yet.
+    if (frame <= none_due_until_) return;
     auto oldest = pictures_.end();
+    uint64_t soonest = UINT64_MAX;
     for (auto entry = pictures_.begin(); entry != pictures_.end(); ++entry) {
-      if (kept_until(entry->second) < frame &&
-          (oldest == pictures_.end() || entry->second.used_in < oldest->second.used_in))
+      const uint64_t until = kept_until(entry->second);
+      if (until >= frame) {
+        soonest = std::min(soonest, until);
+      } else if (oldest == pictures_.end() || entry->second.used_in < oldest->second.used_in) {
         oldest = entry;
+      }
     }
-    if (oldest == pictures_.end()) return;
+    if (oldest == pictures_.end()) {
+      none_due_until_ = soonest;
+      return;
+    }
     pixels_kept_ -= oldest->second.pixels();
     pictures_.erase(oldest);
   }
@@ -168,6 +180,7 @@ void PictureStore::evict(uint64_t frame, size_t budget) {
 void PictureStore::clear() {
   pictures_.clear();
   pixels_kept_ = 0;
+  none_due_until_ = 0;
 }
 
 void make_missing(const std::vector<PictureOrder>& orders, const TakeMade& take, const PictureStore* kept,

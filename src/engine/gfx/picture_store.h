@@ -67,6 +67,8 @@ class PictureStore {
   std::unordered_map<std::string, StoredPicture> pictures_;
   size_t pixels_kept_ = 0;
   uint64_t uploads_ = 0;
+  // No picture may be dropped up to this frame, since each was drawn too lately; drawing one only puts it off.
+  uint64_t none_due_until_ = 0;
 };
 
 // Takes a picture as soon as it is made, on the thread that asked for it.

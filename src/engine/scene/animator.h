@@ -34,7 +34,7 @@ struct Pose {
   bool moving = false;
 };
 
-class Animator final : public Component {
+class Animator final : public SealedComponent<Animator> {
  public:
   std::vector<std::shared_ptr<const Animation>> animations;
   float speed = 1;

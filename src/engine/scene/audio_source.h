@@ -8,7 +8,7 @@
 
 inline namespace engine {
 
-class AudioSource final : public Component {
+class AudioSource final : public SealedComponent<AudioSource> {
  public:
   std::string clip;
   bool loops = false;

@@ -12,7 +12,7 @@ inline constexpr float kScreenUnitsPerWorldUnit = 113.6f;
 // The world point at the centre of the screen while nothing shakes the camera.
 inline constexpr Vec2 kCameraRest{3, -10};
 
-class Camera final : public Component {
+class Camera final : public SealedComponent<Camera> {
  public:
   float orthographic_size = 5;  // half the height in view, in world units
   Rect viewport{0, 0, 1, 1};    // the share of the screen that shows the field

@@ -2,7 +2,10 @@
 // An exception that leaves a callback is logged with the node's path, and the game goes on.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <string_view>
+#include <type_traits>
 
 #include "engine/scene/node_ref.h"
 
@@ -52,18 +55,49 @@ class Component {
   Component(const Component&) = default;
   Component& operator=(const Component&) = default;
 
+  // What a sealed component class marks its components with; see SealedComponent.
+  struct Kind {
+    // One of 64, made from the class's name and so shared by chance with a few others: a node that has none of its
+    // kinds' bits has none of those kinds.
+    uint64_t bit;
+  };
+  explicit Component(const Kind* kind) : kind_(kind) {}
+
  private:
   friend class Node;
   friend class Lifecycle;
 
   enum Phase { kUpdate, kFixedUpdate, kLateUpdate, kPhaseCount };
 
+  const Kind* kind_ = nullptr;
   Node* node_ = nullptr;
   bool wants_[kPhaseCount] = {true, true, true};
   bool created_ = false;
   bool enabled_ = false;
   bool started_ = false;
   bool removed_ = false;
+};
+
+// One of 64 bits for the class, from a hash of its name.
+template <class T>
+constexpr uint64_t kind_bit() {
+  const std::string_view name = __PRETTY_FUNCTION__;  // names T
+  uint64_t hash = 14695981039346656037u;
+  for (const char letter : name) hash = (hash ^ static_cast<uint8_t>(letter)) * 1099511628211u;
+  return uint64_t{1} << (hash >> 58);
+}
+
+// The base of a component class that nothing derives from, such as a widget that every frame looks for on every node
+// drawn: a node finds one by its mark, without a cast.
+//
+//   class Label final : public SealedComponent<Label> { ... };
+template <class Self>
+class SealedComponent : public Component {
+ public:
+  static constexpr Kind kKind{kind_bit<Self>()};
+
+ protected:
+  SealedComponent() : Component(&kKind) { static_assert(std::is_final_v<Self>, "a sealed component is final"); }
 };
 
 }  // namespace engine

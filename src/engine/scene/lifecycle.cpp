@@ -133,7 +133,9 @@ void Lifecycle::sweep() {
   std::erase_if(unstarted, removed);
   for (auto& list : phase_lists) std::erase_if(list, removed);
   for (Component* component : std::exchange(dead_components, {})) {
-    std::erase_if(component->node_->components_, [&](const auto& owned) { return owned.get() == component; });
+    Node& node = *component->node_;
+    std::erase_if(node.components_, [&](const auto& owned) { return owned.get() == component; });
+    node.note_kinds();
   }
   for (Node* node : std::exchange(dead_nodes, {})) delete node;
 }

@@ -258,8 +258,14 @@ void Node::set_world_position(Vec2 position) {
 Component& Node::attach(std::unique_ptr<Component> component) {
   Component& attached = *components_.emplace_back(std::move(component));
   attached.node_ = this;
+  note_kinds();
   Lifecycle::settle(attached);
   return attached;
+}
+
+void Node::note_kinds() {
+  kinds_ = 0;
+  for (const auto& component : components_) kinds_ |= component->kind_ ? component->kind_->bit : 0;
 }
 
 void Node::touch() const {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -99,8 +100,18 @@ class Node {
 
   template <class T>
   T* try_get() const {
-    for (const auto& component : components_) {
-      if (auto* found = dynamic_cast<T*>(component.get())) return found;
+    if constexpr (std::is_base_of_v<SealedComponent<T>, T>) {
+      // Every frame asks every node drawn for its widgets, most of which it lacks: this answers without a look at
+      // the components, which are seldom in the cache by then.
+      constexpr const auto* kind = &SealedComponent<T>::kKind;
+      if ((kinds_ & kind->bit) == 0) return nullptr;
+      for (const auto& component : components_) {
+        if (component->kind_ == kind) return static_cast<T*>(component.get());
+      }
+    } else {
+      for (const auto& component : components_) {
+        if (auto* found = dynamic_cast<T*>(component.get())) return found;
+      }
     }
     return nullptr;
   }
@@ -165,15 +176,19 @@ class Node {
   void mark_destroyed(std::vector<Node*>& doomed);
   [[noreturn]] void fail_component(const std::type_info& type) const;
 
-  std::string name_;
+  void note_kinds();
+
+  // What drawing a frame reads of every node comes first, so that it takes as few cache lines as can be.
   NodeRef self_;
   Node* parent_ = nullptr;
   std::vector<Node*> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  uint64_t kinds_ = 0;  // the bits of the kinds of its sealed components
   Vec2 position_, scale_{1, 1}, size_;
   float rotation_ = 0, alpha_ = 1;
   uint64_t raised_at_ = 0;
   bool active_self_ = false, active_ = false, destroyed_ = false;
+  std::string name_;
 };
 
 }  // namespace engine

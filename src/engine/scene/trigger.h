@@ -9,7 +9,7 @@
 
 inline namespace engine {
 
-class Trigger final : public Component {
+class Trigger final : public SealedComponent<Trigger> {
  public:
   Vec2 size;  // in world units, whatever the node's scale
 

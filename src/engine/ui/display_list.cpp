@@ -98,9 +98,14 @@ void add_nodes(const std::vector<Node*>& nodes, const DisplayItem& above, bool i
 
 DisplayList build_display_list() {
   DisplayList list;
+  build_display_list(list);
+  return list;
+}
+
+void build_display_list(DisplayList& list) {
+  list.clear();
   list.reserve(256);
   add_nodes(root_nodes(), {}, false, list);
-  return list;
 }
 
 const DisplayItem* item_at(const DisplayList& list, Vec2 point, const ScrollView* scrolled, float further) {

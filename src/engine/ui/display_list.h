@@ -27,6 +27,9 @@ struct DisplayItem {
 using DisplayList = std::vector<DisplayItem>;
 
 DisplayList build_display_list();
+// The same into `list`, which keeps its memory: getting so much fresh memory for every frame costs more than filling
+// it.
+void build_display_list(DisplayList& list);
 
 // The topmost item that stops a touch there. That is a modal window for any point that gets as far as it.
 // With `scrolled`, the answer is as if that list were scrolled down by `further` more.

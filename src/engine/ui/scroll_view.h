@@ -8,7 +8,7 @@
 
 inline namespace engine {
 
-class ScrollView final : public Component {
+class ScrollView final : public SealedComponent<ScrollView> {
  public:
   static constexpr float kBarRoom = 12;  // kept free at the right of the rows
 

@@ -16,7 +16,7 @@
 inline namespace engine {
 
 // Text that wraps, and then shrinks, to fit its node.
-class Label final : public Component {
+class Label final : public SealedComponent<Label> {
  public:
   float size = 24;
   Align align = Align::kCentre;
@@ -58,7 +58,7 @@ class Label final : public Component {
   void on_create() override { attached_ = true; }
 };
 
-class Picture final : public Component {
+class Picture final : public SealedComponent<Picture> {
  public:
   Sprite sprite;
   Color tint;
@@ -67,7 +67,7 @@ class Picture final : public Component {
   Vec2 drawn_size() const;
 };
 
-class Panel final : public Component {
+class Panel final : public SealedComponent<Panel> {
  public:
   Plate normal, when_selected;
   Color tint;
@@ -76,7 +76,7 @@ class Panel final : public Component {
   const Plate& plate() const { return selected ? when_selected : normal; }
 };
 
-class Button final : public Component {
+class Button final : public SealedComponent<Button> {
  public:
   struct Handler {
     std::string name;  // "WindowScript::SlideLeft"
@@ -97,7 +97,7 @@ class Button final : public Component {
 
 // One line that the keyboard edits while its window is on top. The text is that of the child label "Text"; the child
 // "Placeholder" shows while that is empty.
-class TextField final : public Component {
+class TextField final : public SealedComponent<TextField> {
  public:
   const std::string& text() const;
   void set_text(std::string_view text);
