@@ -135,12 +135,12 @@ Packed pack(Image image) {
   return {std::move(image), least_alpha == 255, {left, top, right - left, bottom - top}, solid};
 }
 
-StoredPicture* PictureStore::find(const std::string& key) {
+StoredPicture* PictureStore::find(std::string_view key) {
   const auto entry = pictures_.find(key);
   return entry == pictures_.end() ? nullptr : &entry->second;
 }
 
-StoredPicture& PictureStore::keep(const std::string& key, Packed&& packed) {
+StoredPicture& PictureStore::keep(std::string_view key, Packed&& packed) {
   StoredPicture picture{nullptr, packed.image.width, packed.image.height, packed.opaque, packed.visible, packed.solid};
   picture.handle = upload_(std::move(packed));
   if (picture.handle) {
@@ -148,7 +148,7 @@ StoredPicture& PictureStore::keep(const std::string& key, Packed&& packed) {
   } else {
     picture.width = picture.height = 0;
   }
-  const auto [entry, added] = pictures_.try_emplace(key, std::move(picture));
+  const auto [entry, added] = pictures_.try_emplace(std::string(key), std::move(picture));
   if (added) pixels_kept_ += entry->second.pixels();
   none_due_until_ = std::min(none_due_until_, kept_until(entry->second));
   return entry->second;
@@ -188,7 +188,7 @@ void make_missing(const std::vector<PictureOrder>& orders, const TakeMade& take,
   std::vector<const PictureOrder*> missing;
   std::unordered_set<std::string_view> seen;
   for (const PictureOrder& order : orders) {
-    const std::string& key = order.key.bytes();
+    const std::string_view key = order.key.bytes();
     if (!(kept && kept->contains(key)) && seen.insert(key).second) missing.push_back(&order);
   }
   if (missing.size() >= least) make_side_by_side(missing, take);
