@@ -208,4 +208,20 @@ TEST(Canvas, WhatAPanelHidesIsNotDrawnAgain) {
   }
 }
 
+// Pictures are kept under their keys, so two keys are the same exactly when their values are: short keys are held
+// within and long ones, such as those of long texts, apart.
+TEST(PictureKey, IsTheSameExactlyForTheSameValues) {
+  const std::string long_text(300, 'a');
+  std::string other_long_text = long_text;
+  other_long_text.back() = 'b';
+  const auto key = [](const std::string& text, float size) { return PictureKey('t', size, text); };
+  EXPECT_EQ(key("Slime", 24).bytes(), key("Slime", 24).bytes());
+  EXPECT_NE(key("Slime", 24).bytes(), key("Slime", 25).bytes());
+  EXPECT_NE(key("Slime", 24).bytes(), key("Slimy", 24).bytes());
+  EXPECT_EQ(key(long_text, 24).bytes(), key(long_text, 24).bytes());
+  EXPECT_NE(key(long_text, 24).bytes(), key(other_long_text, 24).bytes()) << "they differ only at the end";
+  EXPECT_EQ(key(long_text, 24).bytes().size(), 1 + sizeof(float) + long_text.size());
+  EXPECT_EQ(key(long_text, 24).bytes().substr(0, 5), key("Slime", 24).bytes().substr(0, 5));
+}
+
 }  // namespace

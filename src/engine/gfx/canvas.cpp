@@ -408,13 +408,13 @@ void Canvas::draw(const PictureKey& key, const std::function<Image()>& make, con
 std::shared_ptr<MadePictures> make_pictures(const std::vector<PictureOrder>& orders, float zoom) {
   auto made = std::make_shared<MadePictures>(MadePictures{.zoom = zoom});
   make_missing(orders,
-               [&](const std::string& key, Packed&& packed) { made->pictures.emplace_back(key, std::move(packed)); });
+               [&](std::string_view key, Packed&& packed) { made->pictures.emplace_back(key, std::move(packed)); });
   return made;
 }
 
 void Canvas::prepare(const std::vector<PictureOrder>& orders) {
   make_missing(
-      orders, [&](const std::string& key, Packed&& packed) { state_->pictures.keep(key, std::move(packed)); },
+      orders, [&](std::string_view key, Packed&& packed) { state_->pictures.keep(key, std::move(packed)); },
       &state_->pictures, 2);
 }
 

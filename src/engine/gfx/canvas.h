@@ -3,9 +3,12 @@
 // where it differs. On the processor it composes with pixman; through a window's renderer it draws with SDL's.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -17,26 +20,40 @@ struct SDL_Window;
 
 inline namespace engine {
 
-// Everything that decides a picture's pixels, as bytes.
+// Everything that decides a picture's pixels, as bytes. A frame makes a key for every picture that it draws, so most
+// are short enough to be held within the key itself, without memory of their own.
 class PictureKey {
  public:
   template <class... Values>
-  explicit PictureKey(char kind, const Values&... values) : bytes_(1, kind) {
+  explicit PictureKey(char kind, const Values&... values) {
+    add(kind);
     (add(values), ...);
   }
 
-  const std::string& bytes() const { return bytes_; }
+  std::string_view bytes() const { return longer_.empty() ? std::string_view(within_.data(), size_) : longer_; }
 
  private:
-  void add(const std::string& text) { bytes_ += text; }
+  void add(const std::string& text) { append(text.data(), text.size()); }
 
   template <class Value>
   void add(const Value& value) {
     static_assert(std::is_trivially_copyable_v<Value>);
-    bytes_.append(reinterpret_cast<const char*>(&value), sizeof value);
+    append(reinterpret_cast<const char*>(&value), sizeof value);
   }
 
-  std::string bytes_;
+  void append(const char* bytes, size_t count) {
+    if (longer_.empty() && size_ + count <= within_.size()) {
+      std::copy_n(bytes, count, within_.data() + size_);
+      size_ += count;
+      return;
+    }
+    if (longer_.empty()) longer_.assign(within_.data(), size_);
+    longer_.append(bytes, count);
+  }
+
+  std::array<char, 80> within_{};
+  size_t size_ = 0;
+  std::string longer_;  // all of the bytes, once there are too many to hold within
 };
 
 // How to make a picture that may not be made yet. `make` must be safe to run on another thread.

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <mutex>
 #include <thread>
 #include <unordered_set>
@@ -63,6 +64,82 @@ Box solid_part(const Image& image) {
   return best;
 }
 
+// The threads that make pictures side by side. They are started as batches first need them and are then kept, waiting
+// for more: a fight makes a few pictures at nearly every blow, and starting threads for each batch would cost more than
+// making them. Never destroyed, since they wait on it until the program ends.
+class Helpers {
+ public:
+  static Helpers& shared() {
+    static Helpers& helpers = *new Helpers;
+    return helpers;
+  }
+
+  // Runs `job` on a helper as soon as one is free.
+  void post(std::function<void()> job) {
+    const std::scoped_lock lock(mutex_);
+    jobs_.push_back(std::move(job));
+    if (idle_ < jobs_.size() && threads_ < kMostHelpers) {
+      ++threads_;
+      std::thread([this] { serve(); }).detach();
+    }
+    work_came_.notify_one();
+  }
+
+ private:
+  void serve() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      ++idle_;
+      work_came_.wait(lock, [&] { return !jobs_.empty(); });
+      --idle_;
+      std::function<void()> job = std::move(jobs_.front());
+      jobs_.pop_front();
+      lock.unlock();
+      job();
+      job = nullptr;
+      lock.lock();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable work_came_;
+  std::deque<std::function<void()>> jobs_;
+  size_t threads_ = 0, idle_ = 0;
+};
+
+// Runs `work` on this many helpers side by side, and waits for every one of them to return before it goes.
+class HelperBatch {
+ public:
+  HelperBatch(size_t count, std::function<void()> work) : state_(std::make_shared<State>(std::move(work), count)) {
+    for (size_t i = 0; i < count; ++i) {
+      Helpers::shared().post([state = state_] {
+        state->work();
+        const std::scoped_lock lock(state->mutex);
+        --state->running;
+        state->returned.notify_all();
+      });
+    }
+  }
+  HelperBatch(const HelperBatch&) = delete;
+  HelperBatch& operator=(const HelperBatch&) = delete;
+
+  ~HelperBatch() {
+    std::unique_lock lock(state_->mutex);
+    state_->returned.wait(lock, [&] { return state_->running == 0; });
+  }
+
+ private:
+  // Shared with the helpers, which may still hold it for a moment once they have returned.
+  struct State {
+    State(std::function<void()> work, size_t running) : work(std::move(work)), running(running) {}
+    std::function<void()> work;
+    std::mutex mutex;
+    std::condition_variable returned;
+    size_t running;
+  };
+  std::shared_ptr<State> state_;
+};
+
 // Makes the pictures side by side on helper threads, the longest first, so that no thread is left with a long one at
 // the end, and hands each to `take` on this thread as soon as it is made: what `take` keeps of it is then the only copy
 // held, rather than every picture of the batch at once beside what is kept of it. What fails is left out.
@@ -91,8 +168,7 @@ void make_side_by_side(std::vector<const PictureOrder*>& orders, const TakeMade&
     }
   };
   const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-  std::vector<std::jthread> helpers(std::min<size_t>({orders.size(), cores, kMostHelpers}));
-  for (std::jthread& helper : helpers) helper = std::jthread(work);
+  const HelperBatch helpers(std::min<size_t>({orders.size(), cores, kMostHelpers}), work);
   std::vector<std::pair<const PictureOrder*, Packed>> taking;
   for (size_t taken = 0; taken < orders.size();) {
     {
@@ -135,12 +211,12 @@ Packed pack(Image image) {
   return {std::move(image), least_alpha == 255, {left, top, right - left, bottom - top}, solid};
 }
 
-StoredPicture* PictureStore::find(const std::string& key) {
+StoredPicture* PictureStore::find(std::string_view key) {
   const auto entry = pictures_.find(key);
   return entry == pictures_.end() ? nullptr : &entry->second;
 }
 
-StoredPicture& PictureStore::keep(const std::string& key, Packed&& packed) {
+StoredPicture& PictureStore::keep(std::string_view key, Packed&& packed) {
   StoredPicture picture{nullptr, packed.image.width, packed.image.height, packed.opaque, packed.visible, packed.solid};
   picture.handle = upload_(std::move(packed));
   if (picture.handle) {
@@ -148,7 +224,7 @@ StoredPicture& PictureStore::keep(const std::string& key, Packed&& packed) {
   } else {
     picture.width = picture.height = 0;
   }
-  const auto [entry, added] = pictures_.try_emplace(key, std::move(picture));
+  const auto [entry, added] = pictures_.try_emplace(std::string(key), std::move(picture));
   if (added) pixels_kept_ += entry->second.pixels();
   none_due_until_ = std::min(none_due_until_, kept_until(entry->second));
   return entry->second;
@@ -188,7 +264,7 @@ void make_missing(const std::vector<PictureOrder>& orders, const TakeMade& take,
   std::vector<const PictureOrder*> missing;
   std::unordered_set<std::string_view> seen;
   for (const PictureOrder& order : orders) {
-    const std::string& key = order.key.bytes();
+    const std::string_view key = order.key.bytes();
     if (!(kept && kept->contains(key)) && seen.insert(key).second) missing.push_back(&order);
   }
   if (missing.size() >= least) make_side_by_side(missing, take);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -51,20 +52,26 @@ class PictureStore {
 
   explicit PictureStore(Upload upload) : upload_(std::move(upload)) {}
 
-  StoredPicture* find(const std::string& key);
-  bool contains(const std::string& key) const { return pictures_.contains(key); }
+  StoredPicture* find(std::string_view key);
+  bool contains(std::string_view key) const { return pictures_.contains(key); }
   // Its made pixels may be taken over.
-  StoredPicture& keep(const std::string& key, Packed&& packed);
+  StoredPicture& keep(std::string_view key, Packed&& packed);
   // Drops pictures that were not drawn in the last frames, the longest unused first, while more than `budget` pixels
   // or too many pictures are kept.
   void evict(uint64_t frame, size_t budget);
   void clear();
 
-  const std::unordered_map<std::string, StoredPicture>& pictures() const { return pictures_; }
+  // Looked up by the bytes of a key, which need not be a string of their own.
+  struct Hash : std::hash<std::string_view> {
+    using is_transparent = void;
+  };
+  using Pictures = std::unordered_map<std::string, StoredPicture, Hash, std::equal_to<>>;
+
+  const Pictures& pictures() const { return pictures_; }
 
  private:
   Upload upload_;
-  std::unordered_map<std::string, StoredPicture> pictures_;
+  Pictures pictures_;
   size_t pixels_kept_ = 0;
   uint64_t uploads_ = 0;
   // No picture may be dropped up to this frame, since each was drawn too lately; drawing one only puts it off.
@@ -72,7 +79,7 @@ class PictureStore {
 };
 
 // Takes a picture as soon as it is made, on the thread that asked for it.
-using TakeMade = std::function<void(const std::string& key, Packed&& packed)>;
+using TakeMade = std::function<void(std::string_view key, Packed&& packed)>;
 
 // Makes those of the pictures that are not in `kept`, each once, side by side, if there are at least `least` of them,
 // and hands each to `take` as it comes; what fails is left out.
