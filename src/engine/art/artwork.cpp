@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <future>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -38,30 +39,29 @@ const std::string& Artwork::svg() const {
 }
 
 // Rows `top` to `top + rows` of the whole picture.
-Image Artwork::rasterise_band(int pixel_width, int pixel_height, int top, int rows) const {
-  return render_svg(fmt::format(
+std::string Artwork::band(int pixel_width, int pixel_height, int top, int rows) const {
+  return fmt::format(
       R"svg(<svg width="{0}" height="{5}" viewBox="0 {6} {0} {5}"><g transform="scale({2:f} {3:f})">{4}</g></svg>)svg",
-      pixel_width, pixel_height, pixel_width / width, pixel_height / height, svg(), rows, top));
+      pixel_width, pixel_height, pixel_width / width, pixel_height / height, svg(), rows, top);
 }
 
 Image Artwork::rasterise(int pixel_width, int pixel_height) const {
   if (!bitmap.pixels.empty()) return stretch(bitmap, pixel_width, pixel_height);
   svg();  // before the bands, which would each wait for it
   const int bands = band_count(pixel_width, pixel_height);
-  if (bands == 1) return rasterise_band(pixel_width, pixel_height, 0, pixel_height);
+  if (bands == 1) return render_svg(band(pixel_width, pixel_height, 0, pixel_height));
 
-  // Each band goes straight into its rows of the whole, so that the bands and the whole are not all held at once.
+  // Each band is drawn straight into its rows of the whole, so that no band is held twice beside the whole.
   Image whole{pixel_width, pixel_height, std::vector<Color>(static_cast<size_t>(pixel_width) * pixel_height)};
   std::vector<std::future<void>> drawn;  // after `whole`, so that its bands are finished before it goes
-  for (int band = 0; band < bands; ++band) {
-    const int top = pixel_height * band / bands, bottom = pixel_height * (band + 1) / bands;
-    drawn.push_back(std::async(std::launch::async, [=, this, &whole] {
-      const Image part = rasterise_band(pixel_width, pixel_height, top, bottom - top);
-      const size_t first = static_cast<size_t>(top) * pixel_width, count = (bottom - top) * size_t(pixel_width);
-      std::copy_n(part.pixels.begin(), std::min(count, part.pixels.size()), whole.pixels.begin() + first);
-    }));
+  for (int index = 0; index < bands; ++index) {
+    const int top = pixel_height * index / bands, bottom = pixel_height * (index + 1) / bands;
+    const std::span rows(whole.pixels.data() + static_cast<size_t>(top) * pixel_width,
+                         static_cast<size_t>(bottom - top) * pixel_width);
+    drawn.push_back(std::async(std::launch::async,
+                               [=, this] { render_svg(band(pixel_width, pixel_height, top, bottom - top), rows); }));
   }
-  for (std::future<void>& band : drawn) band.get();
+  for (std::future<void>& each : drawn) each.get();
   return whole;
 }
 

@@ -25,7 +25,8 @@ struct Artwork {
   Image rasterise(int pixel_width, int pixel_height) const;
 
  private:
-  Image rasterise_band(int pixel_width, int pixel_height, int top, int rows) const;
+  // The document that draws those rows of the picture at that size.
+  std::string band(int pixel_width, int pixel_height, int top, int rows) const;
 
   std::function<std::string()> draw_;
   mutable std::once_flag drawn_;
