@@ -31,25 +31,20 @@ Artwork::Artwork(float width, float height, std::function<std::string()> draw, b
 Artwork::Artwork(Image image)
     : width(static_cast<float>(image.width)), height(static_cast<float>(image.height)), bitmap(std::move(image)) {}
 
-const std::string& Artwork::svg() const {
-  std::call_once(drawn_, [this] {
-    if (draw_) svg_ = draw_();
-  });
-  return svg_;
-}
+std::string Artwork::svg() const { return draw_ ? draw_() : std::string(); }
 
 // Rows `top` to `top + rows` of the whole picture.
-std::string Artwork::band(int pixel_width, int pixel_height, int top, int rows) const {
+std::string Artwork::band(std::string_view drawing, int pixel_width, int pixel_height, int top, int rows) const {
   return fmt::format(
       R"svg(<svg width="{0}" height="{5}" viewBox="0 {6} {0} {5}"><g transform="scale({2:f} {3:f})">{4}</g></svg>)svg",
-      pixel_width, pixel_height, pixel_width / width, pixel_height / height, svg(), rows, top);
+      pixel_width, pixel_height, pixel_width / width, pixel_height / height, drawing, rows, top);
 }
 
 Image Artwork::rasterise(int pixel_width, int pixel_height) const {
   if (!bitmap.pixels.empty()) return stretch(bitmap, pixel_width, pixel_height);
-  svg();  // before the bands, which would each wait for it
+  const std::string drawing = svg();  // once, for all the bands
   const int bands = band_count(pixel_width, pixel_height);
-  if (bands == 1) return render_svg(band(pixel_width, pixel_height, 0, pixel_height));
+  if (bands == 1) return render_svg(band(drawing, pixel_width, pixel_height, 0, pixel_height));
 
   // Each band is drawn straight into its rows of the whole, so that no band is held twice beside the whole.
   Image whole{pixel_width, pixel_height, std::vector<Color>(static_cast<size_t>(pixel_width) * pixel_height)};
@@ -58,8 +53,9 @@ Image Artwork::rasterise(int pixel_width, int pixel_height) const {
     const int top = pixel_height * index / bands, bottom = pixel_height * (index + 1) / bands;
     const std::span rows(whole.pixels.data() + static_cast<size_t>(top) * pixel_width,
                          static_cast<size_t>(bottom - top) * pixel_width);
-    drawn.push_back(std::async(std::launch::async,
-                               [=, this] { render_svg(band(pixel_width, pixel_height, top, bottom - top), rows); }));
+    drawn.push_back(std::async(std::launch::async, [=, this, &drawing] {
+      render_svg(band(drawing, pixel_width, pixel_height, top, bottom - top), rows);
+    }));
   }
   for (std::future<void>& each : drawn) each.get();
   return whole;
