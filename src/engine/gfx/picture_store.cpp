@@ -16,7 +16,8 @@ using redraw::Box;
 constexpr size_t kMostPictures = 900;
 // What a fight draws now and then, such as a spark at each blow, is kept for this many frames after it was last drawn,
 // whatever the budget: made again each time, it would cost more than all the rest of the drawing. Large pictures, such
-// as the backgrounds of a place left behind, go after two frames, as they make a peak of memory.
+// as the backgrounds of a place left behind, go as soon as a frame has been drawn without them, as they make a peak of
+// memory where those of the next place are made beside them.
 constexpr uint64_t kFramesKept = 15;
 constexpr size_t kMostPixelsKeptLonger = 256 * 256;
 constexpr unsigned kMostHelpers = 8;
@@ -149,14 +150,23 @@ StoredPicture& PictureStore::keep(const std::string& key, Packed&& packed) {
 }
 
 void PictureStore::evict(uint64_t frame, size_t budget) {
-  const auto kept_until = [](const StoredPicture& picture) {
-    return picture.used_in + (picture.pixels() <= kMostPixelsKeptLonger ? kFramesKept : 2);
-  };
+  drop_oldest(budget, [frame](const StoredPicture& picture) {
+    return picture.used_in + (picture.pixels() <= kMostPixelsKeptLonger ? kFramesKept : 1) < frame;
+  });
+}
+
+void PictureStore::drop_unasked(uint64_t frame, size_t budget) {
+  drop_oldest(budget, [frame](const StoredPicture& picture) {
+    return picture.pixels() > kMostPixelsKeptLonger && picture.asked_in != 0 && picture.asked_in < frame &&
+           picture.used_in < frame;
+  });
+}
+
+void PictureStore::drop_oldest(size_t budget, const std::function<bool(const StoredPicture&)>& may_go) {
   while (pixels_kept_ > budget || pictures_.size() > kMostPictures) {
     auto oldest = pictures_.end();
     for (auto entry = pictures_.begin(); entry != pictures_.end(); ++entry) {
-      if (kept_until(entry->second) < frame &&
-          (oldest == pictures_.end() || entry->second.used_in < oldest->second.used_in))
+      if (may_go(entry->second) && (oldest == pictures_.end() || entry->second.used_in < oldest->second.used_in))
         oldest = entry;
     }
     if (oldest == pictures_.end()) return;
