@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
 #include <numbers>
 #include <optional>
@@ -222,6 +223,39 @@ TEST(PictureKey, IsTheSameExactlyForTheSameValues) {
   EXPECT_NE(key(long_text, 24).bytes(), key(other_long_text, 24).bytes()) << "they differ only at the end";
   EXPECT_EQ(key(long_text, 24).bytes().size(), 1 + sizeof(float) + long_text.size());
   EXPECT_EQ(key(long_text, 24).bytes().substr(0, 5), key("Slime", 24).bytes().substr(0, 5));
+}
+
+// What the screen no longer shows makes room for what it shows next, once more than a screen's pixels are kept: a
+// large picture goes as soon as a frame is drawn without it, or asks whether the others are kept and not it, before
+// that frame's pictures are made; a small one stays a while, as a spark that comes with each blow does.
+TEST(Canvas, ALargePictureGoesAsSoonAsTheScreenNoLongerShowsIt) {
+  // A backdrop larger than the screen, two large pictures (one of them asked for) and a small one.
+  const std::map<char, int> sides = {{'B', 1000}, {'L', 400}, {'A', 400}, {'S', 40}};
+  struct Frame {
+    std::string asks, draws;
+  };
+  const Frame frames[] = {{"", "BLAS"}, {"BA", "BLA"}, {"B", "B"}, {"B", "BLS"}};
+  Canvas canvas(640, 1136);
+  std::map<char, int> made;
+  for (size_t index = 0; index < std::size(frames); ++index) {
+    canvas.begin(kBackground);
+    for (const char name : frames[index].asks) canvas.keeps(PictureKey('s', name));
+    canvas.prepare({});
+    for (const char name : frames[index].draws) {
+      const int side = sides.at(name);
+      canvas.draw(PictureKey('s', name),
+                  [&, name, side] {
+                    ++made[name];
+                    return filled_image(side, side, {90, 120, 200, 255});
+                  },
+                  {.transform = Transform::of({320, 568}, {1, 1})});
+    }
+    canvas.finish();
+    if (index == 2) {
+      EXPECT_FALSE(canvas.keeps(PictureKey('s', 'A'))) << "a large picture asked for once and then no longer";
+    }
+  }
+  EXPECT_EQ(made, (std::map<char, int>{{'B', 1}, {'L', 2}, {'A', 1}, {'S', 1}}));
 }
 
 }  // namespace

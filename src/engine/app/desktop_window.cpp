@@ -275,8 +275,10 @@ Drawing window_drawing() { return way_of_drawing; }
 
 void run_in_window(const std::string& title, const std::string& icon_art, const std::function<void()>& on_first_picture,
                    float zoom) {
-  // The allocator keeps its own threshold for handing memory back: with a fixed one, the scratch pictures that each
-  // frame's drawing makes and drops would each be mapped from the system and given back.
+  // Blocks of more than 128 KiB, nearly all of them pictures, are mapped from the system and given back when freed.
+  // The allocator would otherwise raise that threshold to the largest block freed and keep what is freed in its heaps,
+  // where the pictures of a place left behind would stay beside those of the next; such blocks are made seldom.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   // Each thread that makes pictures would otherwise get a heap of its own, which keeps what it once held; four shared
   // ones cost the eight helpers little waiting.
   mallopt(M_ARENA_MAX, 4);

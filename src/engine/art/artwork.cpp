@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <future>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -30,38 +31,33 @@ Artwork::Artwork(float width, float height, std::function<std::string()> draw, b
 Artwork::Artwork(Image image)
     : width(static_cast<float>(image.width)), height(static_cast<float>(image.height)), bitmap(std::move(image)) {}
 
-const std::string& Artwork::svg() const {
-  std::call_once(drawn_, [this] {
-    if (draw_) svg_ = draw_();
-  });
-  return svg_;
-}
+std::string Artwork::svg() const { return draw_ ? draw_() : std::string(); }
 
 // Rows `top` to `top + rows` of the whole picture.
-Image Artwork::rasterise_band(int pixel_width, int pixel_height, int top, int rows) const {
-  return render_svg(fmt::format(
+std::string Artwork::band(std::string_view drawing, int pixel_width, int pixel_height, int top, int rows) const {
+  return fmt::format(
       R"svg(<svg width="{0}" height="{5}" viewBox="0 {6} {0} {5}"><g transform="scale({2:f} {3:f})">{4}</g></svg>)svg",
-      pixel_width, pixel_height, pixel_width / width, pixel_height / height, svg(), rows, top));
+      pixel_width, pixel_height, pixel_width / width, pixel_height / height, drawing, rows, top);
 }
 
 Image Artwork::rasterise(int pixel_width, int pixel_height) const {
   if (!bitmap.pixels.empty()) return stretch(bitmap, pixel_width, pixel_height);
-  svg();  // before the bands, which would each wait for it
+  const std::string drawing = svg();  // once, for all the bands
   const int bands = band_count(pixel_width, pixel_height);
-  if (bands == 1) return rasterise_band(pixel_width, pixel_height, 0, pixel_height);
+  if (bands == 1) return render_svg(band(drawing, pixel_width, pixel_height, 0, pixel_height));
 
-  // Each band goes straight into its rows of the whole, so that the bands and the whole are not all held at once.
+  // Each band is drawn straight into its rows of the whole, so that no band is held twice beside the whole.
   Image whole{pixel_width, pixel_height, std::vector<Color>(static_cast<size_t>(pixel_width) * pixel_height)};
   std::vector<std::future<void>> drawn;  // after `whole`, so that its bands are finished before it goes
-  for (int band = 0; band < bands; ++band) {
-    const int top = pixel_height * band / bands, bottom = pixel_height * (band + 1) / bands;
-    drawn.push_back(std::async(std::launch::async, [=, this, &whole] {
-      const Image part = rasterise_band(pixel_width, pixel_height, top, bottom - top);
-      const size_t first = static_cast<size_t>(top) * pixel_width, count = (bottom - top) * size_t(pixel_width);
-      std::copy_n(part.pixels.begin(), std::min(count, part.pixels.size()), whole.pixels.begin() + first);
+  for (int index = 0; index < bands; ++index) {
+    const int top = pixel_height * index / bands, bottom = pixel_height * (index + 1) / bands;
+    const std::span rows(whole.pixels.data() + static_cast<size_t>(top) * pixel_width,
+                         static_cast<size_t>(bottom - top) * pixel_width);
+    drawn.push_back(std::async(std::launch::async, [=, this, &drawing] {
+      render_svg(band(drawing, pixel_width, pixel_height, top, bottom - top), rows);
     }));
   }
-  for (std::future<void>& band : drawn) band.get();
+  for (std::future<void>& each : drawn) each.get();
   return whole;
 }
 

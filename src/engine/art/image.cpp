@@ -22,13 +22,18 @@ Surface view_of(const Image& image) {
                                                     32, image.width * 4, SDL_PIXELFORMAT_RGBA32));
 }
 
-std::optional<Image> load(std::string_view bytes, const char* format) {
+// Its pixels are RGBA32, in rows of four-byte pixels without padding.
+Surface decoded(std::string_view bytes, const char* format) {
   Surface surface(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, format));
   if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
     surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
   }
+  return surface;
+}
+
+std::optional<Image> load(std::string_view bytes, const char* format) {
+  const Surface surface = decoded(bytes, format);
   if (!surface) return std::nullopt;
-  // Rows of four-byte pixels have no padding.
   const auto* pixels = static_cast<const Color*>(surface->pixels);
   return Image{surface->w, surface->h, {pixels, pixels + surface->w * surface->h}};
 }
@@ -79,6 +84,13 @@ Image render_svg(std::string_view document) {
   std::optional<Image> image = load(document, "SVG");
   if (!image) fail("cannot draw a picture");
   return std::move(*image);
+}
+
+void render_svg(std::string_view document, std::span<Color> pixels) {
+  const Surface surface = decoded(document, "SVG");
+  if (!surface) fail("cannot draw a picture");
+  const auto* drawn = static_cast<const Color*>(surface->pixels);
+  std::copy_n(drawn, std::min(pixels.size(), static_cast<size_t>(surface->w) * surface->h), pixels.begin());
 }
 
 std::optional<Image> decode_image(std::string_view bytes, int max_side) {

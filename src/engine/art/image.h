@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +29,8 @@ Image stretch(const Image& image, int width, int height);
 
 // Draws an SVG document at the size that it states.
 Image render_svg(std::string_view document);
+// The same into `pixels`, as many as fit, which saves holding a second copy of them.
+void render_svg(std::string_view document, std::span<Color> pixels);
 
 // A PNG or JPEG file from outside. Nothing if it is damaged, of another format, or wider or taller than `max_side`.
 std::optional<Image> decode_image(std::string_view bytes, int max_side);

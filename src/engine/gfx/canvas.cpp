@@ -71,6 +71,11 @@ struct Canvas::State {
   explicit State(std::unique_ptr<Backend> backend) : backend(std::move(backend)) {}
   ~State() { forget_all(); }
 
+  // The most pixels that are kept, unless what the last frames drew takes more.
+  size_t budget() const {
+    return static_cast<size_t>(kScreenSize.x * kScreenSize.y * zoom * zoom) * kPixelsKeptPerScreenPixel;
+  }
+
   float fitted_zoom() const {
     const Box size = backend->size();
     return engine::fitted_zoom(size.w, size.h);
@@ -114,7 +119,7 @@ struct Canvas::State {
     if (now.lost || size != output) whole = true;
     output = size;
     ++frame;
-    pictures.evict(frame, static_cast<size_t>(kScreenSize.x * kScreenSize.y * zoom * zoom) * kPixelsKeptPerScreenPixel);
+    pictures.evict(frame, budget());
     std::erase_if(layers, [&](const auto& entry) { return entry.second.used_in + 2 < frame; });
     drawn.clear();
     runs.clear();
@@ -413,12 +418,17 @@ std::shared_ptr<MadePictures> make_pictures(const std::vector<PictureOrder>& ord
 }
 
 void Canvas::prepare(const std::vector<PictureOrder>& orders) {
+  state_->pictures.drop_unasked(state_->frame, state_->budget());
   make_missing(
       orders, [&](std::string_view key, Packed&& packed) { state_->pictures.keep(key, std::move(packed)); },
       &state_->pictures, 2);
 }
 
-bool Canvas::keeps(const PictureKey& key) const { return state_->pictures.contains(key.bytes()); }
+bool Canvas::keeps(const PictureKey& key) const {
+  StoredPicture* picture = state_->pictures.find(key.bytes());
+  if (picture) picture->asked_in = state_->frame;
+  return picture != nullptr;
+}
 
 void Canvas::keep(MadePictures& made) {
   if (made.zoom != state_->fitted_zoom()) return;

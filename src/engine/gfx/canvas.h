@@ -114,9 +114,11 @@ class Canvas {
   void fill(const Rect& area, Color color);
   void draw(const PictureKey& key, const std::function<Image()>& make, const Placement& placement);
   // Makes those of the pictures that are not kept yet side by side on several threads, so that drawing them finds
-  // them made. Whatever fails here is left for `draw` to make, and to report.
+  // them made. Whatever fails here is left for `draw` to make, and to report. First the large pictures that an earlier
+  // frame asked for with `keeps`, and this one has not, make room for them.
   void prepare(const std::vector<PictureOrder>& orders);
-  // Whether the picture is kept already, so that there is no need to order it.
+  // Whether the picture is kept already, so that there is no need to order it. Asking tells the canvas that this frame
+  // draws it.
   bool keeps(const PictureKey& key) const;
   // Keeps what was made for the zoom that this surface has; anything else is dropped.
   void keep(MadePictures& made);

@@ -17,14 +17,15 @@ using redraw::Box;
 constexpr size_t kMostPictures = 900;
 // What a fight draws now and then, such as a spark at each blow, is kept for this many frames after it was last drawn,
 // whatever the budget: made again each time, it would cost more than all the rest of the drawing. Large pictures, such
-// as the backgrounds of a place left behind, go after two frames, as they make a peak of memory.
+// as the backgrounds of a place left behind, go as soon as a frame has been drawn without them, as they make a peak of
+// memory where those of the next place are made beside them.
 constexpr uint64_t kFramesKept = 15;
 constexpr size_t kMostPixelsKeptLonger = 256 * 256;
 constexpr unsigned kMostHelpers = 8;
 
 // The last frame in which the picture is kept whatever the budget.
 uint64_t kept_until(const StoredPicture& picture) {
-  return picture.used_in + (picture.pixels() <= kMostPixelsKeptLonger ? kFramesKept : 2);
+  return picture.used_in + (picture.pixels() <= kMostPixelsKeptLonger ? kFramesKept : 1);
 }
 
 // The widest box about the middle of a packed picture in which every pixel is wholly opaque, grown a row at a time
@@ -248,6 +249,21 @@ void PictureStore::evict(uint64_t frame, size_t budget) {
       none_due_until_ = soonest;
       return;
     }
+    pixels_kept_ -= oldest->second.pixels();
+    pictures_.erase(oldest);
+  }
+}
+
+void PictureStore::drop_unasked(uint64_t frame, size_t budget) {
+  while (pixels_kept_ > budget) {
+    auto oldest = pictures_.end();
+    for (auto entry = pictures_.begin(); entry != pictures_.end(); ++entry) {
+      const StoredPicture& picture = entry->second;
+      if (picture.pixels() > kMostPixelsKeptLonger && picture.asked_in != 0 && picture.asked_in < frame &&
+          picture.used_in < frame && (oldest == pictures_.end() || picture.used_in < oldest->second.used_in))
+        oldest = entry;
+    }
+    if (oldest == pictures_.end()) return;
     pixels_kept_ -= oldest->second.pixels();
     pictures_.erase(oldest);
   }

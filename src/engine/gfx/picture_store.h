@@ -41,7 +41,8 @@ struct StoredPicture {
   redraw::Box visible;
   redraw::Box solid;
   uint64_t used_in = 0;
-  uint64_t serial = 0;  // never the same for two uploads
+  uint64_t asked_in = 0;  // the last frame whose drawing asked whether it was kept
+  uint64_t serial = 0;    // never the same for two uploads
 
   size_t pixels() const { return static_cast<size_t>(width) * height; }
 };
@@ -59,6 +60,9 @@ class PictureStore {
   // Drops pictures that were not drawn in the last frames, the longest unused first, while more than `budget` pixels
   // or too many pictures are kept.
   void evict(uint64_t frame, size_t budget);
+  // So too the large pictures that the drawing asked for in an earlier frame and not in this one, which it no longer
+  // draws, before the pictures of this frame are made beside them.
+  void drop_unasked(uint64_t frame, size_t budget);
   void clear();
 
   // Looked up by the bytes of a key, which need not be a string of their own.
@@ -70,6 +74,8 @@ class PictureStore {
   const Pictures& pictures() const { return pictures_; }
 
  private:
+  void drop_oldest(size_t budget, const std::function<bool(const StoredPicture&)>& may_go);
+
   Upload upload_;
   Pictures pictures_;
   size_t pixels_kept_ = 0;
