@@ -184,6 +184,7 @@ struct Canvas::State {
     copy.clip = clip_pixels;
     copy.blend = solid ? Blend::kReplace : Blend::kBlend;
     copy.tint = placement.tint;
+    copy.shown = picture.visible.intersection(copy.from);
     copy.find_solid(&picture);
     const Color glow = Color::from_floats(1, 1, 1, placement.glow * placement.tint.a / 255);
     copy.glows = placement.glow > 0 && copy.tint.r == glow.r && copy.tint.g == glow.g && copy.tint.b == glow.b;

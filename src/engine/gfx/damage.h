@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 inline namespace engine {
@@ -28,27 +29,32 @@ struct Box {
   Box moved(int dx, int dy) const { return {x + dx, y + dy, w, h}; }
 };
 
-// A few rectangles that cover the boxes: each box joins the rectangle that grows least for it, as long as little is
-// added that the boxes do not cover; beyond a handful, the two that make the smallest whole are joined.
+// A few rectangles that cover the boxes, none over another, so that no pixel is drawn twice: each box joins the
+// rectangle that grows least for it, as long as little is added that the boxes do not cover, and else adds its parts
+// that lie outside them; beyond a handful, the two that make the smallest whole are joined.
 class Damage {
  public:
   void add(const Box& box) {
     if (box.empty()) return;
-    for (Box& area : areas_) {
-      if (cheap_to_join(area, box)) return grow(area, box);
+    for (size_t index = 0; index < areas_.size(); ++index) {
+      if (!cheap_to_join(areas_[index], box)) continue;
+      grow(areas_[index], box);
+      return settle(index);
     }
-    areas_.push_back(box);
-    if (areas_.size() <= kMostAreas) return;
-    size_t best_i = 0, best_j = 1;
-    int64_t best = INT64_MAX;
-    for (size_t i = 0; i < areas_.size(); ++i) {
-      for (size_t j = i + 1; j < areas_.size(); ++j) {
-        const int64_t cost = size_of(joined(areas_[i], areas_[j])) - size_of(areas_[i]) - size_of(areas_[j]);
-        if (cost < best) best = cost, best_i = i, best_j = j;
+    add_outside(box, 0);
+    while (areas_.size() > kMostAreas) {
+      size_t best_i = 0, best_j = 1;
+      int64_t best = INT64_MAX;
+      for (size_t i = 0; i < areas_.size(); ++i) {
+        for (size_t j = i + 1; j < areas_.size(); ++j) {
+          const int64_t cost = size_of(joined(areas_[i], areas_[j])) - size_of(areas_[i]) - size_of(areas_[j]);
+          if (cost < best) best = cost, best_i = i, best_j = j;
+        }
       }
+      grow(areas_[best_i], areas_[best_j]);
+      areas_.erase(areas_.begin() + static_cast<std::ptrdiff_t>(best_j));
+      settle(best_i, true);
     }
-    grow(areas_[best_i], areas_[best_j]);
-    areas_.erase(areas_.begin() + static_cast<std::ptrdiff_t>(best_j));
   }
 
   // Adds the parts of `box` that none of `hiding` covers.
@@ -106,6 +112,47 @@ class Damage {
   }
 
   static void grow(Box& area, const Box& box) { area = joined(area, box); }
+
+  // Adds the parts of `box` that lie outside the areas from `from` on.
+  void add_outside(const Box& box, size_t from) {
+    if (box.empty()) return;
+    for (size_t index = from; index < areas_.size(); ++index) {
+      const Box common = box.intersection(areas_[index]);
+      if (common.empty()) continue;
+      add_outside({box.x, box.y, box.w, common.y - box.y}, index + 1);
+      add_outside({box.x, common.bottom(), box.w, box.bottom() - common.bottom()}, index + 1);
+      add_outside({box.x, common.y, common.x - box.x, common.h}, index + 1);
+      add_outside({common.right(), common.y, box.right() - common.right(), common.h}, index + 1);
+      return;
+    }
+    areas_.push_back(box);
+  }
+
+  // After the area at `index` grew: each area that it now overlaps joins it if that is cheap, or `always`, and else
+  // keeps only its parts outside it.
+  void settle(size_t index, bool always = false) {
+    for (bool changed = true; changed;) {
+      changed = false;
+      for (size_t other = 0; other < areas_.size(); ++other) {
+        if (other == index || areas_[other].intersection(areas_[index]).empty()) continue;
+        const Box overlapped = areas_[other];
+        areas_.erase(areas_.begin() + static_cast<std::ptrdiff_t>(other));
+        if (other < index) --index;
+        if (always || areas_[index].contains(overlapped) || cheap_to_join(areas_[index], overlapped)) {
+          grow(areas_[index], overlapped);
+        } else {
+          // Its parts outside the grown area, which overlap no other.
+          const std::vector<Box> others = std::exchange(areas_, {areas_[index]});
+          add_outside(overlapped, 0);
+          std::vector<Box> pieces(areas_.begin() + 1, areas_.end());
+          areas_ = others;
+          areas_.insert(areas_.end(), pieces.begin(), pieces.end());
+        }
+        changed = true;
+        break;
+      }
+    }
+  }
 
   std::vector<Box> areas_;
 };

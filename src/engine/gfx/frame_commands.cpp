@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <numbers>
 
 #include "engine/gfx/covers.h"
 
@@ -22,8 +25,34 @@ Box Command::reach() const {
 
 Box Command::damage() const {
   const Box box = reach();
-  if (!smooth || part == from || box.empty()) return box;
-  return Box{box.x - 1, box.y - 1, box.w + 2, box.h + 2}.intersection(clip);
+  if (box.empty() || !picture || (!smooth && degrees == 0)) return box;
+  // A copy that replaces what lies beneath sets even its transparent pixels. A smooth copy blends each pixel from
+  // its neighbours, so a pixel more of the picture shows.
+  Box source = part;
+  if (blend != Blend::kReplace && !shown.empty()) {
+    source = source.intersection(smooth ? Box{shown.x - 1, shown.y - 1, shown.w + 2, shown.h + 2} : shown);
+  }
+  if (source.empty()) return {};
+  // The source's corners, counted from the corner of `to`, scaled and turned about its centre as the copy is.
+  const double scale_x = static_cast<double>(to.w) / from.w, scale_y = static_cast<double>(to.h) / from.h;
+  const int left = mirrored ? from.right() - source.right() : source.x - from.x, top = source.y - from.y;
+  const double turn = degrees * std::numbers::pi / 180, cos = std::cos(turn), sin = std::sin(turn);
+  const double centre_x = to.w / 2.0, centre_y = to.h / 2.0;
+  double low_x = INFINITY, low_y = INFINITY, high_x = -INFINITY, high_y = -INFINITY;
+  for (const int x : {left, left + source.w}) {
+    for (const int y : {top, top + source.h}) {
+      const double along = x * scale_x - centre_x, down = y * scale_y - centre_y;
+      const double landed_x = centre_x + cos * along - sin * down, landed_y = centre_y + sin * along + cos * down;
+      low_x = std::min(low_x, landed_x), high_x = std::max(high_x, landed_x);
+      low_y = std::min(low_y, landed_y), high_y = std::max(high_y, landed_y);
+    }
+  }
+  const int x = to.x + static_cast<int>(std::floor(low_x)) - 1, y = to.y + static_cast<int>(std::floor(low_y)) - 1;
+  Box landed{x, y, to.x + static_cast<int>(std::ceil(high_x)) + 1 - x,
+             to.y + static_cast<int>(std::ceil(high_y)) + 1 - y};
+  // Straight, it lands within `to`, give or take the pixel it lands between.
+  if (degrees == 0) landed = landed.intersection({to.x - 1, to.y - 1, to.w + 2, to.h + 2});
+  return landed.intersection(clip);
 }
 
 void Command::find_solid(const StoredPicture* stored) {

@@ -27,6 +27,8 @@ struct Command {
   // A smooth copy may leave out a wholly transparent border: of `from`, only `part` is copied, to where it falls in
   // `to`.
   redraw::Box part;
+  // Of `from`, the pixels that are not wholly transparent, or empty for all of it.
+  redraw::Box shown;
   double degrees = 0;
   bool mirrored = false;
   bool smooth = false;
@@ -41,7 +43,8 @@ struct Command {
   redraw::Box reach() const;
   // Whether it sets every pixel of the area whatever was there.
   bool replaces(const redraw::Box& area) const { return !solid.empty() && solid.contains(area); }
-  // Where it may change pixels, with a pixel more around a part of a smooth copy, which lands between pixels.
+  // Where it may change pixels: about its shown pixels, as they land, with a pixel more around a smooth copy, which
+  // lands between pixels.
   redraw::Box damage() const;
   // Sets where it covers, once the rest is known.
   void find_solid(const StoredPicture* picture);
