@@ -101,9 +101,11 @@ class DesktopWindow {
     const Clock::duration started = thread_cpu_time();
     const bool drew = paint_scene(*canvas_);
     if (drew) canvas_->present();
+    const Clock::duration spent = thread_cpu_time() - started;
+    if (drew) give_back_free_pages();
     if (!on_surface_) return;
     if (!drew) return watch_.idle();
-    if (watch_.drew(thread_cpu_time() - started, frame_length())) go_over_to_renderer();
+    if (watch_.drew(spent, frame_length())) go_over_to_renderer();
   }
 
   Clock::duration frame_length() const {
@@ -148,6 +150,17 @@ class DesktopWindow {
     const auto get_string = reinterpret_cast<const GLubyte*(APIENTRY*)(GLenum)>(SDL_GL_GetProcAddress("glGetString"));
     const GLubyte* name = get_string ? get_string(GL_RENDERER) : nullptr;
     return name ? reinterpret_cast<const char*>(name) : "";
+  }
+
+  // Drawing makes and drops pictures all the while, as a fight does at each blow, which leaves free pages in the
+  // allocator's heaps between what it still holds. Every few seconds of drawing they go back to the system, in well
+  // under a millisecond.
+  void give_back_free_pages() {
+    constexpr auto kEvery = std::chrono::seconds(2);
+    const Clock::time_point now = Clock::now();
+    if (now - given_back_ < kEvery) return;
+    given_back_ = now;
+    malloc_trim(0);
   }
 
   static Clock::duration thread_cpu_time() {
@@ -252,7 +265,8 @@ class DesktopWindow {
   std::unique_ptr<Canvas> canvas_;
   bool on_surface_ = false;  // the canvas draws onto the window's own surface, and is watched
   SlowDrawingWatch watch_;
-  Uint32 replaced_window_ = 0;  // whose last events are yet to come
+  Uint32 replaced_window_ = 0;                   // whose last events are yet to come
+  Clock::time_point given_back_ = Clock::now();  // the free pages, to the system
   Image icon_;
   int width_ = 0, height_ = 0;
   bool minimised_ = false;
