@@ -168,8 +168,6 @@ struct Mask {
 
   Mask() = default;
   Mask(int w, int h) : width(w), height(h), cover(static_cast<size_t>(w) * h) {}
-
-  int at(int x, int y) const { return x < 0 || y < 0 || x >= width || y >= height ? 0 : cover[y * width + x]; }
 };
 
 struct Glyph {
@@ -223,12 +221,13 @@ void stamp(Mask& page, const Glyph& shape, float x, int baseline) {
   const int top = baseline - shape.ascent;
   const int first = std::max(0, -left), last = std::min(shape.mask.width, page.width - left - 1);
   for (int y = std::max(0, -top); y < std::min(shape.mask.height, page.height - top); ++y) {
-    const uint8_t* row = &shape.mask.cover[static_cast<size_t>(y) * shape.mask.width];
-    uint8_t* target = &page.cover[static_cast<size_t>(top + y) * page.width + left];
+    const uint8_t* row = shape.mask.cover.data() + static_cast<size_t>(y) * shape.mask.width;
+    uint8_t* target = page.cover.data() + static_cast<size_t>(top + y) * page.width;
     for (int column = first; column <= last; ++column) {
       const int own = column < shape.mask.width ? row[column] : 0, beside = column > 0 ? row[column - 1] : 0;
       const int cover = (own * (256 - spill) + beside * spill) >> 8;
-      target[column] = static_cast<uint8_t>(std::min(255, target[column] + cover));
+      uint8_t& pixel = target[left + column];
+      pixel = static_cast<uint8_t>(std::min(255, pixel + cover));
     }
   }
 }
@@ -243,12 +242,13 @@ Mask widened(const Mask& mask, float radius) {
       if (weight == 0) continue;
       const int begin = std::max(0, dx), end = std::min(mask.width, mask.width + dx);
       for (int y = std::max(0, dy); y < std::min(mask.height, mask.height + dy); ++y) {
-        const uint8_t* from = &mask.cover[static_cast<size_t>(y - dy) * mask.width - dx];
-        uint8_t* to = &wide.cover[static_cast<size_t>(y) * mask.width];
+        // The row dy above, read dx to the left: x - dx stays within it for every x from begin to end.
+        const uint8_t* from = mask.cover.data() + static_cast<size_t>(y - dy) * mask.width;
+        uint8_t* to = wide.cover.data() + static_cast<size_t>(y) * mask.width;
         if (weight == 256) {
-          for (int x = begin; x < end; ++x) to[x] = std::max(to[x], from[x]);
+          for (int x = begin; x < end; ++x) to[x] = std::max(to[x], from[x - dx]);
         } else {
-          for (int x = begin; x < end; ++x) to[x] = std::max(to[x], static_cast<uint8_t>(from[x] * weight >> 8));
+          for (int x = begin; x < end; ++x) to[x] = std::max(to[x], static_cast<uint8_t>(from[x - dx] * weight >> 8));
         }
       }
     }
