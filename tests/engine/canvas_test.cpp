@@ -11,7 +11,9 @@
 #include <numbers>
 #include <optional>
 #include <string>
+#include <thread>
 
+#include "engine/gfx/picture_store.h"
 #include "engine/gfx/plate.h"
 #include "support/virtual_display.h"
 
@@ -256,6 +258,31 @@ TEST(Canvas, ALargePictureGoesAsSoonAsTheScreenNoLongerShowsIt) {
     }
   }
   EXPECT_EQ(made, (std::map<char, int>{{'B', 1}, {'L', 2}, {'A', 1}, {'S', 1}}));
+}
+
+// The threads that make pictures side by side are kept from one batch to the next and shared by batches made at once,
+// as when the first frame's pictures are made while a window opens: each batch gets every one of its pictures, once.
+TEST(MakePictures, EveryBatchGetsEachOfItsPicturesOnce) {
+  const auto picture = [](int batch, int i) {
+    return filled_image(1 + i, 2, {static_cast<uint8_t>(batch), 0, 0, 255});
+  };
+  const auto check = [&](int batch) {
+    std::vector<PictureOrder> orders;
+    for (int i = 0; i < 12; ++i) {
+      orders.push_back({PictureKey('x', batch, i), i % 5 * 1.0, [=] { return picture(batch, i); }});
+    }
+    const std::shared_ptr<MadePictures> made = make_pictures(orders, 1);
+    std::map<std::string, Image> images;
+    for (auto& [key, packed] : made->pictures) images.emplace(key, std::move(packed.image));
+    ASSERT_EQ(made->pictures.size(), 12u) << "batch " << batch;
+    for (int i = 0; i < 12; ++i) {
+      EXPECT_EQ(images[std::string(PictureKey('x', batch, i).bytes())], pack(picture(batch, i)).image) << batch;
+    }
+  };
+  for (int round = 0; round < 5; ++round) {
+    const std::jthread beside([&] { check(100 + round); });
+    check(round);
+  }
 }
 
 }  // namespace

@@ -23,11 +23,6 @@ std::optional<Color> Color::parse(std::string_view text) {
                static_cast<uint8_t>(bits)};
 }
 
-Color mix(Color from, Color to, float share) {
-  const auto blend = [share](uint8_t a, uint8_t b) { return static_cast<uint8_t>(a + (b - a) * share + 0.5f); };
-  return {blend(from.r, to.r), blend(from.g, to.g), blend(from.b, to.b), blend(from.a, to.a)};
-}
-
 Color multiply(Color a, Color b) {
   const auto times = [](uint8_t x, uint8_t y) { return static_cast<uint8_t>(x * y / 255); };
   return {times(a.r, b.r), times(a.g, b.g), times(a.b, b.b), times(a.a, b.a)};

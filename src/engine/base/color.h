@@ -19,8 +19,11 @@ struct Color {
   bool operator==(const Color&) const = default;
 };
 
-// `from` at share 0, `to` at share 1.
-Color mix(Color from, Color to, float share);
+// `from` at share 0, `to` at share 1. Inline, since a text's outline mixes a pair for many of its pixels.
+inline Color mix(Color from, Color to, float share) {
+  const auto blend = [share](uint8_t a, uint8_t b) { return static_cast<uint8_t>(a + (b - a) * share + 0.5f); };
+  return {blend(from.r, to.r), blend(from.g, to.g), blend(from.b, to.b), blend(from.a, to.a)};
+}
 
 // Channel by channel, as a tint darkens a picture.
 Color multiply(Color a, Color b);

@@ -303,14 +303,15 @@ Image draw_text(const TextBlock& block, Align align, const TextInk& ink, float z
   // Beneath the text, its outline or its shadow: the page widened, and lowered by the drop.
   const Color edge_color = radius > 0 ? ink.outline : Color{12, 10, 20, 190};
   const Mask edge = widened(page, radius);
+  const std::vector<uint8_t> none(page.width);
   for (int y = 0; y < page.height; ++y) {
     const uint8_t* covers = &page.cover[static_cast<size_t>(y) * page.width];
     const uint8_t* edges = &edge.cover[static_cast<size_t>(y) * page.width];
-    const uint8_t* lowered = y >= drop ? &edge.cover[static_cast<size_t>(y - drop) * page.width] : nullptr;
+    const uint8_t* lowered = y >= drop ? &edge.cover[static_cast<size_t>(y - drop) * page.width] : none.data();
     Color* pixels = &image.pixels[static_cast<size_t>(y) * page.width];
     for (int x = 0; x < page.width; ++x) {
       const int cover = covers[x];
-      const int under = std::max(edges[x], lowered ? lowered[x] : uint8_t{0}) * edge_color.a / 255;
+      const int under = std::max(edges[x], lowered[x]) * edge_color.a / 255;
       const int alpha = cover + under * (255 - cover) / 255;
       // The colour is the edge's where the text does not cover it and the text's where nothing shows beneath.
       Color pixel = cover == 0       ? edge_color

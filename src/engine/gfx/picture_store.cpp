@@ -6,6 +6,7 @@
 #include <cstring>
 #include <deque>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <unordered_set>
 
@@ -75,13 +76,22 @@ class Helpers {
     return helpers;
   }
 
-  // Runs `job` on a helper as soon as one is free.
+  // Runs `job` on a helper as soon as one is free; on this thread if there is none and none can be started.
   void post(std::function<void()> job) {
-    const std::scoped_lock lock(mutex_);
+    std::unique_lock lock(mutex_);
     jobs_.push_back(std::move(job));
     if (idle_ < jobs_.size() && threads_ < kMostHelpers) {
-      ++threads_;
-      std::thread([this] { serve(); }).detach();
+      try {
+        std::thread([this] { serve(); }).detach();
+        ++threads_;
+      } catch (const std::system_error&) {
+        if (threads_ == 0) {
+          const std::function<void()> own = std::move(jobs_.back());
+          jobs_.pop_back();
+          lock.unlock();
+          return own();
+        }
+      }
     }
     work_came_.notify_one();
   }
