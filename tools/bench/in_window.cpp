@@ -161,6 +161,8 @@ void play_in_window(const std::filesystem::path& folder, Routine (*play)()) {
 
 void set_window_zoom(float zoom) { window_zoom = zoom; }
 
+float window_zoom_asked() { return window_zoom; }
+
 void measure_in_window(const std::filesystem::path& folder) { play_in_window(folder, play_late_game); }
 
 void measure_stage_one(const std::filesystem::path& folder) { play_in_window(folder, play_stage_one); }

@@ -1,6 +1,7 @@
 // build/bench: prints each of the game's budgeted figures beside its floor, both measured in this run.
 // Without a display it starts a virtual one. Every measurement is a process of its own, and every CPU figure counts the
-// X server's CPU over the same time.
+// X server's CPU over the same time. `bench stage-one-drawing DIR ZOOM` (or `late-drawing`) draws a fixed run of a
+// fight's frames into memory alone, for a profiler to count.
 #include <fmt/format.h>
 #include <unistd.h>
 
@@ -18,9 +19,11 @@ namespace fs = std::filesystem;
 using Figures = std::map<std::string, double>;
 
 const std::map<std::string, void (*)(const fs::path&)> kMeasurements = {
-    {"in-window", measure_in_window},  {"stage-one", measure_stage_one}, {"first-screens", measure_first_screens},
-    {"windows", measure_windows},      {"inventory", measure_inventory}, {"saving", measure_saving},
-    {"long-fight", measure_long_fight}};
+    {"in-window", measure_in_window},         {"stage-one", measure_stage_one},
+    {"first-screens", measure_first_screens}, {"windows", measure_windows},
+    {"inventory", measure_inventory},         {"saving", measure_saving},
+    {"long-fight", measure_long_fight},       {"stage-one-drawing", measure_stage_one_drawing},
+    {"late-drawing", measure_late_drawing}};
 
 float zoom = 1;  // the window's pixels a unit
 

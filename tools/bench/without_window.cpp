@@ -7,8 +7,11 @@
 #include "core/player_wallet.h"
 #include "core/save_families.h"
 #include "driver/driver.h"
+#include "engine/gfx/canvas.h"
+#include "engine/gfx/painter.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
+#include "engine/scene/frame.h"
 #include "engine/scene/tree.h"
 #include "items/item_kinds.h"
 #include "items/item_table.h"
@@ -31,9 +34,49 @@ double milliseconds_of(Action action) {
   return now_ms() - began;
 }
 
+// Of the whole process, as the drawing's helper threads take part.
+template <class Action>
+double milliseconds_of_cpu(Action action) {
+  const auto cpu = [] {
+    const rusage usage = own_usage();
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+  };
+  const double began = cpu();
+  action();
+  return cpu() - began;
+}
+
 double median(std::vector<double> values) {
   std::ranges::sort(values);
   return values[values.size() / 2];
+}
+
+void measure_drawing(const std::filesystem::path& folder, std::span<const char* const> way_into_fight) {
+  constexpr int kFrames = 300;
+  maxed_game().write(folder);
+  Driver game({.data_dir = folder});
+  game.wait_for_title();
+  for (const char* path : way_into_fight) {
+    game.tap(path);
+    game.wait(0.5);
+  }
+  const float zoom = window_zoom_asked() > 0 ? window_zoom_asked() : 1;
+  Canvas canvas(static_cast<int>(std::lround(kScreenSize.x * zoom)),
+                static_cast<int>(std::lround(kScreenSize.y * zoom)));
+  // The first frames make the fight's pictures.
+  for (int frame = 0; frame < frame_rate() * 2; ++frame) {
+    game.frame();
+    paint_scene(canvas);
+  }
+  double spent = 0, redrawn = 0;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    game.frame();
+    spent += milliseconds_of_cpu([&] { paint_scene(canvas); });
+    redrawn += canvas.redrawn_share();
+  }
+  report("drawing_ms", spent / kFrames);
+  report("redrawn_share", redrawn / kFrames);
 }
 
 void report_holdings(const std::string& when) {
@@ -124,3 +167,10 @@ void measure_long_fight(const std::filesystem::path& folder) {
   game.wait(23 * kHour);
   report_holdings("last");
 }
+
+void measure_stage_one_drawing(const std::filesystem::path& folder) {
+  static constexpr const char* kToStageOne[] = {"STAGEBTN", "STAGE_1", "StageGoBTN"};
+  measure_drawing(folder, kToStageOne);
+}
+
+void measure_late_drawing(const std::filesystem::path& folder) { measure_drawing(folder, kWayIntoBattle); }
