@@ -33,6 +33,15 @@ Image patch(int width, int height, bool opaque, uint8_t border_alpha = 0, int fr
   return image;
 }
 
+// Of two parts, apart by a gap wider than a copy is composited over, wholly or all but transparent.
+Image two_parts(uint8_t gap_alpha) {
+  Image image = patch(37, 29, false);
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 8; x < 28; ++x) image.pixels[y * image.width + x] = {0, 0, 0, gap_alpha};
+  }
+  return image;
+}
+
 struct Case {
   std::string what;
   bool opaque = false;
@@ -160,3 +169,19 @@ TEST(Compositor, ACopyLandsAsIfAllOfThePictureWereComposited) {
 }
 
 }  // namespace
+
+// A scaled copy of a picture in parts is composited about the parts alone, yet lands as if all of it were.
+TEST(Compositor, APictureInPartsLandsAsIfAllOfItWereComposited) {
+  const std::vector<Box> everywhere{{0, 0, kSize, kSize}};
+  for (const Case& each : kCases) {
+    if (each.opaque || each.degrees != 0) continue;
+    const Image shown = Drawing(false, two_parts(0)).frame(each, 27, 45, everywhere);
+    const Image whole = Drawing(false, two_parts(1)).frame(each, 27, 45, everywhere);
+    int most = 0;
+    for (size_t at = 0; at < shown.pixels.size(); ++at) {
+      const Color p = shown.pixels[at], q = whole.pixels[at];
+      most = std::max({most, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+    }
+    EXPECT_LE(most, 1) << each.what;
+  }
+}

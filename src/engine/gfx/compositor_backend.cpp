@@ -102,6 +102,9 @@ class CompositedPicture final : public BackendPicture {
   const int width, height;
   // The visible part of each band of a few rows, which a turned copy composites about.
   std::vector<Box> bands;
+  // The visible columns of each band, in runs apart where a gap is wide enough to be worth leaving out, which a
+  // straight scaled copy composites about: a ring, or a picture of several parts, about its parts alone.
+  std::vector<Box> runs;
 
  private:
   static constexpr size_t kMostVariants = 4;
@@ -195,6 +198,26 @@ pixman_region32_t landing_rows(const pixman_f_transform& to_screen, const std::v
   return region;
 }
 
+// Where boxes land through a transform that only scales and moves them, as `landing_rows` finds it: each in one
+// rectangle, since its rows all reach as far.
+pixman_region32_t landing_rectangles(const pixman_f_transform& to_screen, const std::vector<Box>& boxes,
+                                     const Box& bounds) {
+  std::vector<pixman_box32_t> landed;
+  const double scale_x = to_screen.m[0][0], scale_y = to_screen.m[1][1];
+  for (const Box& box : boxes) {
+    const double left = box.x * scale_x + to_screen.m[0][2], right = box.right() * scale_x + to_screen.m[0][2];
+    const double top = box.y * scale_y + to_screen.m[1][2], bottom = box.bottom() * scale_y + to_screen.m[1][2];
+    const int first_row = std::max(bounds.y, static_cast<int>(std::ceil(top - 0.51)));
+    const int end_row = std::min(bounds.bottom(), static_cast<int>(std::floor(bottom - 0.49)) + 1);
+    const int first = std::max(bounds.x, static_cast<int>(std::floor(left - 0.5)));
+    const int last = std::min(bounds.right(), static_cast<int>(std::ceil(right - 0.5)) + 1);
+    if (first_row < end_row && first < last) landed.push_back({first, first_row, last, end_row});
+  }
+  pixman_region32_t region;
+  pixman_region32_init_rects(&region, landed.data(), static_cast<int>(landed.size()));
+  return region;
+}
+
 // What makes a smooth copy's pixels, its place aside: the same again gives the same pixels, only moved.
 struct CopyKey {
   uint64_t serial = 0;
@@ -273,20 +296,37 @@ class Compositor : public Backend {
     auto picture = std::make_unique<CompositedPicture>(std::move(packed.image), packed.opaque);
     uint32_t* to = picture->pixels();
     const Color* from = reinterpret_cast<const Color*>(to);
-    constexpr int kBandTall = 8;
-    int band_left = width, band_right = 0;
+    constexpr int kBandTall = 8, kLeastGap = 16;
+    // Of the band's columns, those with a visible pixel.
+    std::vector<uint8_t> seen(static_cast<size_t>(width));
     for (int y = 0; y < height; ++y) {
       const size_t row = static_cast<size_t>(y) * width;
       for (int x = 0; x < width; ++x) to[row + x] = premultiplied_word(from[row + x]);
-      // The row's visible pixels, found from either end, join those of its band.
-      int left = 0, right = width;
-      while (left < right && from[row + left].a == 0) ++left;
-      while (right > left && from[row + right - 1].a == 0) --right;
-      if (left < right) band_left = std::min(band_left, left), band_right = std::max(band_right, right);
+      // Apart from the words' own loop, which reads what it writes, this one is done many pixels at a time.
+      const uint32_t* words = to + row;
+      for (size_t x = 0; x < seen.size(); ++x) seen[x] |= static_cast<uint8_t>(words[x] > 0xffffff);
       if ((y + 1) % kBandTall != 0 && y + 1 < height) continue;
       const int top = y / kBandTall * kBandTall;
-      if (band_left < band_right) picture->bands.push_back({band_left, top, band_right - band_left, y + 1 - top});
-      band_left = width, band_right = 0;
+      const size_t first_run = picture->runs.size();
+      for (int x = 0; x < width; ++x) {
+        if (!seen[static_cast<size_t>(x)]) continue;
+        // The run goes on over gaps narrower than the least.
+        int end = x + 1;
+        for (int gap = 0; end + gap < width && gap < kLeastGap;) {
+          if (seen[static_cast<size_t>(end + gap)]) {
+            end += gap + 1, gap = 0;
+          } else {
+            ++gap;
+          }
+        }
+        picture->runs.push_back({x, top, end - x, y + 1 - top});
+        x = end;
+      }
+      if (picture->runs.size() > first_run) {
+        const int left = picture->runs[first_run].x;
+        picture->bands.push_back({left, top, picture->runs.back().right() - left, y + 1 - top});
+      }
+      std::ranges::fill(seen, 0);
     }
     return picture;
   }
@@ -361,8 +401,11 @@ class Compositor : public Backend {
     // rows about the picture's visible pixels, as it lands, are composited.
     pixman_image_set_repeat(part.get(), command.degrees != 0 ? PIXMAN_REPEAT_NONE : PIXMAN_REPEAT_PAD);
     const Box within = clip.intersection(bounds());
-    // Where the copy can change pixels, counted from the corner of `to`, within `bounds`.
-    const auto shape = [&](Box bounds) {
+    // Where the copy can change pixels, counted from the corner of `to`, within `bounds`. With `in_parts`, a straight
+    // copy is composited about each part of its picture alone, in many rectangles: each costs pixman's quick path for
+    // scaled copies some 25 pixels, but its general one, which an added copy takes, some 75 of a turned copy's, and a
+    // kept copy is copied so cheaply that the rows about its picture cost less.
+    const auto shape = [&](Box bounds, bool in_parts) {
       // Straight, a copy sets no pixel beyond `to`, where the edge's pixels would otherwise stretch on; where it
       // replaces what lies beneath, it sets every pixel there.
       if (command.degrees == 0) bounds = bounds.intersection({0, 0, to.w, to.h});
@@ -373,17 +416,18 @@ class Compositor : public Backend {
       }
       // The visible parts of `from`, with the pixel beyond them that the filter takes in, even beyond its edge.
       std::vector<Box> shown;
-      for (const Box& band : picture.bands) {
+      in_parts = in_parts && command.degrees == 0 && op != PIXMAN_OP_ADD;
+      for (const Box& band : in_parts ? picture.runs : picture.bands) {
         const Box part = Box{(command.mirrored ? picture.width - band.right() : band.x) - source.x, band.y - source.y,
                              band.w, band.h}
                              .intersection({0, 0, from.w, from.h});
         if (!part.empty()) shown.push_back({part.x - 1, part.y - 1, part.w + 2, part.h + 2});
       }
-      return landing_rows(to_shape, shown, bounds);
+      return in_parts ? landing_rectangles(to_shape, shown, bounds) : landing_rows(to_shape, shown, bounds);
     };
 
     KeptCopy* const kept = command.smooth && keeps_smooth_copies ? kept_copy(command, source, *part, shape) : nullptr;
-    pixman_region32_t region = kept ? kept->shape_at(to.x, to.y, within) : shape(within.moved(-to.x, -to.y));
+    pixman_region32_t region = kept ? kept->shape_at(to.x, to.y, within) : shape(within.moved(-to.x, -to.y), true);
     if (!kept) pixman_region32_translate(&region, to.x, to.y);
     if (pixman_region32_not_empty(&region)) {
       const pixman_box32_t* extents = pixman_region32_extents(&region);
@@ -402,7 +446,7 @@ class Compositor : public Backend {
   bool flatten(Layer& layer, const Box& area) override {
     if (!layer.picture) {
       auto made = std::make_unique<CompositedPicture>(area.w, area.h, true);
-      made->bands = {{0, 0, area.w, area.h}};
+      made->bands = made->runs = {{0, 0, area.w, area.h}};
       layer.picture = std::move(made);
     }
     const CompositedPicture& picture = composited(layer.picture.get());
@@ -465,7 +509,7 @@ class Compositor : public Backend {
     if (kept.image) return &kept;
     // All that the copy can reach, however it is turned.
     const int half = static_cast<int>(std::ceil(std::hypot(key.width, key.height) / 2)) + 2;
-    pixman_region32_t reach = shape(Box{key.width / 2 - half, key.height / 2 - half, 2 * half, 2 * half});
+    pixman_region32_t reach = shape(Box{key.width / 2 - half, key.height / 2 - half, 2 * half, 2 * half}, false);
     const pixman_box32_t* extents = pixman_region32_extents(&reach);
     const Box box{extents->x1, extents->y1, extents->x2 - extents->x1, extents->y2 - extents->y1};
     const size_t pixels = box.empty() ? 0 : static_cast<size_t>(box.w) * box.h;
