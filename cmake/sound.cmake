@@ -15,7 +15,7 @@ endfunction()
 file(GLOB tunes CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/sound/tunes/*.abc)
 foreach(tune ${tunes})
   get_filename_component(name ${tune} NAME_WE)
-  add_sound(${name}.ogg ARGS tune ${tune} DEPENDS ${tune})
+  add_sound(${name}.wav ARGS tune ${tune} DEPENDS ${tune})
 endforeach()
 
 set(effects_file ${CMAKE_SOURCE_DIR}/assets/sound/effects.txt)

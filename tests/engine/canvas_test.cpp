@@ -260,6 +260,39 @@ TEST(Canvas, ALargePictureGoesAsSoonAsTheScreenNoLongerShowsIt) {
   EXPECT_EQ(made, (std::map<char, int>{{'B', 1}, {'L', 2}, {'A', 1}, {'S', 1}}));
 }
 
+// Over the budget, a small picture that the screen no longer shows goes after a while; one that comes back soon after,
+// as a monster's does whenever another of its kind comes, is then kept longer, as many as fit in a share of the budget.
+TEST(Canvas, ASmallPictureThatComesBackIsKeptLonger) {
+  // A backdrop larger than the screen, so that everything else goes as soon as it may, a small picture and three that
+  // together fill more than the share.
+  const std::map<char, int> sides = {{'B', 1000}, {'S', 40}, {'P', 250}, {'Q', 250}, {'R', 250}};
+  Canvas canvas(640, 1136);
+  std::map<char, int> made;
+  const auto draw_frame = [&](std::string_view names) {
+    canvas.begin(kBackground);
+    for (const char name : names) {
+      const int side = sides.at(name);
+      canvas.draw(PictureKey('s', name),
+                  [&, name, side] {
+                    ++made[name];
+                    return filled_image(side, side, {90, 120, 200, 255});
+                  },
+                  {.transform = Transform::of({320, 568}, {1, 1})});
+    }
+    canvas.finish();
+  };
+  const auto draw_frames = [&](std::string_view names, int count) {
+    for (int i = 0; i < count; ++i) draw_frame(names);
+  };
+  draw_frame("BSPQR");
+  draw_frames("B", 30);
+  EXPECT_FALSE(canvas.keeps(PictureKey('s', 'S'))) << "gone after a while";
+  draw_frame("BSPQR");
+  draw_frames("B", 60);
+  draw_frame("BSPQR");
+  EXPECT_EQ(made, (std::map<char, int>{{'B', 1}, {'S', 2}, {'P', 2}, {'Q', 2}, {'R', 3}}));
+}
+
 // The threads that make pictures side by side are kept from one batch to the next and shared by batches made at once,
 // as when the first frame's pictures are made while a window opens: each batch gets every one of its pictures, once.
 TEST(MakePictures, EveryBatchGetsEachOfItsPicturesOnce) {

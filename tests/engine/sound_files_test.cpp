@@ -58,7 +58,7 @@ TEST(SoundFiles, EveryEffectIsShortAudibleAndUnclipped) {
 TEST(SoundFiles, EveryTuneIsEquallyLoudAndLoopsWithoutASeam) {
   for (const std::string& name : split("mainA FieldAudio OihagiAudio 11Audio 12Audio", ' ')) {
     SCOPED_TRACE(name);
-    const std::vector<float> samples = samples_of(name + ".ogg");
+    const std::vector<float> samples = samples_of(name + ".wav");
     ASSERT_GT(samples.size(), 30 * kRate);
     EXPECT_LT(peak(samples), 0.9);
     EXPECT_NEAR(level_db(samples), -24, 1.5);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Renders one sound of assets/sound/. The build calls it.
-#   render-sound.sh SOUNDFONT OUTPUT.ogg tune FILE.abc
+#   render-sound.sh SOUNDFONT OUTPUT.wav tune FILE.abc
 #   render-sound.sh SOUNDFONT OUTPUT.wav effect LEVEL LAYERS   (see assets/sound/effects.txt)
 set -euo pipefail -o noglob
 export LC_ALL=C
@@ -51,7 +51,10 @@ tune() {
   # What rings on after the last bar is laid over the first, so that the loop has no seam.
   sox "$work/once.wav" "$work/ring.wav" trim "${length}s"
   sox -m "$work/once.wav" "$work/ring.wav" "$work/loop.wav" trim 0 "${length}s"
-  sox "$work/loop.wav" -C 4 "$output" gain "$(gain_to "$work/loop.wav" "RMS lev" $TUNE_LEVEL)"
+  sox "$work/loop.wav" -C 4 "$work/tune.ogg" gain "$(gain_to "$work/loop.wav" "RMS lev" $TUNE_LEVEL)"
+  # Kept as the very samples that its Vorbis encoding decodes to: the game then reads a tune as it plays instead of
+  # decoding it, which cost a fight some 5 % of its processor time.
+  sox "$work/tune.ogg" "$output"
 }
 
 # layer OUTPUT.wav WORD...

@@ -22,10 +22,17 @@ constexpr size_t kMostPictures = 900;
 // memory where those of the next place are made beside them.
 constexpr uint64_t kFramesKept = 15;
 constexpr size_t kMostPixelsKeptLonger = 256 * 256;
+// A small picture made again soon after it was dropped, as a monster's is whenever one of its kind comes back, is kept
+// longer still: drawing it again costs more than the rest of a frame. Texts with new numbers never come back, so this
+// holds few pictures, and at most a share of the budget.
+constexpr uint64_t kFramesKeptReturning = 300;
+constexpr size_t kDroppedKeysRemembered = 128;
+constexpr size_t kBudgetShareReturning = 4;  // a quarter
 constexpr unsigned kMostHelpers = 8;
 
 // The last frame in which the picture is kept whatever the budget.
 uint64_t kept_until(const StoredPicture& picture) {
+  if (picture.returns) return picture.used_in + kFramesKeptReturning;
   return picture.used_in + (picture.pixels() <= kMostPixelsKeptLonger ? kFramesKept : 1);
 }
 
@@ -236,12 +243,33 @@ StoredPicture& PictureStore::keep(std::string_view key, Packed&& packed) {
     picture.width = picture.height = 0;
   }
   const auto [entry, added] = pictures_.try_emplace(std::string(key), std::move(picture));
-  if (added) pixels_kept_ += entry->second.pixels();
+  if (added) {
+    StoredPicture& kept = entry->second;
+    pixels_kept_ += kept.pixels();
+    const auto dropped = std::ranges::find(dropped_, key);
+    if (dropped != dropped_.end() && returning_pixels_ + kept.pixels() <= most_returning_pixels_) {
+      dropped_.erase(dropped);
+      kept.returns = true;
+      returning_pixels_ += kept.pixels();
+    }
+  }
   none_due_until_ = std::min(none_due_until_, kept_until(entry->second));
   return entry->second;
 }
 
+void PictureStore::erase(Pictures::iterator entry) {
+  const StoredPicture& picture = entry->second;
+  pixels_kept_ -= picture.pixels();
+  if (picture.returns) returning_pixels_ -= picture.pixels();
+  if (picture.pixels() <= kMostPixelsKeptLonger) {
+    if (dropped_.size() == kDroppedKeysRemembered) dropped_.pop_front();
+    dropped_.push_back(entry->first);
+  }
+  pictures_.erase(entry);
+}
+
 void PictureStore::evict(uint64_t frame, size_t budget) {
+  most_returning_pixels_ = budget / kBudgetShareReturning;
   while (pixels_kept_ > budget || pictures_.size() > kMostPictures) {
     // Over the budget, every frame would otherwise look through all the pictures to find that none may go yet.
     if (frame <= none_due_until_) return;
@@ -259,8 +287,7 @@ void PictureStore::evict(uint64_t frame, size_t budget) {
       none_due_until_ = soonest;
       return;
     }
-    pixels_kept_ -= oldest->second.pixels();
-    pictures_.erase(oldest);
+    erase(oldest);
   }
 }
 
@@ -274,14 +301,14 @@ void PictureStore::drop_unasked(uint64_t frame, size_t budget) {
         oldest = entry;
     }
     if (oldest == pictures_.end()) return;
-    pixels_kept_ -= oldest->second.pixels();
-    pictures_.erase(oldest);
+    erase(oldest);
   }
 }
 
 void PictureStore::clear() {
   pictures_.clear();
-  pixels_kept_ = 0;
+  dropped_.clear();
+  pixels_kept_ = returning_pixels_ = 0;
   none_due_until_ = 0;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -43,6 +44,7 @@ struct StoredPicture {
   uint64_t used_in = 0;
   uint64_t asked_in = 0;  // the last frame whose drawing asked whether it was kept
   uint64_t serial = 0;    // never the same for two uploads
+  bool returns = false;   // made again soon after it was dropped, and so kept longer
 
   size_t pixels() const { return static_cast<size_t>(width) * height; }
 };
@@ -58,7 +60,7 @@ class PictureStore {
   // Its made pixels may be taken over.
   StoredPicture& keep(std::string_view key, Packed&& packed);
   // Drops pictures that were not drawn in the last frames, the longest unused first, while more than `budget` pixels
-  // or too many pictures are kept.
+  // or too many pictures are kept. A small one that came back soon after it was dropped counts its last frames longer.
   void evict(uint64_t frame, size_t budget);
   // So too the large pictures that the drawing asked for in an earlier frame and not in this one, which it no longer
   // draws, before the pictures of this frame are made beside them.
@@ -76,9 +78,14 @@ class PictureStore {
  private:
   void drop_oldest(size_t budget, const std::function<bool(const StoredPicture&)>& may_go);
 
+  void erase(Pictures::iterator entry);
+
   Upload upload_;
   Pictures pictures_;
   size_t pixels_kept_ = 0;
+  // The keys of the small pictures dropped last, the latest at the back, and the pixels of those kept as returning.
+  std::deque<std::string> dropped_;
+  size_t returning_pixels_ = 0, most_returning_pixels_ = 0;
   uint64_t uploads_ = 0;
   // No picture may be dropped up to this frame, since each was drawn too lately; drawing one only puts it off.
   uint64_t none_due_until_ = 0;

@@ -108,10 +108,11 @@ void play_effect(const void* owner, const std::string& clip, float volume) {
   mix->play_channel(channel, entry->second, 0);
 }
 
+// A tune is read from its file as it plays, a little at a time: held whole, the tunes would take megabytes.
 void play_tune(const void* owner, const std::string& clip, float volume) {
   if (!is_open) return;
   end_tune();
-  tune = mix->load_mus(clip_file(clip, ".ogg").c_str());
+  tune = mix->load_mus(clip_file(clip, ".wav").c_str());
   if (!tune) return log_warning("Cannot play the tune {}: {}", clip, SDL_GetError());
   tune_owner = owner;
   mix->volume_music(level(volume));
@@ -139,7 +140,7 @@ void set_suspended(bool suspended) {
   if (is_open) suspended ? mix->pause_music() : mix->resume_music();
 }
 
-bool clip_exists(const std::string& clip) { return exists(clip_file(clip, ".wav")) || exists(clip_file(clip, ".ogg")); }
+bool clip_exists(const std::string& clip) { return exists(clip_file(clip, ".wav")); }
 
 }  // namespace mixer
 }  // namespace engine
