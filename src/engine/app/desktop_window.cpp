@@ -12,9 +12,12 @@
 #include <utility>
 
 #include "engine/app/drawing_choice.h"
+#include "engine/art/image.h"
 #include "engine/art/sprite.h"
 #include "engine/base/log.h"
+#include "engine/gfx/font.h"
 #include "engine/gfx/painter.h"
+#include "engine/platform/crypto.h"
 #include "engine/platform/mixer.h"
 #include "engine/scene/frame.h"
 #include "engine/ui/input.h"
@@ -298,12 +301,16 @@ void run_in_window(const std::string& title, const std::string& icon_art, const 
   mallopt(M_ARENA_MAX, 4);
   {
     // The first picture goes up before anything that can wait. Starting SDL and opening the window keep the display
-    // busy for a while, in which the first scene is read and, once there is a window of a known size, its first
-    // frame runs and its pictures are made; nothing else touches the scene meanwhile. Without a display nothing of the
-    // game starts.
+    // busy for a while, in which the first scene is read, the libraries that the save and the pictures need are
+    // opened (the process does not load them as it starts, which SDL would wait for), and, once there is a window of a
+    // known size, its first frame runs and its pictures are made; nothing else touches the scene meanwhile. Without a
+    // display nothing of the game starts.
     std::promise<float> zoom_known;
     auto made = std::async(std::launch::async, [fitted = zoom_known.get_future()]() mutable {
       read_next_scene();
+      open_crypto_library();
+      open_image_library();
+      open_fonts();
       const float zoom = fitted.get();
       run_frame(0);
       return make_pictures(pictures_of_scene(zoom), zoom);
