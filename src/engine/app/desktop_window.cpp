@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "engine/app/drawing_choice.h"
 #include "engine/art/image.h"
@@ -275,6 +276,11 @@ class DesktopWindow {
   bool minimised_ = false;
 };
 
+std::vector<void (*)()>& read_ahead() {
+  static std::vector<void (*)()> readers;
+  return readers;
+}
+
 void run_loop(DesktopWindow& window) {
   for (Clock::time_point last = Clock::now(), due = last; !quit_requested();) {
     due = std::max(due + window.frame_length(), Clock::now());
@@ -290,6 +296,11 @@ void run_loop(DesktopWindow& window) {
 
 Drawing window_drawing() { return way_of_drawing; }
 
+bool read_while_display_opens(void (*read)()) {
+  read_ahead().push_back(read);
+  return true;
+}
+
 void run_in_window(const std::string& title, const std::string& icon_art, const std::function<void()>& on_first_picture,
                    float zoom) {
   // Blocks of more than 128 KiB, nearly all of them pictures, are mapped from the system and given back when freed.
@@ -302,15 +313,16 @@ void run_in_window(const std::string& title, const std::string& icon_art, const 
   {
     // The first picture goes up before anything that can wait. Starting SDL and opening the window keep the display
     // busy for a while, in which the first scene is read, the libraries that the save and the pictures need are
-    // opened (the process does not load them as it starts, which SDL would wait for), and, once there is a window of a
-    // known size, its first frame runs and its pictures are made; nothing else touches the scene meanwhile. Without a
-    // display nothing of the game starts.
+    // opened (the process does not load them as it starts, which SDL would wait for), what the game reads ahead is
+    // read, and, once there is a window of a known size, its first frame runs and its pictures are made; nothing else
+    // touches the scene meanwhile. Without a display nothing of the game starts.
     std::promise<float> zoom_known;
     auto made = std::async(std::launch::async, [fitted = zoom_known.get_future()]() mutable {
       read_next_scene();
       open_crypto_library();
       open_image_library();
       open_fonts();
+      for (void (*read)() : read_ahead()) read();
       const float zoom = fitted.get();
       run_frame(0);
       return make_pictures(pictures_of_scene(zoom), zoom);
