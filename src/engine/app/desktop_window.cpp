@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/app/drawing_choice.h"
+#include "engine/art/catalogue.h"
 #include "engine/art/image.h"
 #include "engine/art/sprite.h"
 #include "engine/base/log.h"
@@ -312,17 +313,21 @@ void run_in_window(const std::string& title, const std::string& icon_art, const 
   mallopt(M_ARENA_MAX, 4);
   {
     // The first picture goes up before anything that can wait. Starting SDL and opening the window keep the display
-    // busy for a while, in which the first scene is read, the libraries that the save and the pictures need are
-    // opened (the process does not load them as it starts, which SDL would wait for), what the game reads ahead is
-    // read, and, once there is a window of a known size, its first frame runs and its pictures are made; nothing else
-    // touches the scene meanwhile. Without a display nothing of the game starts.
+    // busy for a while, in which the first scene is read and, side by side with it, the art catalogue, the libraries
+    // that the save and the pictures need (the process does not load them as it starts, which SDL would wait for)
+    // and what the game reads ahead; once there is a window of a known size, the scene's first frame runs and its
+    // pictures are made. Nothing else touches the scene meanwhile. Without a display nothing of the game starts.
     std::promise<float> zoom_known;
     auto made = std::async(std::launch::async, [fitted = zoom_known.get_future()]() mutable {
+      auto opened = std::async(std::launch::async, [] {
+        Catalogue::shipped();
+        open_crypto_library();
+        open_image_library();
+        open_fonts();
+        for (void (*read)() : read_ahead()) read();
+      });
       read_next_scene();
-      open_crypto_library();
-      open_image_library();
-      open_fonts();
-      for (void (*read)() : read_ahead()) read();
+      opened.get();
       const float zoom = fitted.get();
       run_frame(0);
       return make_pictures(pictures_of_scene(zoom), zoom);
