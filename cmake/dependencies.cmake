@@ -1,8 +1,9 @@
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(PLATFORM REQUIRED sdl2 SDL2_ttf SDL2_image libcrypto zlib pugixml spdlog)
-# Opened by the engine when first needed, so that a launch does not wait for the many libraries that they bring:
-# only their headers are used at build time.
-pkg_check_modules(OPENED_LATER REQUIRED SDL2_mixer libcurl)
+pkg_check_modules(PLATFORM REQUIRED sdl2 zlib pugixml spdlog)
+# Opened by the engine when first needed, so that a launch does not wait for the many libraries that they bring: the
+# sound and HTTPS ones after the first picture, the picture, font and cipher ones while the display opens. Only their
+# headers are used at build time.
+pkg_check_modules(OPENED_LATER REQUIRED SDL2_mixer libcurl SDL2_ttf SDL2_image libcrypto)
 # Its headers lie in a folder of their own, named only where the engine's compositor is built.
 pkg_check_modules(PIXMAN REQUIRED pixman-1)
 

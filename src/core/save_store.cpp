@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/save_model.h"
+#include "engine/app/desktop_window.h"
 #include "engine/base/initial_values.h"
 #include "engine/base/log.h"
 #include "engine/platform/encoding.h"
@@ -111,6 +112,9 @@ void write(Store& store) {
 }
 
 const bool kSaveStoreKept = keep_initial_values(loaded, open_batches, save_put_off);
+
+// The first frame reads the save (the boot scene's first components do), so a launch reads it while the display opens.
+const bool kReadAhead = read_while_display_opens([] { PreCheckSaveData(); });
 
 }  // namespace
 

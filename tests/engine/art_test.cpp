@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/art/catalogue.h"
+#include "engine/art/drawing_rows.h"
 #include "engine/art/sprite.h"
 
 namespace {
@@ -55,6 +56,73 @@ TEST(Art, ALargePictureIsTheSameInBandsAsInOnePiece) {
   int differing = 0;
   for (size_t i = 0; i < whole.pixels.size(); ++i) differing += visibly_different(banded.pixels[i], whole.pixels[i]);
   EXPECT_LT(differing, kWidth);
+}
+
+// Rows `top` to `bottom` of a picture of `drawing`, at `scale` pixels a unit, and the same from only the shapes that
+// come within two pixels of them, as a band of a large picture is drawn.
+std::pair<Image, Image> band_both_ways(std::string_view drawing, int width, float scale, int top, int bottom) {
+  const auto document = [&](std::string_view markup) {
+    return render_svg(fmt::format(
+        R"svg(<svg width="{0}" height="{1}" viewBox="0 {2} {0} {1}"><g transform="scale({3:f})">{4}</g></svg>)svg",
+        width, bottom - top, top, scale, markup));
+  };
+  const std::string reaching = DrawingRows(drawing).within((top - 2) / scale, (bottom + 2) / scale);
+  return {document(drawing), document(reaching)};
+}
+
+// What a band leaves out must be what draws nothing there, pixel for pixel: curves whose control points reach beyond
+// their ends, arcs that SVG widens, strokes, turned and scaled groups, and the catalogue's own backdrops.
+TEST(Art, ABandDrawnFromTheShapesThatReachItIsExactlyAsFromAll) {
+  const std::string kFarBelow = R"(<rect x="10" y="80" width="80" height="10" fill="#00ff00"/>)";
+  const std::vector<std::string> kReachingFromBelow = {
+      R"svg(<path d="M20 60 A1 100 0 0 1 80 60Z" fill="#ff0000"/>)svg",
+      R"svg(<path d="M20 60a1 100 0 0 1 60 0z" fill="#ff0000"/>)svg",
+      R"svg(<path d="M10 60 C10 -20 90 -20 90 60Z" fill="#ff0000"/>)svg",
+      R"svg(<path d="m10 60 c0 -80 80 -80 80 0z" fill="#ff0000"/>)svg",
+      R"svg(<path d="M10 60 C20 200 20 200 30 60 S50 60 70 60Z" fill="#ff0000"/>)svg",
+      R"svg(<path d="M10 60 Q20 160 30 60 T70 60Z" fill="#ff0000"/>)svg",
+      R"svg(<path d="M10 24 H90" fill="none" stroke="#ff0000" stroke-width="10"/>)svg",
+      R"svg(<g transform="rotate(-30)"><rect x="40" y="60" width="60" height="10" fill="#ff0000"/></g>)svg",
+      R"svg(<g transform="translate(0 30) scale(1 -1)"><rect x="10" y="0" width="80" height="20" fill="#ff0000"/></g>)svg",
+      R"svg(<ellipse cx="50" cy="45" rx="10" ry="30" fill="#ff0000"/>)svg",
+  };
+  for (const std::string& shape : kReachingFromBelow) {
+    const auto [all, reaching] = band_both_ways(kFarBelow + shape, 100, 1, 0, 20);
+    EXPECT_TRUE(std::ranges::any_of(all.pixels, [](Color pixel) { return pixel.a > 0; })) << shape;
+    EXPECT_EQ(reaching, all) << shape;
+  }
+  EXPECT_EQ(DrawingRows(kFarBelow).within(0, 20), "");
+  // The loader reads flags set against a number otherwise than SVG means them, so such a path is always kept.
+  const std::string kPressedFlags = R"svg(<path d="M20 80a1 1 0 0160 0z" fill="#ff0000"/>)svg";
+  EXPECT_EQ(DrawingRows(kPressedFlags).within(0, 20), kPressedFlags);
+
+  for (const std::string& id : Catalogue::shipped().ids()) {
+    const Artwork& art = Catalogue::shipped().artwork(id);
+    if (art.width * art.height < 300'000) continue;
+    constexpr float kScale = 0.4f;
+    const int width = static_cast<int>(art.width * kScale), height = static_cast<int>(art.height * kScale);
+    const std::string drawing = art.svg();
+    constexpr std::array kCuts = {0.f, 0.07f, 0.19f, 0.33f, 0.6f, 1.f};
+    for (size_t band = 0; band + 1 < kCuts.size(); ++band) {
+      const int top = static_cast<int>(height * kCuts[band]), bottom = static_cast<int>(height * kCuts[band + 1]);
+      const auto [all, reaching] = band_both_ways(drawing, width, kScale, top, bottom);
+      EXPECT_EQ(reaching, all) << id << " rows " << top << " to " << bottom;
+    }
+  }
+}
+
+// Bands are cut where they take about as long: many across a busy stretch, few across the plain sky.
+TEST(Art, BandsAreCutNarrowWhereTheDrawingIsBusy) {
+  const std::string kBusyFoot = fmt::format(
+      R"(<rect x="0" y="0" width="100" height="100" fill="#000000"/>{})",
+      fmt::join(std::vector<std::string>(20, R"(<rect x="0" y="90" width="100" height="10" fill="#ff0000"/>)"), ""));
+  const std::vector<int> cuts = DrawingRows(kBusyFoot).even_cuts(4, 100, 100, 1, 1);
+  ASSERT_EQ(cuts.size(), 5u);
+  EXPECT_EQ(cuts.front(), 0);
+  EXPECT_EQ(cuts.back(), 100);
+  EXPECT_TRUE(std::ranges::is_sorted(cuts));
+  EXPECT_GT(cuts[1], 50);  // the first band takes most of the plain rows
+  EXPECT_GE(cuts[2], 89);  // and the busy foot is shared among the others
 }
 
 TEST(Art, PartsTakeThePaletteAndPlaceOfTheirUser) {

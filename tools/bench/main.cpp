@@ -121,7 +121,10 @@ int main(int argc, char** argv) try {
   if (zoomed) zoom = std::stof(argv[2]);
   if (argc != 1 && !zoomed) throw std::runtime_error("it takes no arguments, or --zoom Z");
   if (!std::getenv("DISPLAY")) {
-    const std::string screen = fmt::format("-screen 0 {}x{}x24", std::lround(640 * zoom), std::lround(1240 * zoom));
+    // The server is not reset when the last program leaves, as a desktop's never is: the reset runs for some 40 ms
+    // after each measurement, and the launch that followed it, not the floor's on a fresh server, waited for it.
+    const std::string screen =
+        fmt::format("-noreset -screen 0 {}x{}x24", std::lround(640 * zoom), std::lround(1240 * zoom));
     const std::string self = (program_dir() / "bench").string();
     std::vector<const char*> arguments = {"xvfb-run", "-a", "-s", screen.c_str(), self.c_str()};
     for (int i = 1; i < argc; ++i) arguments.push_back(argv[i]);

@@ -10,11 +10,16 @@
 #include <stdexcept>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "engine/app/drawing_choice.h"
+#include "engine/art/catalogue.h"
+#include "engine/art/image.h"
 #include "engine/art/sprite.h"
 #include "engine/base/log.h"
+#include "engine/gfx/font.h"
 #include "engine/gfx/painter.h"
+#include "engine/platform/crypto.h"
 #include "engine/platform/mixer.h"
 #include "engine/scene/frame.h"
 #include "engine/ui/input.h"
@@ -272,6 +277,11 @@ class DesktopWindow {
   bool minimised_ = false;
 };
 
+std::vector<void (*)()>& read_ahead() {
+  static std::vector<void (*)()> readers;
+  return readers;
+}
+
 void run_loop(DesktopWindow& window) {
   for (Clock::time_point last = Clock::now(), due = last; !quit_requested();) {
     due = std::max(due + window.frame_length(), Clock::now());
@@ -287,6 +297,11 @@ void run_loop(DesktopWindow& window) {
 
 Drawing window_drawing() { return way_of_drawing; }
 
+bool read_while_display_opens(void (*read)()) {
+  read_ahead().push_back(read);
+  return true;
+}
+
 void run_in_window(const std::string& title, const std::string& icon_art, const std::function<void()>& on_first_picture,
                    float zoom) {
   // Blocks of more than 128 KiB, nearly all of them pictures, are mapped from the system and given back when freed.
@@ -298,12 +313,21 @@ void run_in_window(const std::string& title, const std::string& icon_art, const 
   mallopt(M_ARENA_MAX, 4);
   {
     // The first picture goes up before anything that can wait. Starting SDL and opening the window keep the display
-    // busy for a while, in which the first scene is read and, once there is a window of a known size, its first
-    // frame runs and its pictures are made; nothing else touches the scene meanwhile. Without a display nothing of the
-    // game starts.
+    // busy for a while, in which the first scene is read and, side by side with it, the art catalogue, the libraries
+    // that the save and the pictures need (the process does not load them as it starts, which SDL would wait for)
+    // and what the game reads ahead; once there is a window of a known size, the scene's first frame runs and its
+    // pictures are made. Nothing else touches the scene meanwhile. Without a display nothing of the game starts.
     std::promise<float> zoom_known;
     auto made = std::async(std::launch::async, [fitted = zoom_known.get_future()]() mutable {
+      auto opened = std::async(std::launch::async, [] {
+        Catalogue::shipped();
+        open_crypto_library();
+        open_image_library();
+        open_fonts();
+        for (void (*read)() : read_ahead()) read();
+      });
       read_next_scene();
+      opened.get();
       const float zoom = fitted.get();
       run_frame(0);
       return make_pictures(pictures_of_scene(zoom), zoom);

@@ -14,6 +14,11 @@ inline namespace engine {
 void run_in_window(const std::string& title, const std::string& icon_art,
                    const std::function<void()>& on_first_picture = {}, float zoom = 0);
 
+// Registers, at static initialisation, what a launch reads ahead while the display opens, on the thread that then runs
+// the first frame: files that the first frame would otherwise wait for, such as the save. The first frame itself still
+// runs only once there is a display; a game without a window reads nothing ahead.
+bool read_while_display_opens(void (*read)());
+
 // How the window draws now, or drew when it closed, for a measurement to name.
 Drawing window_drawing();
 

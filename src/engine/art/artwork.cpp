@@ -8,12 +8,14 @@
 #include <thread>
 #include <vector>
 
+#include "engine/art/drawing_rows.h"
+
 inline namespace engine {
 namespace {
 
 // A picture as large as the title takes some 50 ms on one core, which the player would wait for at launch.
-// Larger ones are drawn in bands side by side; smaller ones are not worth a thread. Each band reads the whole drawing
-// again (some 8 ms of the title's), so that eight bands bring the title to some 20 ms and more would gain little.
+// Larger ones are drawn in bands side by side; smaller ones are not worth a thread. Each band reads only the shapes
+// that reach it, and the bands are cut where they take about as long, so that eight bring the title to some 5 ms.
 constexpr int kPixelsPerBand = 256 * 256;
 constexpr int kMostBands = 8;
 
@@ -46,15 +48,22 @@ Image Artwork::rasterise(int pixel_width, int pixel_height) const {
   const int bands = band_count(pixel_width, pixel_height);
   if (bands == 1) return render_svg(band(drawing, pixel_width, pixel_height, 0, pixel_height));
 
+  const DrawingRows shapes(drawing);
+  const std::vector<int> cuts =
+      shapes.even_cuts(bands, pixel_width, pixel_height, pixel_width / width, pixel_height / height);
   // Each band is drawn straight into its rows of the whole, so that no band is held twice beside the whole.
   Image whole{pixel_width, pixel_height, std::vector<Color>(static_cast<size_t>(pixel_width) * pixel_height)};
   std::vector<std::future<void>> drawn;  // after `whole`, so that its bands are finished before it goes
   for (int index = 0; index < bands; ++index) {
-    const int top = pixel_height * index / bands, bottom = pixel_height * (index + 1) / bands;
+    const int top = cuts[index], bottom = cuts[index + 1];
     const std::span rows(whole.pixels.data() + static_cast<size_t>(top) * pixel_width,
                          static_cast<size_t>(bottom - top) * pixel_width);
-    drawn.push_back(std::async(std::launch::async, [=, this, &drawing] {
-      render_svg(band(drawing, pixel_width, pixel_height, top, bottom - top), rows);
+    drawn.push_back(std::async(std::launch::async, [=, this, &shapes] {
+      // With the shapes that come within a pixel or two of its rows; the loader would go over every row for the rest.
+      const float units = height / static_cast<float>(pixel_height);
+      const std::string reaching =
+          shapes.within(static_cast<float>(top - 2) * units, static_cast<float>(bottom + 2) * units);
+      render_svg(band(reaching, pixel_width, pixel_height, top, bottom - top), rows);
     }));
   }
   for (std::future<void>& each : drawn) each.get();

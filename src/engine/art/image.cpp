@@ -7,6 +7,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "engine/platform/shared_library.h"
+
 inline namespace engine {
 namespace {
 
@@ -22,9 +24,25 @@ Surface view_of(const Image& image) {
                                                     32, image.width * 4, SDL_PIXELFORMAT_RGBA32));
 }
 
+// SDL_image, with the libraries of every format that it knows, is opened by the first picture, which a launch makes
+// while SDL starts.
+struct ImageLibrary {
+  SharedLibrary library{"libSDL2_image-2.0.so.0"};
+  decltype(&IMG_LoadTyped_RW) load_typed = library.function("IMG_LoadTyped_RW");
+  decltype(&IMG_SavePNG) save_png = library.function("IMG_SavePNG");
+  decltype(&IMG_SaveJPG) save_jpg = library.function("IMG_SaveJPG");
+};
+
+// Throws std::runtime_error if SDL_image cannot be opened.
+const ImageLibrary& image_library() {
+  static const ImageLibrary functions;
+  return functions;
+}
+
 // Its pixels are RGBA32, in rows of four-byte pixels without padding.
 Surface decoded(std::string_view bytes, const char* format) {
-  Surface surface(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, format));
+  Surface surface(
+      image_library().load_typed(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, format));
   if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
     surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
   }
@@ -62,6 +80,8 @@ std::optional<uint32_t> jpeg_longest_side(std::string_view bytes) {
 }
 
 }  // namespace
+
+void open_image_library() { image_library(); }
 
 Image filled_image(int width, int height, Color color) {
   return {width, height, std::vector<Color>(static_cast<size_t>(width) * height, color)};
@@ -102,12 +122,13 @@ std::optional<Image> decode_image(std::string_view bytes, int max_side) {
 }
 
 void save_png(const Image& image, const std::filesystem::path& path) {
-  if (IMG_SavePNG(view_of(image).get(), path.c_str()) != 0) fail(fmt::format("cannot write {}", path.string()));
+  if (image_library().save_png(view_of(image).get(), path.c_str()) != 0)
+    fail(fmt::format("cannot write {}", path.string()));
 }
 
 void save_jpeg(const Image& image, const std::filesystem::path& path) {
   constexpr int kQuality = 90;
-  if (IMG_SaveJPG(view_of(image).get(), path.c_str(), kQuality) != 0) {
+  if (image_library().save_jpg(view_of(image).get(), path.c_str(), kQuality) != 0) {
     fail(fmt::format("cannot write {}", path.string()));
   }
 }

@@ -20,6 +20,10 @@ struct Image {
   bool operator==(const Image&) const = default;
 };
 
+// Opens the library that draws and reads pictures now rather than with the first of them, as a launch does while it
+// waits for the display. Throws std::runtime_error if it cannot be opened.
+void open_image_library();
+
 Image filled_image(int width, int height, Color color);
 
 // Blends `picture` over an opaque `canvas`, with its top left corner at (x, y).

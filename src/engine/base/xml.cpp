@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <mutex>
 #include <pugixml.hpp>
 #include <set>
 #include <sstream>
@@ -16,8 +17,11 @@ namespace {
   throw std::runtime_error(fmt::format("{}:{}: {}", file, line, message));
 }
 
+// Files are read on several threads at once as the game starts.
 const std::string* keep_name(std::string name) {
+  static std::mutex mutex;
   static std::set<std::string> names;
+  const std::scoped_lock lock(mutex);
   return &*names.insert(std::move(name)).first;
 }
 

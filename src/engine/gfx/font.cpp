@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "engine/base/text.h"
+#include "engine/platform/shared_library.h"
 
 inline namespace engine {
 namespace {
@@ -25,6 +26,28 @@ constexpr size_t kMostGlyphs = 4000;
 constexpr size_t kMostGlyphBytes = 4 << 20;
 constexpr size_t kSecondFace = 1;
 
+// SDL_ttf, with the libraries that shape and draw glyphs, is opened by the first text, which a launch makes while SDL
+// starts.
+struct FontLibrary {
+  SharedLibrary library{"libSDL2_ttf-2.0.so.0"};
+  decltype(&TTF_WasInit) was_init = library.function("TTF_WasInit");
+  decltype(&TTF_Init) init = library.function("TTF_Init");
+  decltype(&TTF_OpenFont) open_font = library.function("TTF_OpenFont");
+  decltype(&TTF_SetFontHinting) set_font_hinting = library.function("TTF_SetFontHinting");
+  decltype(&TTF_SetFontStyle) set_font_style = library.function("TTF_SetFontStyle");
+  decltype(&TTF_SetFontSize) set_font_size = library.function("TTF_SetFontSize");
+  decltype(&TTF_GlyphIsProvided32) glyph_is_provided = library.function("TTF_GlyphIsProvided32");
+  decltype(&TTF_GlyphMetrics32) glyph_metrics = library.function("TTF_GlyphMetrics32");
+  decltype(&TTF_RenderGlyph32_Blended) render_glyph = library.function("TTF_RenderGlyph32_Blended");
+  decltype(&TTF_FontAscent) font_ascent = library.function("TTF_FontAscent");
+};
+
+// Throws std::runtime_error if SDL_ttf cannot be opened.
+const FontLibrary& ttf() {
+  static const FontLibrary functions;
+  return functions;
+}
+
 // One face of each font, at one size at a time. Texts are drawn on several threads at once, but each face takes
 // megabytes, so the threads share them and take turns.
 class Faces {
@@ -32,13 +55,13 @@ class Faces {
   TTF_Font* at(size_t index, int size) {
     TTF_Font*& font = fonts_[index];
     if (!font) {
-      if (TTF_WasInit() || TTF_Init() == 0) font = TTF_OpenFont(kFontFiles[index], size);
+      if (ttf().was_init() || ttf().init() == 0) font = ttf().open_font(kFontFiles[index], size);
       if (!font) throw std::runtime_error(fmt::format("cannot open the font {}", kFontFiles[index]));
-      TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+      ttf().set_font_hinting(font, TTF_HINTING_LIGHT);
       // The second face has no bold of its own; made bold, it stands beside the first.
-      if (index == kSecondFace) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+      if (index == kSecondFace) ttf().set_font_style(font, TTF_STYLE_BOLD);
     } else if (sizes_[index] != size) {
-      TTF_SetFontSize(font, size);
+      ttf().set_font_size(font, size);
     }
     sizes_[index] = size;
     return font;
@@ -87,11 +110,11 @@ Metrics measure(char32_t character) {
   const size_t first = character & kFromSecondFace ? kSecondFace : 0;
   character = unmarked(character);
   for (size_t index = first; index < kFontFiles.size() && !found.known; ++index) {
-    found.known = TTF_GlyphIsProvided32(faces.face(index, kMeasuringSize), character);
+    found.known = ttf().glyph_is_provided(faces.face(index, kMeasuringSize), character);
     if (found.known) found.face = index;
   }
   int advance = 0;
-  TTF_GlyphMetrics32(faces.face(found.face, kMeasuringSize), character, nullptr, nullptr, nullptr, nullptr, &advance);
+  ttf().glyph_metrics(faces.face(found.face, kMeasuringSize), character, nullptr, nullptr, nullptr, nullptr, &advance);
   found.advance = static_cast<float>(advance) / kMeasuringSize;
   return found;
 }
@@ -179,11 +202,11 @@ Glyph render(char32_t character, int pixel_size) {
   const size_t face = metrics(character).face;
   FaceLease faces;
   TTF_Font* font = faces.face(face, pixel_size);
-  SDL_Surface* surface = TTF_RenderGlyph32_Blended(font, unmarked(character), {255, 255, 255, 255});
+  SDL_Surface* surface = ttf().render_glyph(font, unmarked(character), {255, 255, 255, 255});
   if (!surface) return {};
   int min_x = 0, max_y = 0;
-  TTF_GlyphMetrics32(font, unmarked(character), &min_x, nullptr, nullptr, &max_y, nullptr);
-  Glyph made{Mask(surface->w, surface->h), std::min(min_x, 0), std::max(TTF_FontAscent(font), max_y)};
+  ttf().glyph_metrics(font, unmarked(character), &min_x, nullptr, nullptr, &max_y, nullptr);
+  Glyph made{Mask(surface->w, surface->h), std::min(min_x, 0), std::max(ttf().font_ascent(font), max_y)};
   for (int y = 0; y < surface->h; ++y) {
     const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const char*>(surface->pixels) + y * surface->pitch);
     for (int x = 0; x < surface->w; ++x) made.mask.cover[y * surface->w + x] = row[x] >> 24;
@@ -270,6 +293,11 @@ TextBlock fit_text(std::string_view text, float size, Vec2 box) {
     block.fits = low_enough && (block.fits || size <= kSmallestReadableSize);
     if (block.fits || size <= kSmallestSize) return block;
   }
+}
+
+void open_fonts() {
+  FaceLease faces;
+  faces.face(0, kMeasuringSize);
 }
 
 bool font_has(char32_t character) { return character == '\n' || metrics(unmarked(character)).known; }

@@ -32,6 +32,10 @@ TextBlock fit_text(std::string_view text, float size, Vec2 box);
 
 bool font_has(char32_t character);
 
+// Opens the font library and the first face now rather than with the first text, as a launch does while it waits for
+// the display. Throws std::runtime_error if either cannot be opened.
+void open_fonts();
+
 struct TextInk {
   Color color;
   Color outline{0, 0, 0, 0};

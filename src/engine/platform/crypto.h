@@ -10,6 +10,10 @@ inline namespace engine {
 inline constexpr size_t kAesKeyBytes = 32;
 inline constexpr size_t kAesBlockBytes = 16;
 
+// Opens the library behind these now rather than with the first of them, as a launch does while it waits for the
+// display. Throws std::runtime_error if it cannot be opened.
+void open_crypto_library();
+
 // `length` bytes of PBKDF2 with HMAC-SHA1.
 std::string pbkdf2_sha1(std::string_view password, std::string_view salt, int iterations, size_t length);
 

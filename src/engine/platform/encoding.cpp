@@ -13,6 +13,7 @@
 #include <span>
 
 #include "engine/platform/byte_pointer.h"
+#include "engine/platform/shared_library.h"
 
 inline namespace engine {
 namespace {
@@ -26,6 +27,18 @@ bool is_unreserved(char c) {
          c == '_' || c == '~';
 }
 
+// Base64 is libcrypto's, which is opened with the first use of it, as crypto.cpp's ciphers are.
+struct Base64Library {
+  SharedLibrary library{"libcrypto.so.3"};
+  decltype(&EVP_EncodeBlock) encode_block = library.function("EVP_EncodeBlock");
+  decltype(&EVP_DecodeBlock) decode_block = library.function("EVP_DecodeBlock");
+};
+
+const Base64Library& base64() {
+  static const Base64Library functions;
+  return functions;
+}
+
 z_stream stream_over(std::string_view input) {
   return {.next_in = byte_pointer(input), .avail_in = static_cast<uInt>(input.size())};
 }
@@ -34,7 +47,7 @@ z_stream stream_over(std::string_view input) {
 
 std::string base64_encode(std::string_view bytes) {
   std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');  // OpenSSL adds a terminator
-  text.resize(EVP_EncodeBlock(byte_buffer(text), byte_pointer(bytes), bytes.size()));
+  text.resize(base64().encode_block(byte_buffer(text), byte_pointer(bytes), bytes.size()));
   return text;
 }
 
@@ -46,7 +59,7 @@ std::optional<std::string> base64_decode(std::string_view text) {
   if (digits.size() % 4 != 0 || digits.find_first_of("=-") < digits.size() - fill) return std::nullopt;
 
   std::string bytes(digits.size() / 4 * 3, '\0');
-  if (EVP_DecodeBlock(byte_buffer(bytes), byte_pointer(digits), digits.size()) != std::ssize(bytes))
+  if (base64().decode_block(byte_buffer(bytes), byte_pointer(digits), digits.size()) != std::ssize(bytes))
     return std::nullopt;
   bytes.erase(bytes.size() - fill);
   return bytes;
