@@ -92,9 +92,12 @@ TEST(Art, ABandDrawnFromTheShapesThatReachItIsExactlyAsFromAll) {
     EXPECT_EQ(reaching, all) << shape;
   }
   EXPECT_EQ(DrawingRows(kFarBelow).within(0, 20), "");
-  // The loader reads flags set against a number otherwise than SVG means them, so such a path is always kept.
-  const std::string kPressedFlags = R"svg(<path d="M20 80a1 1 0 0160 0z" fill="#ff0000"/>)svg";
-  EXPECT_EQ(DrawingRows(kPressedFlags).within(0, 20), kPressedFlags);
+  // The loader reads flags set against a number otherwise than SVG means them, and what cannot be read at all may
+  // mean anything: such paths are always kept.
+  for (const std::string path : {"M20 80a1 1 0 0160 0z", "M20 80 H30 V90 Z 40 90", "M20 80 X30", "20 80 L30 90"}) {
+    const std::string shape = fmt::format(R"svg(<path d="{}" fill="#ff0000"/>)svg", path);
+    EXPECT_EQ(DrawingRows(shape).within(0, 20), shape) << path;
+  }
 
   for (const std::string& id : Catalogue::shipped().ids()) {
     const Artwork& art = Catalogue::shipped().artwork(id);

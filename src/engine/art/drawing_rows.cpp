@@ -112,8 +112,8 @@ std::optional<Bounds> path_bounds(std::string_view data) {
   while (!read.done()) {
     if (read.letter_next()) {
       command = read.letter();
-    } else if (command == 0) {
-      return std::nullopt;
+    } else if (command == 0 || command == 'Z' || command == 'z') {
+      return std::nullopt;  // numbers with no command, or after a close, which takes none
     }
     const bool relative = std::islower(static_cast<unsigned char>(command));
     const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(command)));
