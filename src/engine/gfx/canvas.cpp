@@ -404,8 +404,9 @@ void Canvas::fill(const Rect& area, Color color) {
   state_->issue(fill);
 }
 
-void Canvas::draw(const PictureKey& key, const std::function<Image()>& make, const Placement& placement) {
-  StoredPicture* stored = state_->pictures.find(key.bytes());
+void Canvas::draw(const PictureKey& key, const std::function<Image()>& make, const Placement& placement,
+                  StoredPicture* found) {
+  StoredPicture* stored = found ? found : state_->pictures.find(key.bytes());
   StoredPicture& picture = stored ? *stored : state_->pictures.keep(key.bytes(), pack(make()));
   picture.used_in = state_->frame;
   state_->draw(picture, placement);
@@ -425,10 +426,10 @@ void Canvas::prepare(const std::vector<PictureOrder>& orders) {
       &state_->pictures, 2);
 }
 
-bool Canvas::keeps(const PictureKey& key) const {
+StoredPicture* Canvas::find(const PictureKey& key) const {
   StoredPicture* picture = state_->pictures.find(key.bytes());
   if (picture) picture->asked_in = state_->frame;
-  return picture != nullptr;
+  return picture;
 }
 
 void Canvas::keep(MadePictures& made) {

@@ -80,6 +80,8 @@ float fitted_zoom(int width, int height);
 
 // Pictures made before there is a canvas to keep them, such as those of the first frame while the window opens.
 struct MadePictures;
+// A picture that a canvas keeps.
+struct StoredPicture;
 std::shared_ptr<MadePictures> make_pictures(const std::vector<PictureOrder>& orders, float zoom);
 
 class Canvas {
@@ -112,14 +114,17 @@ class Canvas {
 
   void set_clip(const Rect& clip);
   void fill(const Rect& area, Color color);
-  void draw(const PictureKey& key, const std::function<Image()>& make, const Placement& placement);
+  // With `found`, what `find` gave for the key in this frame, which saves looking it up again.
+  void draw(const PictureKey& key, const std::function<Image()>& make, const Placement& placement,
+            StoredPicture* found = nullptr);
   // Makes those of the pictures that are not kept yet side by side on several threads, so that drawing them finds
   // them made. Whatever fails here is left for `draw` to make, and to report. First the large pictures that an earlier
   // frame asked for with `keeps`, and this one has not, make room for them.
   void prepare(const std::vector<PictureOrder>& orders);
-  // Whether the picture is kept already, so that there is no need to order it. Asking tells the canvas that this frame
-  // draws it.
-  bool keeps(const PictureKey& key) const;
+  // The picture if it is kept already, so that there is no need to order it; else null. Asking tells the canvas that
+  // this frame draws it, and what is found stays until the frame is finished.
+  StoredPicture* find(const PictureKey& key) const;
+  bool keeps(const PictureKey& key) const { return find(key) != nullptr; }
   // Keeps what was made for the zoom that this surface has; anything else is dropped.
   void keep(MadePictures& made);
   // What is drawn between these may be kept as one picture, and copied in one piece in later frames for as long as

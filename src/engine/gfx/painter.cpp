@@ -42,7 +42,8 @@ struct Piece {
   PictureKey key{'\0'};
   Placement placement;
   double cost = 0;
-  bool prepared = true;  // made beside the others, if missing, before the frame is drawn
+  bool prepared = true;            // made beside the others, if missing, before the frame is drawn
+  StoredPicture* found = nullptr;  // as the canvas keeps it, once asked for in this frame
 
   Image make() const {
     if (plate) return draw_plate(*plate, width, height, density);
@@ -169,11 +170,13 @@ void find_pieces(const DisplayList& list, float zoom, Pieces& pieces) {
 }
 
 // Of the pieces, those to be made before the frame is drawn, which a newly opened window may have many of; with
-// `everything`, large pictures too; with `canvas`, only those that it does not keep yet.
-std::vector<PictureOrder> orders_of(const std::vector<Piece>& pieces, bool everything, const Canvas* canvas) {
+// `everything`, large pictures too; with `canvas`, only those that it does not keep yet, noting those that it does.
+std::vector<PictureOrder> orders_of(std::vector<Piece>& pieces, bool everything, const Canvas* canvas) {
   std::vector<PictureOrder> orders;
-  for (const Piece& piece : pieces) {
-    if ((everything || piece.prepared) && !(canvas && canvas->keeps(piece.key))) orders.push_back(piece.order());
+  for (Piece& piece : pieces) {
+    if (!everything && !piece.prepared) continue;
+    if (canvas) piece.found = canvas->find(piece.key);
+    if (!piece.found) orders.push_back(piece.order());
   }
   return orders;
 }
@@ -235,7 +238,7 @@ bool paint_scene(Canvas& canvas) {
           request_redraw();
         }
         canvas.draw(
-            piece.key, [&piece] { return piece.make(); }, placement);
+            piece.key, [&piece] { return piece.make(); }, placement, piece.found);
       }
     });
   }

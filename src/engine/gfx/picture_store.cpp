@@ -30,10 +30,12 @@ constexpr size_t kDroppedKeysRemembered = 128;
 constexpr size_t kBudgetShareReturning = 4;  // a quarter
 constexpr unsigned kMostHelpers = 8;
 
+bool is_large(const StoredPicture& picture) { return picture.pixels() > kMostPixelsKeptLonger; }
+
 // The last frame in which the picture is kept whatever the budget.
 uint64_t kept_until(const StoredPicture& picture) {
   if (picture.returns) return picture.used_in + kFramesKeptReturning;
-  return picture.used_in + (picture.pixels() <= kMostPixelsKeptLonger ? kFramesKept : 1);
+  return picture.used_in + (is_large(picture) ? 1 : kFramesKept);
 }
 
 // The widest box about the middle of a packed picture in which every pixel is wholly opaque, grown a row at a time
@@ -243,9 +245,13 @@ StoredPicture& PictureStore::keep(std::string_view key, Packed&& packed) {
     picture.width = picture.height = 0;
   }
   const auto [entry, added] = pictures_.try_emplace(std::string(key), std::move(picture));
+  StoredPicture& kept = entry->second;
   if (added) {
-    StoredPicture& kept = entry->second;
     pixels_kept_ += kept.pixels();
+    if (is_large(kept)) {
+      large_.push_back(&*entry);
+      return kept;
+    }
     const auto dropped = std::ranges::find(dropped_, key);
     if (dropped != dropped_.end() && returning_pixels_ + kept.pixels() <= most_returning_pixels_) {
       dropped_.erase(dropped);
@@ -253,60 +259,70 @@ StoredPicture& PictureStore::keep(std::string_view key, Packed&& packed) {
       returning_pixels_ += kept.pixels();
     }
   }
-  none_due_until_ = std::min(none_due_until_, kept_until(entry->second));
-  return entry->second;
+  if (!is_large(kept)) none_due_until_ = std::min(none_due_until_, kept_until(kept));
+  return kept;
 }
 
-void PictureStore::erase(Pictures::iterator entry) {
+void PictureStore::erase(Entry* entry) {
   const StoredPicture& picture = entry->second;
   pixels_kept_ -= picture.pixels();
   if (picture.returns) returning_pixels_ -= picture.pixels();
-  if (picture.pixels() <= kMostPixelsKeptLonger) {
+  if (is_large(picture)) {
+    std::erase(large_, entry);
+  } else {
     if (dropped_.size() == kDroppedKeysRemembered) dropped_.pop_front();
     dropped_.push_back(entry->first);
   }
-  pictures_.erase(entry);
+  pictures_.erase(pictures_.find(entry->first));
 }
 
 void PictureStore::evict(uint64_t frame, size_t budget) {
   most_returning_pixels_ = budget / kBudgetShareReturning;
   while (pixels_kept_ > budget || pictures_.size() > kMostPictures) {
-    // Over the budget, every frame would otherwise look through all the pictures to find that none may go yet.
-    if (frame <= none_due_until_) return;
-    auto oldest = pictures_.end();
-    uint64_t soonest = UINT64_MAX;
-    for (auto entry = pictures_.begin(); entry != pictures_.end(); ++entry) {
-      const uint64_t until = kept_until(entry->second);
-      if (until >= frame) {
-        soonest = std::min(soonest, until);
-      } else if (oldest == pictures_.end() || entry->second.used_in < oldest->second.used_in) {
+    Entry* oldest = nullptr;
+    const auto consider = [&](Entry* entry) {
+      if (kept_until(entry->second) < frame && (!oldest || entry->second.used_in < oldest->second.used_in))
         oldest = entry;
+    };
+    for (Entry* entry : large_) consider(entry);
+    // Over the budget, every frame would otherwise look through all the small pictures to find that none may go yet.
+    if (frame > none_due_until_) {
+      uint64_t soonest = UINT64_MAX;
+      bool any_due = false;
+      for (Entry& entry : pictures_) {
+        if (is_large(entry.second)) continue;
+        const uint64_t until = kept_until(entry.second);
+        if (until >= frame) {
+          soonest = std::min(soonest, until);
+        } else {
+          any_due = true;
+          consider(&entry);
+        }
       }
+      if (!any_due) none_due_until_ = soonest;
     }
-    if (oldest == pictures_.end()) {
-      none_due_until_ = soonest;
-      return;
-    }
+    if (!oldest) return;
     erase(oldest);
   }
 }
 
 void PictureStore::drop_unasked(uint64_t frame, size_t budget) {
   while (pixels_kept_ > budget) {
-    auto oldest = pictures_.end();
-    for (auto entry = pictures_.begin(); entry != pictures_.end(); ++entry) {
+    Entry* oldest = nullptr;
+    for (Entry* entry : large_) {
       const StoredPicture& picture = entry->second;
-      if (picture.pixels() > kMostPixelsKeptLonger && picture.asked_in != 0 && picture.asked_in < frame &&
-          picture.used_in < frame && (oldest == pictures_.end() || picture.used_in < oldest->second.used_in))
+      if (picture.asked_in != 0 && picture.asked_in < frame && picture.used_in < frame &&
+          (!oldest || picture.used_in < oldest->second.used_in))
         oldest = entry;
     }
-    if (oldest == pictures_.end()) return;
+    if (!oldest) return;
     erase(oldest);
   }
 }
 
 void PictureStore::clear() {
   pictures_.clear();
+  large_.clear();
   dropped_.clear();
   pixels_kept_ = returning_pixels_ = 0;
   none_due_until_ = 0;

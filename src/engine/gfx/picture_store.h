@@ -76,18 +76,21 @@ class PictureStore {
   const Pictures& pictures() const { return pictures_; }
 
  private:
-  void drop_oldest(size_t budget, const std::function<bool(const StoredPicture&)>& may_go);
+  using Entry = Pictures::value_type;
 
-  void erase(Pictures::iterator entry);
+  void erase(Entry* entry);
 
   Upload upload_;
   Pictures pictures_;
+  // The large pictures, which are few. One drawn in every frame may go as soon as a frame is drawn without it, so
+  // looking through them all would otherwise be due in every frame. Their places stay put as the map grows.
+  std::vector<Entry*> large_;
   size_t pixels_kept_ = 0;
   // The keys of the small pictures dropped last, the latest at the back, and the pixels of those kept as returning.
   std::deque<std::string> dropped_;
   size_t returning_pixels_ = 0, most_returning_pixels_ = 0;
   uint64_t uploads_ = 0;
-  // No picture may be dropped up to this frame, since each was drawn too lately; drawing one only puts it off.
+  // No small picture may be dropped up to this frame, since each was drawn too lately; drawing one only puts it off.
   uint64_t none_due_until_ = 0;
 };
 

@@ -178,7 +178,9 @@ class Node {
 
   void note_kinds();
 
-  // What drawing a frame reads of every node comes first, so that it takes as few cache lines as can be.
+  // What drawing a frame reads of every node comes first, so that it takes as few cache lines as can be: these flags
+  // fill the room left after the traits.
+  bool active_self_ = false, active_ = false, destroyed_ = false;
   NodeRef self_;
   Node* parent_ = nullptr;
   std::vector<Node*> children_;
@@ -187,7 +189,6 @@ class Node {
   Vec2 position_, scale_{1, 1}, size_;
   float rotation_ = 0, alpha_ = 1;
   uint64_t raised_at_ = 0;
-  bool active_self_ = false, active_ = false, destroyed_ = false;
   std::string name_;
 };
 
