@@ -227,6 +227,16 @@ TEST(PictureKey, IsTheSameExactlyForTheSameValues) {
   EXPECT_EQ(key(long_text, 24).bytes().substr(0, 5), key("Slime", 24).bytes().substr(0, 5));
 }
 
+// Draws the square picture `name` in the middle of the screen, counting in `made` each time it is made.
+void draw_square(Canvas& canvas, char name, int side, std::map<char, int>& made) {
+  canvas.draw(PictureKey('s', name),
+              [&made, name, side] {
+                ++made[name];
+                return filled_image(side, side, {90, 120, 200, 255});
+              },
+              {.transform = Transform::of({320, 568}, {1, 1})});
+}
+
 // What the screen no longer shows makes room for what it shows next, once more than a screen's pixels are kept: a
 // large picture goes as soon as a frame is drawn without it, or asks whether the others are kept and not it, before
 // that frame's pictures are made; a small one stays a while, as a spark that comes with each blow does.
@@ -243,15 +253,7 @@ TEST(Canvas, ALargePictureGoesAsSoonAsTheScreenNoLongerShowsIt) {
     canvas.begin(kBackground);
     for (const char name : frames[index].asks) canvas.keeps(PictureKey('s', name));
     canvas.prepare({});
-    for (const char name : frames[index].draws) {
-      const int side = sides.at(name);
-      canvas.draw(PictureKey('s', name),
-                  [&, name, side] {
-                    ++made[name];
-                    return filled_image(side, side, {90, 120, 200, 255});
-                  },
-                  {.transform = Transform::of({320, 568}, {1, 1})});
-    }
+    for (const char name : frames[index].draws) draw_square(canvas, name, sides.at(name), made);
     canvas.finish();
     if (index == 2) {
       EXPECT_FALSE(canvas.keeps(PictureKey('s', 'A'))) << "a large picture asked for once and then no longer";
@@ -270,15 +272,7 @@ TEST(Canvas, ASmallPictureThatComesBackIsKeptLonger) {
   std::map<char, int> made;
   const auto draw_frame = [&](std::string_view names) {
     canvas.begin(kBackground);
-    for (const char name : names) {
-      const int side = sides.at(name);
-      canvas.draw(PictureKey('s', name),
-                  [&, name, side] {
-                    ++made[name];
-                    return filled_image(side, side, {90, 120, 200, 255});
-                  },
-                  {.transform = Transform::of({320, 568}, {1, 1})});
-    }
+    for (const char name : names) draw_square(canvas, name, sides.at(name), made);
     canvas.finish();
   };
   const auto draw_frames = [&](std::string_view names, int count) {
