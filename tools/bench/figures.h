@@ -7,9 +7,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 
 inline constexpr double kMeasuredSeconds = 6;
@@ -43,18 +42,18 @@ inline pid_t display_server() {
   return server;
 }
 
-// Of a process that is not this one, in /proc/PID/stat: the fields after its name, which is in brackets.
+// Of a process that is not this one: the time that the scheduler ran each of its threads, to the nanosecond, in
+// /proc/PID/task/*/schedstat. The ticks of /proc/PID/stat come in hundredths of a second, too coarse for a server that
+// takes some 80 ms in a measurement.
 inline double process_cpu_ms(pid_t process) {
-  std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
-  const std::string line(std::istreambuf_iterator<char>(stat), {});
-  const size_t name_end = line.rfind(')');
-  if (name_end == std::string::npos) return 0;
-  std::istringstream fields(line.substr(name_end + 2));
-  std::string field;
-  double user = 0, system = 0;
-  for (int index = 3; index < 14 && fields >> field;) ++index;  // the state, the parent and so on, up to utime
-  fields >> user >> system;
-  return (user + system) * 1000 / static_cast<double>(sysconf(_SC_CLK_TCK));
+  double total_ns = 0;
+  std::error_code failed;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(process) + "/task", failed)) {
+    std::ifstream schedstat(task.path() / "schedstat");
+    double ran_ns = 0;
+    if (schedstat >> ran_ns) total_ns += ran_ns;
+  }
+  return total_ns / 1e6;
 }
 
 // The share of one core that the process, with the X server, has used since this was made.
