@@ -252,7 +252,9 @@ struct KeptCopy {
   uint64_t used_in;
   Box box;                  // of `image`, counted from the corner of `to`
   pixman_region32_t shape;  // where the copy sets pixels, counted from the corner of `to`
-  std::vector<uint32_t> pixels;
+  // Only those within `shape` are ever set or read, so the rest are left as they come.
+  std::unique_ptr<uint32_t[]> pixels;
+  size_t pixel_count = 0;
   ImagePointer image{nullptr, pixman_image_unref};  // premultiplied; none until made
 };
 
@@ -280,7 +282,7 @@ class Compositor : public Backend {
     // A copy not drawn in the last frame is new again when it comes back.
     std::erase_if(kept_, [&](const std::unique_ptr<KeptCopy>& kept) {
       if (kept->used_in + 1 >= frames_) return false;
-      kept_pixels_ -= kept->pixels.size();
+      kept_pixels_ -= kept->pixel_count;
       return true;
     });
     const bool lost = window_ && attach_to_window();
@@ -521,9 +523,10 @@ class Compositor : public Backend {
     pixman_region32_copy(&kept.shape, &reach);
     pixman_region32_translate(&reach, -box.x, -box.y);
     kept.box = box;
-    kept.pixels.assign(pixels, 0);
+    kept.pixels.reset(new uint32_t[pixels]);
+    kept.pixel_count = pixels;
     kept_pixels_ += pixels;
-    kept.image = owned(pixman_image_create_bits(PIXMAN_a8r8g8b8, box.w, box.h, kept.pixels.data(), box.w * 4));
+    kept.image = owned(pixman_image_create_bits(PIXMAN_a8r8g8b8, box.w, box.h, kept.pixels.get(), box.w * 4));
     pixman_image_set_clip_region32(kept.image.get(), &reach);
     pixman_image_composite32(PIXMAN_OP_SRC, &part, nullptr, kept.image.get(), box.x, box.y, 0, 0, 0, 0, box.w, box.h);
     pixman_image_set_clip_region32(kept.image.get(), nullptr);
