@@ -234,7 +234,7 @@ struct Canvas::State {
       }
       const Command& command = commands[index];
       const Box clip = command.clip.intersection(area);
-      if (command.damage().intersection(area).empty() || clip.empty()) continue;
+      if (drawn.damages[index].intersection(area).empty() || clip.empty()) continue;
       Command within = command;
       within.clip = clip;
       copy(within);
@@ -295,7 +295,7 @@ struct Canvas::State {
     if (!pending) return false;
     pending = false;
     if (recording_from) finish_layer(*std::exchange(recording_from, std::nullopt));
-    drawn.find_hashes();
+    drawn.find_hashes_and_damages();
     covers = find_covers(drawn.commands);
     const bool same_as_shown = !whole && background == shown_background && drawn.commands == shown;
     Damage areas;

@@ -30,8 +30,9 @@ struct Box {
 };
 
 // A few rectangles that cover the boxes, none over another, so that no pixel is drawn twice: each box joins the
-// rectangle that grows least for it, as long as little is added that the boxes do not cover, and else adds its parts
-// that lie outside them; beyond a handful, the two that make the smallest whole are joined.
+// rectangle that grows least for it, as long as that adds fewer pixels that the boxes do not cover than another
+// rectangle costs, and else adds its parts that lie outside them; beyond a handful, the two that make the smallest
+// whole are joined.
 class Damage {
  public:
   void add(const Box& box) {
@@ -87,6 +88,25 @@ class Damage {
     }
   }
 
+  // Makes each of `boxes` that meets more than one area lie within one: those that it meets are joined with it, and
+  // so are the areas that the whole then meets, so that still none lies over another.
+  void keep_whole(const std::vector<Box>& boxes) {
+    for (const Box& box : boxes) {
+      if (std::ranges::count_if(areas_, [&](const Box& area) { return !area.intersection(box).empty(); }) < 2) continue;
+      Box whole = box;
+      for (auto met = areas_.begin(); met != areas_.end();) {
+        if (met->intersection(whole).empty()) {
+          ++met;
+          continue;
+        }
+        whole = joined(whole, *met);
+        areas_.erase(met);
+        met = areas_.begin();  // the grown whole may meet one passed over
+      }
+      areas_.push_back(whole);
+    }
+  }
+
   int64_t size() const {
     int64_t total = 0;
     for (const Box& area : areas_) total += size_of(area);
@@ -102,13 +122,15 @@ class Damage {
 
  private:
   static constexpr size_t kMostAreas = 12;
+  // About what another rectangle costs: each draws again every command that meets it. Things apart on the screen, such
+  // as two fighters and the numbers above them, stay apart, as the field between them would cost more.
   static constexpr int64_t kFreePixels = 64 * 64;
 
   static int64_t size_of(const Box& box) { return box.empty() ? 0 : int64_t{box.w} * box.h; }
 
   static bool cheap_to_join(const Box& a, const Box& b) {
     const int64_t added = size_of(joined(a, b)) - size_of(a) - size_of(b) + size_of(a.intersection(b));
-    return added <= kFreePixels + (size_of(a) + size_of(b)) / 4;
+    return added <= kFreePixels;
   }
 
   static void grow(Box& area, const Box& box) { area = joined(area, box); }

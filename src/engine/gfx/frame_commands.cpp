@@ -104,9 +104,11 @@ std::optional<Box> layer_area(std::span<const Command> commands) {
   return area;
 }
 
-void FrameCommands::find_hashes() {
+void FrameCommands::find_hashes_and_damages() {
   hashes.resize(commands.size());
   std::ranges::transform(commands, hashes.begin(), hash_of);
+  damages.resize(commands.size());
+  std::ranges::transform(commands, damages.begin(), &Command::damage);
 }
 
 std::optional<Damage> changed_areas(const FrameCommands& was_frame, const FrameCommands& is_frame,
@@ -144,21 +146,29 @@ std::optional<Damage> changed_areas(const FrameCommands& was_frame, const FrameC
   };
   Damage damage;
   for (size_t i = 0; i < was.size(); ++i) {
-    if (!was_kept[i]) damage.add_unhidden(was[i].damage().intersection(output), hiding_above(i, true));
+    if (!was_kept[i]) damage.add_unhidden(was_frame.damages[i].intersection(output), hiding_above(i, true));
   }
   for (size_t i = 0; i < is.size(); ++i) {
-    if (!is_kept[i]) damage.add_unhidden(is[i].damage().intersection(output), hiding_above(i, false));
+    if (!is_kept[i]) damage.add_unhidden(is_frame.damages[i].intersection(output), hiding_above(i, false));
   }
   if (whole_smooth_copies && !damage.areas().empty()) {
     std::vector<Box> smooth;
     for (size_t i = 0; i < is.size(); ++i) {
       if (!is[i].smooth) continue;
-      const Box box = is[i].damage();
+      const Box& box = is_frame.damages[i];
       const std::vector<Box>& over = hiding_above(i, false);
       if (std::ranges::none_of(over, [&](const Box& cover) { return cover.contains(box); })) smooth.push_back(box);
     }
     damage.take_in(smooth);
   }
+  // A turned copy costs the most of all, each pixel, and cut into parts in several areas it costs more again: each
+  // part is set up anew and reaches a pixel beyond its cut, and a way of drawing that keeps the pixels of a smooth copy
+  // drawn twice would make all of them. One that changed is drawn in one area.
+  std::vector<Box> turned;
+  for (size_t i = 0; i < is.size(); ++i) {
+    if (!is_kept[i] && is[i].degrees != 0) turned.push_back(is_frame.damages[i].intersection(output));
+  }
+  damage.keep_whole(turned);
   // Much redrawn in pieces costs more than all of it at once.
   if (damage.size() * 4 > int64_t{output.w} * output.h * 3) return std::nullopt;
   return damage;

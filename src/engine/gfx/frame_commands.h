@@ -66,15 +66,18 @@ struct Layer {
 // nothing falls outside it.
 std::optional<redraw::Box> layer_area(std::span<const Command> commands);
 
-// A frame's commands, back to front, with their hashes.
+// A frame's commands, back to front, with their hashes and where each may change pixels, which every area drawn
+// again looks at.
 struct FrameCommands {
   std::vector<Command> commands;
   std::vector<uint64_t> hashes;
+  std::vector<redraw::Box> damages;
 
-  void find_hashes();
+  void find_hashes_and_damages();
   void clear() {
     commands.clear();
     hashes.clear();
+    damages.clear();
   }
 };
 
