@@ -233,7 +233,9 @@ struct CopyKey {
 // The pixels of a smooth copy, composited once onto transparent ones, to be copied plainly wherever the same copy comes
 // again. Until it is made, it only marks when the copy was last seen.
 struct KeptCopy {
-  KeptCopy(const CopyKey& key, uint64_t used_in) : key(key), used_in(used_in) { pixman_region32_init(&shape); }
+  KeptCopy(const CopyKey& key, uint64_t used_in, const Box& to) : key(key), used_in(used_in), first_to(to) {
+    pixman_region32_init(&shape);
+  }
   KeptCopy(const KeptCopy&) = delete;
   KeptCopy& operator=(const KeptCopy&) = delete;
   ~KeptCopy() { pixman_region32_fini(&shape); }
@@ -250,6 +252,9 @@ struct KeptCopy {
 
   const CopyKey key;
   uint64_t used_in;
+  // Where it came first in that frame: met there again in the same frame, it is the same copy, cut by another area.
+  const uint64_t first_in = used_in;
+  const Box first_to;
   Box box;                  // of `image`, counted from the corner of `to`
   pixman_region32_t shape;  // where the copy sets pixels, counted from the corner of `to`
   // Only those within `shape` are ever set or read, so the rest are left as they come.
@@ -503,10 +508,13 @@ class Compositor : public Backend {
                       command.mirrored, tint.r, tint.g,       tint.b};
     const auto found = std::ranges::find_if(kept_, [&](const auto& kept) { return kept->key == key; });
     if (found == kept_.end() && !command.glows) {
-      kept_.push_back(std::make_unique<KeptCopy>(key, frames_));
+      kept_.push_back(std::make_unique<KeptCopy>(key, frames_, command.to));
       return nullptr;
     }
-    KeptCopy& kept = found == kept_.end() ? *kept_.emplace_back(std::make_unique<KeptCopy>(key, frames_)) : **found;
+    if (found != kept_.end() && !(*found)->image && (*found)->first_in == frames_ && (*found)->first_to == command.to)
+      return nullptr;
+    KeptCopy& kept =
+        found == kept_.end() ? *kept_.emplace_back(std::make_unique<KeptCopy>(key, frames_, command.to)) : **found;
     kept.used_in = frames_;
     if (kept.image) return &kept;
     // All that the copy can reach, however it is turned.
