@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <latch>
+#include <set>
 #include <thread>
 
 #include "engine/base/text.h"
@@ -53,6 +55,30 @@ TEST(Font, TextsDrawnSideBySideAreTheSameAsOneAtATime) {
   for (size_t i = 0; i < samples.size(); ++i) {
     EXPECT_EQ(draw_text(samples[i].block, Align::kStart, samples[i].ink, 1), alone[i]) << "sample " << i;
   }
+}
+
+// Damage numbers are drawn on helper threads, and several often need the same new glyph at once.
+TEST(Font, AGlyphWantedByManyThreadsAtOnceIsRasterisedOnce) {
+  const std::string text = "0123456789 ABCDEFGHIJ";
+  const TextBlock block = wrap_text(text, 37, 1e5f);
+  const TextInk ink{{255, 230, 80, 255}, {40, 10, 0, 255}};
+  const size_t before = glyphs_rasterised();
+  constexpr int kThreads = 8;
+  std::latch start(kThreads);
+  std::vector<Image> images(kThreads);
+  {
+    std::vector<std::jthread> threads;
+    for (int thread = 0; thread < kThreads; ++thread) {
+      threads.emplace_back([&, thread] {
+        start.arrive_and_wait();
+        images[thread] = draw_text(block, Align::kCentre, ink, 1.25f);
+      });
+    }
+  }
+  EXPECT_EQ(glyphs_rasterised() - before, std::set<char>(text.begin(), text.end()).size());
+  for (int thread = 1; thread < kThreads; ++thread) EXPECT_EQ(images[thread], images[0]) << "thread " << thread;
+  draw_text(block, Align::kStart, ink, 1.25f);
+  EXPECT_EQ(glyphs_rasterised() - before, std::set<char>(text.begin(), text.end()).size());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -215,25 +216,41 @@ Glyph render(char32_t character, int pixel_size) {
   return made;
 }
 
+std::atomic<size_t> rasterised{0};
+
+// A glyph is made by the first thread that asks for it; any other that asks meanwhile waits for it rather than making
+// it again.
+struct CachedGlyph {
+  std::once_flag made;
+  Glyph glyph;
+};
+
 // Shared, since the cache may be emptied while another thread still stamps a glyph from it.
 std::shared_ptr<const Glyph> glyph(char32_t character, int pixel_size) {
   static std::mutex mutex;
-  static std::map<std::pair<char32_t, int>, std::shared_ptr<const Glyph>> cache;
+  static std::map<std::pair<char32_t, int>, std::shared_ptr<CachedGlyph>> cache;
   static size_t bytes = 0;  // of the cached masks
   const std::pair key{character, pixel_size};
+  std::shared_ptr<CachedGlyph> entry;
   {
     const std::scoped_lock lock(mutex);
-    if (const auto found = cache.find(key); found != cache.end()) return found->second;
+    if (const auto found = cache.find(key); found != cache.end()) {
+      entry = found->second;
+    } else {
+      if (cache.size() >= kMostGlyphs || bytes > kMostGlyphBytes) {
+        cache.clear();
+        bytes = 0;
+      }
+      entry = cache.try_emplace(key, std::make_shared<CachedGlyph>()).first->second;
+    }
   }
-  auto made = std::make_shared<const Glyph>(render(character, pixel_size));
-  const std::scoped_lock lock(mutex);
-  if (cache.size() >= kMostGlyphs || bytes + made->mask.cover.size() > kMostGlyphBytes) {
-    cache.clear();
-    bytes = 0;
-  }
-  const auto [entry, added] = cache.try_emplace(key, std::move(made));
-  if (added) bytes += entry->second->mask.cover.size();
-  return entry->second;
+  std::call_once(entry->made, [&] {
+    entry->glyph = render(character, pixel_size);
+    ++rasterised;
+    const std::scoped_lock lock(mutex);
+    bytes += entry->glyph.mask.cover.size();
+  });
+  return {entry, &entry->glyph};
 }
 
 // At a fractional x, which keeps the spacing of small text even: each column of the page takes the share `spill` of
@@ -299,6 +316,8 @@ void open_fonts() {
   FaceLease faces;
   faces.face(0, kMeasuringSize);
 }
+
+size_t glyphs_rasterised() { return rasterised; }
 
 bool font_has(char32_t character) { return character == '\n' || metrics(unmarked(character)).known; }
 

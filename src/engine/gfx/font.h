@@ -42,6 +42,9 @@ struct TextInk {
   bool shadow = false;
 };
 
+// How many glyphs have been rasterised so far, each at one size.
+size_t glyphs_rasterised();
+
 // The block, centred in a picture that leaves room for the outline, at `zoom` pixels a unit.
 Image draw_text(const TextBlock& block, Align align, const TextInk& ink, float zoom);
 
