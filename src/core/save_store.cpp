@@ -25,6 +25,8 @@ struct Store {
   std::string last_payload;  // of the last write in this run
   // Working space, kept because getting this much fresh memory takes longer than all the rest of a save.
   std::string payload, chunkdata;
+  // The last backup made and its Base64, from which the next takes the letters of all that it has not changed.
+  std::string backup_image, backup_text;
   Copy damaged_copy = Copy::kNotNeeded;
 
   std::filesystem::path file() const { return directory / SaveFileName; }
@@ -104,7 +106,9 @@ void write(Store& store) {
   keep_copy_if_due(store);
   store.chunkdata = XPlayerPrefsSaveModel::file_image(store.payload, std::move(store.chunkdata));
   store.last_payload.clear();  // after a failure the backup may be ahead of the file, so nothing counts as written
-  preferences().set(backup_key(), base64_encode(store.chunkdata));
+  store.backup_text = base64_encode(store.chunkdata, store.backup_image, store.backup_text);
+  store.backup_image = store.chunkdata;
+  preferences().set(backup_key(), store.backup_text);
   preferences().save();
   replace_file(store.file(), store.chunkdata);
   store.last_payload.swap(store.payload);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "engine/platform/crypto.h"
 
 namespace {
@@ -34,6 +36,39 @@ TEST(Encoding, DecodersRefuseMalformedText) {
   }
   EXPECT_EQ(hex_upper(hex_decode("00fF7a").value()), "00FF7A");
   for (const char* text : {"0", "0g", "-1", " 1"}) EXPECT_FALSE(hex_decode(text)) << text;
+}
+
+// A save's backup is encoded from the one before: whatever was changed, grown or cut, where, it must come out as
+// encoding it afresh does.
+TEST(Encoding, Base64FromAnEarlierTextIsAsIfEncodedAfresh) {
+  std::mt19937 random(11);
+  const auto bytes_of = [&](size_t count) {
+    std::string made(count, '\0');
+    for (char& byte : made) byte = static_cast<char>(random());
+    return made;
+  };
+  const std::string long_bytes = bytes_of(1000);
+  struct Edit {
+    size_t at, cut, added;
+  };
+  // Changes at the ends and at the edges of the runs that are compared; growth by whole and broken groups of 3.
+  const Edit edits[] = {{0, 0, 0},   {0, 1, 1},    {47, 1, 1},   {48, 2, 2},   {500, 9, 9}, {999, 1, 1}, {10, 0, 1},
+                        {10, 0, 3},  {10, 0, 48},  {10, 2, 0},   {10, 6, 0},   {10, 96, 0}, {10, 1, 1},  {300, 1, 4},
+                        {995, 5, 0}, {1000, 0, 2}, {1000, 0, 3}, {0, 1000, 0}, {0, 0, 47},  {200, 0, 0}};
+  for (const Edit& edit : edits) {
+    std::string changed = long_bytes;
+    changed.replace(edit.at, edit.cut, bytes_of(edit.added));
+    // And a second change far from the first, as one save changes the gold near the start and a name near the end.
+    if (changed.size() > 900) changed[changed.size() - 20] ^= 1;
+    EXPECT_EQ(base64_encode(changed, long_bytes, base64_encode(long_bytes)), base64_encode(changed))
+        << edit.at << " " << edit.cut << " " << edit.added;
+    EXPECT_EQ(base64_encode(long_bytes, changed, base64_encode(changed)), base64_encode(long_bytes))
+        << edit.at << " " << edit.cut << " " << edit.added;
+  }
+  // With nothing before it, or with a text that is not that of the earlier bytes, it encodes afresh.
+  EXPECT_EQ(base64_encode(long_bytes, "", ""), base64_encode(long_bytes));
+  EXPECT_EQ(base64_encode("", long_bytes, base64_encode(long_bytes)), "");
+  EXPECT_EQ(base64_encode(long_bytes, long_bytes, "Zm9v"), base64_encode(long_bytes));
 }
 
 TEST(Encoding, GzipAgreesWithIndependentBytes) {

@@ -51,6 +51,37 @@ std::string base64_encode(std::string_view bytes) {
   return text;
 }
 
+std::string base64_encode(std::string_view bytes, std::string_view earlier_bytes, std::string_view earlier_text) {
+  const auto text_size = [](size_t count) { return (count + 2) / 3 * 4; };
+  if (earlier_text.size() != text_size(earlier_bytes.size())) return base64_encode(bytes);
+  // Each 3 bytes make 4 letters of their own, so a run of bytes that is as it was, where it was or as far from the end
+  // as it was (when that is a whole number of 3), keeps its letters.
+  constexpr size_t kBlock = 48;
+  const ptrdiff_t growth = std::ssize(bytes) - std::ssize(earlier_bytes);
+  const bool from_end_too = growth % 3 == 0;
+  std::string text(text_size(bytes.size()) + 1, '\0');  // with room for OpenSSL's terminator
+  size_t at = 0;
+  for (; at + kBlock <= bytes.size(); at += kBlock) {
+    const std::string_view block = bytes.substr(at, kBlock);
+    const ptrdiff_t moved = static_cast<ptrdiff_t>(at) - growth;
+    size_t earlier_at = std::string_view::npos;
+    if (earlier_bytes.substr(std::min(at, earlier_bytes.size()), kBlock) == block) {
+      earlier_at = at;
+    } else if (from_end_too && moved >= 0 &&
+               earlier_bytes.substr(std::min<size_t>(moved, earlier_bytes.size()), kBlock) == block) {
+      earlier_at = static_cast<size_t>(moved);
+    }
+    if (earlier_at != std::string_view::npos) {
+      earlier_text.substr(earlier_at / 3 * 4, kBlock / 3 * 4).copy(&text[at / 3 * 4], kBlock / 3 * 4);
+    } else {
+      base64().encode_block(byte_buffer(text) + at / 3 * 4, byte_pointer(block), kBlock);
+    }
+  }
+  base64().encode_block(byte_buffer(text) + at / 3 * 4, byte_pointer(bytes) + at, bytes.size() - at);
+  text.pop_back();
+  return text;
+}
+
 std::optional<std::string> base64_decode(std::string_view text) {
   std::string digits(text);
   std::erase_if(digits, [](unsigned char c) { return std::isspace(c); });

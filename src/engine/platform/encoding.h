@@ -14,6 +14,9 @@ inline namespace engine {
 // The standard alphabet, filled with "=", on one line. The decoder skips blanks and line ends.
 std::string base64_encode(std::string_view bytes);
 std::optional<std::string> base64_decode(std::string_view text);
+// The same, taking what it can from `earlier_text`, the Base64 of `earlier_bytes`: a save changes a few values of a
+// long file.
+std::string base64_encode(std::string_view bytes, std::string_view earlier_bytes, std::string_view earlier_text);
 
 // Two digits a byte. The decoder takes either letter case.
 std::string hex_lower(std::string_view bytes);
