@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 
 #include "engine/platform/data_dir.h"
 #include "engine/platform/open_url.h"
@@ -64,6 +65,30 @@ TEST_F(Files, PreferencesOutliveARestartAndKeepADamagedFile) {
   store.save();
   EXPECT_EQ(Preferences(file).get("id"), "a\"\n勇");
   EXPECT_EQ(read_file(file.string() + ".kept-1"), R"({"backup":"cut sho)");
+}
+
+// The store is written out at every save, values that need no escapes by a quicker way than the rest; both must
+// give the JSON library's own text, byte for byte.
+TEST_F(Files, PreferencesAreWrittenAsTheJsonLibraryWritesThem) {
+  const std::string sixteen = "Zm9vYmFyYmF6cXV4";
+  const std::string values[] = {"",
+                                "Zm9v/+==",
+                                sixteen + sixteen + "Zm9v",
+                                sixteen + "\"" + sixteen,
+                                sixteen + "\\",
+                                sixteen + sixteen + "\n",
+                                "\x7f~ !#$%&'()*<>?@[]^`{|}",
+                                sixteen + "\x01",
+                                sixteen + "勇者" + sixteen,
+                                sixteen + "\xff\xfe" + sixteen};
+  Preferences store(file);
+  nlohmann::json expected = nlohmann::json::object();
+  for (size_t i = 0; i < std::size(values); ++i) {
+    store.set("key " + std::to_string(i), values[i]);
+    expected["key " + std::to_string(i)] = values[i];
+  }
+  store.save();
+  EXPECT_EQ(read_file(file), expected.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 TEST_F(Files, ADataDirectoryHasOneOwnerAtATime) {

@@ -1,5 +1,7 @@
 #include "engine/platform/preferences.h"
 
+#include <emmintrin.h>
+
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -15,6 +17,30 @@ namespace {
 std::optional<Preferences> current;
 
 const bool kPreferencesKept = keep_initial_values(current);
+
+// Printable ASCII other than a quote and a backslash, such as Base64, is the same in JSON; looking for anything else
+// sixteen bytes at a time makes the save's long backup cheap to write out.
+bool is_plain_json(std::string_view text) {
+  size_t at = 0;
+  for (; at + 16 <= text.size(); at += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+    // As signed bytes, all above 0x7f lie below the blank too.
+    const __m128i other = _mm_or_si128(
+        _mm_cmplt_epi8(bytes, _mm_set1_epi8(' ')),
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'))));
+    if (_mm_movemask_epi8(other) != 0) return false;
+  }
+  return std::all_of(text.begin() + static_cast<ptrdiff_t>(at), text.end(),
+                     [](char c) { return static_cast<signed char>(c) >= ' ' && c != '"' && c != '\\'; });
+}
+
+void append_json_value(std::string& out, const std::string& text) {
+  if (is_plain_json(text)) {
+    out.append("\"").append(text).append("\"");
+  } else {
+    append_json_string(out, text);
+  }
+}
 
 }  // namespace
 
@@ -41,7 +67,7 @@ void Preferences::save() {
     if (json_.size() > 1) json_ += ',';
     append_json_string(json_, key);
     json_ += ':';
-    append_json_string(json_, value);
+    append_json_value(json_, value);
   }
   json_ += '}';
   replace_file(path_, json_, Sync::kToDisk);
