@@ -260,15 +260,18 @@ void stamp(Mask& page, const Glyph& shape, float x, int baseline) {
   const int spill = static_cast<int>((x - std::floor(x)) * 256);
   const int top = baseline - shape.ascent;
   const int first = std::max(0, -left), last = std::min(shape.mask.width, page.width - left - 1);
+  const auto add = [spill](uint8_t& pixel, int own, int beside) {
+    const int cover = (own * (256 - spill) + beside * spill) >> 8;
+    pixel = static_cast<uint8_t>(std::min(255, pixel + cover));
+  };
+  // The first and last columns lack a neighbour; those between them have both, and go many at a time.
+  const int inner_first = std::max(first, 1), inner_last = std::min(last, shape.mask.width - 1);
   for (int y = std::max(0, -top); y < std::min(shape.mask.height, page.height - top); ++y) {
     const uint8_t* row = shape.mask.cover.data() + static_cast<size_t>(y) * shape.mask.width;
-    uint8_t* target = page.cover.data() + static_cast<size_t>(top + y) * page.width;
-    for (int column = first; column <= last; ++column) {
-      const int own = column < shape.mask.width ? row[column] : 0, beside = column > 0 ? row[column - 1] : 0;
-      const int cover = (own * (256 - spill) + beside * spill) >> 8;
-      uint8_t& pixel = target[left + column];
-      pixel = static_cast<uint8_t>(std::min(255, pixel + cover));
-    }
+    uint8_t* target = page.cover.data() + static_cast<size_t>(top + y) * page.width + left;
+    if (first == 0 && last >= 0) add(target[0], row[0], 0);
+    for (int column = inner_first; column <= inner_last; ++column) add(target[column], row[column], row[column - 1]);
+    if (last == shape.mask.width && last >= std::max(first, 1)) add(target[last], 0, row[last - 1]);
   }
 }
 
@@ -340,10 +343,17 @@ Image draw_text(const TextBlock& block, Align align, const TextInk& ink, float z
   }
 
   Image image{page.width, page.height, std::vector<Color>(page.cover.size())};
+  // The alpha of a pixel by its cover, worked out once for each of the 256 covers rather than for each pixel.
+  const auto alphas_by_cover = [](auto alpha_of) {
+    std::array<uint8_t, 256> alphas;
+    for (int cover = 0; cover < 256; ++cover) alphas[cover] = static_cast<uint8_t>(alpha_of(cover));
+    return alphas;
+  };
   if (radius <= 0 && drop <= 0) {
+    const auto alphas = alphas_by_cover([&](int cover) { return cover * ink.color.a / 255; });
     for (size_t i = 0; i < page.cover.size(); ++i) {
       image.pixels[i] = ink.color;
-      image.pixels[i].a = static_cast<uint8_t>(page.cover[i] * ink.color.a / 255);
+      image.pixels[i].a = alphas[page.cover[i]];
     }
     return image;
   }
@@ -351,6 +361,9 @@ Image draw_text(const TextBlock& block, Align align, const TextInk& ink, float z
   const Color edge_color = radius > 0 ? ink.outline : Color{12, 10, 20, 190};
   const Mask edge = widened(page, radius);
   const std::vector<uint8_t> none(page.width);
+  // Where the text does not cover a pixel, its alpha is that of the edge, as the general sum below gives it.
+  const auto alphas_beneath =
+      alphas_by_cover([&](int edge_cover) { return edge_cover * edge_color.a / 255 * ink.color.a / 255; });
   for (int y = 0; y < page.height; ++y) {
     const uint8_t* covers = &page.cover[static_cast<size_t>(y) * page.width];
     const uint8_t* edges = &edge.cover[static_cast<size_t>(y) * page.width];
@@ -358,7 +371,18 @@ Image draw_text(const TextBlock& block, Align align, const TextInk& ink, float z
     Color* pixels = &image.pixels[static_cast<size_t>(y) * page.width];
     for (int x = 0; x < page.width; ++x) {
       const int cover = covers[x];
-      const int under = std::max(edges[x], lowered[x]) * edge_color.a / 255;
+      const uint8_t edge_cover = std::max(edges[x], lowered[x]);
+      // Most pixels are the edge alone, or the text alone, which are quicker to tell.
+      if (cover == 0) {
+        pixels[x] = edge_color;
+        pixels[x].a = alphas_beneath[edge_cover];
+        continue;
+      }
+      if (cover == 255) {
+        pixels[x] = ink.color;
+        continue;
+      }
+      const int under = edge_cover * edge_color.a / 255;
       const int alpha = cover + under * (255 - cover) / 255;
       // The colour is the edge's where the text does not cover it and the text's where nothing shows beneath.
       Color pixel = cover == 0       ? edge_color
