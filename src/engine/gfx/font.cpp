@@ -123,13 +123,20 @@ Metrics measure(char32_t character) {
 const Metrics& metrics(char32_t character) {
   static std::mutex mutex;
   static std::unordered_map<char32_t, Metrics> cache;  // whose entries stay where they are as it grows
+  // Most characters of most texts are ASCII, which are found again without taking the lock.
+  static std::array<std::atomic<const Metrics*>, 128> ascii{};
+  if (character < ascii.size()) {
+    if (const Metrics* known = ascii[character].load(std::memory_order_acquire)) return *known;
+  }
   {
     const std::scoped_lock lock(mutex);
     if (const auto found = cache.find(character); found != cache.end()) return found->second;
   }
   const Metrics measured = measure(character);
   const std::scoped_lock lock(mutex);
-  return cache.try_emplace(character, measured).first->second;
+  const Metrics& kept = cache.try_emplace(character, measured).first->second;
+  if (character < ascii.size()) ascii[character].store(&kept, std::memory_order_release);
+  return kept;
 }
 
 float width_of(std::u32string_view text, float size) {
