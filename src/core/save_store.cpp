@@ -107,10 +107,10 @@ void write(Store& store) {
   store.chunkdata = XPlayerPrefsSaveModel::file_image(store.payload, std::move(store.chunkdata));
   store.last_payload.clear();  // after a failure the backup may be ahead of the file, so nothing counts as written
   store.backup_text = base64_encode(store.chunkdata, store.backup_image, store.backup_text);
-  store.backup_image = store.chunkdata;
+  store.backup_image.swap(store.chunkdata);  // the older image is the next one's working space
   preferences().set(backup_key(), store.backup_text);
   preferences().save();
-  replace_file(store.file(), store.chunkdata);
+  replace_file(store.file(), store.backup_image);
   store.last_payload.swap(store.payload);
   if (store.damaged_copy == Copy::kDue) store.damaged_copy = Copy::kDone;
 }
