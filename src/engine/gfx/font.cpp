@@ -282,25 +282,55 @@ void stamp(Mask& page, const Glyph& shape, float x, int baseline) {
   }
 }
 
-// The mask widened by a disc. Most of the disc counts in full, where the widening is only the larger of two pixels.
+// Raises each pixel of `to` to the pixel of `from` dy rows above it, weighed.
+void raise_to_row_above(Mask& to, const Mask& from, int dy, int weight) {
+  for (int y = std::max(0, dy); y < std::min(from.height, from.height + dy); ++y) {
+    const uint8_t* source = from.cover.data() + static_cast<size_t>(y - dy) * from.width;
+    uint8_t* target = to.cover.data() + static_cast<size_t>(y) * from.width;
+    if (weight == 256) {
+      for (int x = 0; x < from.width; ++x) target[x] = std::max(target[x], source[x]);
+    } else {
+      for (int x = 0; x < from.width; ++x)
+        target[x] = std::max(target[x], static_cast<uint8_t>(source[x] * weight >> 8));
+    }
+  }
+}
+
+// The mask widened by a disc. Most of the disc counts in full, where the widening is only the larger of two pixels;
+// the rest is weighed by how far it lies outside. Weighing keeps the order of two covers, and the disc is the same to
+// the left and to the right, so each row of it takes first the larger of each pixel's two neighbours `reach` apart
+// (or the largest of its neighbours within that reach, where the disc counts in full) and weighs that once.
 Mask widened(const Mask& mask, float radius) {
   Mask wide(mask.width, mask.height);
   const int reach = static_cast<int>(std::ceil(radius));
+  const auto weight_at = [radius](int dx, int dy) {
+    return static_cast<int>(std::clamp(radius + 1 - std::hypot(1.f * dx, 1.f * dy), 0.f, 1.f) * 256);
+  };
+  // For each row of the disc, how far it counts in full to either side; -1 if not even in its middle.
+  std::vector<int> full_reach;
   for (int dy = -reach; dy <= reach; ++dy) {
-    for (int dx = -reach; dx <= reach; ++dx) {
-      const int weight = static_cast<int>(std::clamp(radius + 1 - std::hypot(1.f * dx, 1.f * dy), 0.f, 1.f) * 256);
-      if (weight == 0) continue;
-      const int begin = std::max(0, dx), end = std::min(mask.width, mask.width + dx);
-      for (int y = std::max(0, dy); y < std::min(mask.height, mask.height + dy); ++y) {
-        // The row dy above, read dx to the left: x - dx stays within it for every x from begin to end.
-        const uint8_t* from = mask.cover.data() + static_cast<size_t>(y - dy) * mask.width;
-        uint8_t* to = wide.cover.data() + static_cast<size_t>(y) * mask.width;
-        if (weight == 256) {
-          for (int x = begin; x < end; ++x) to[x] = std::max(to[x], from[x - dx]);
-        } else {
-          for (int x = begin; x < end; ++x) to[x] = std::max(to[x], static_cast<uint8_t>(from[x - dx] * weight >> 8));
-        }
+    int full = -1;
+    while (full < reach && weight_at(full + 1, dy) == 256) ++full;
+    full_reach.push_back(full);
+  }
+  Mask pairs = mask, runs = mask;  // the larger of the neighbours `apart` to either side; the largest within it
+  for (int apart = 0; apart <= reach; ++apart) {
+    if (apart > 0) {
+      for (int y = 0; y < mask.height; ++y) {
+        const uint8_t* row = mask.cover.data() + static_cast<size_t>(y) * mask.width;
+        uint8_t* pair = pairs.cover.data() + static_cast<size_t>(y) * mask.width;
+        uint8_t* run = runs.cover.data() + static_cast<size_t>(y) * mask.width;
+        std::fill_n(pair, std::min(apart, mask.width), uint8_t{0});
+        for (int x = apart; x < mask.width; ++x) pair[x] = row[x - apart];
+        for (int x = 0; x + apart < mask.width; ++x) pair[x] = std::max(pair[x], row[x + apart]);
+        for (int x = 0; x < mask.width; ++x) run[x] = std::max(run[x], pair[x]);
       }
+    }
+    for (int dy = -reach; dy <= reach; ++dy) {
+      const int full = full_reach[dy + reach];
+      if (full == apart) raise_to_row_above(wide, runs, dy, 256);
+      if (full >= apart) continue;
+      if (const int weight = weight_at(apart, dy); weight > 0) raise_to_row_above(wide, pairs, dy, weight);
     }
   }
   return wide;
