@@ -298,8 +298,8 @@ void raise_to_row_above(Mask& to, const Mask& from, int dy, int weight) {
 
 // The mask widened by a disc. Most of the disc counts in full, where the widening is only the larger of two pixels;
 // the rest is weighed by how far it lies outside. Weighing keeps the order of two covers, and the disc is the same to
-// the left and to the right, so each row of it takes first the larger of each pixel's two neighbours `reach` apart
-// (or the largest of its neighbours within that reach, where the disc counts in full) and weighs that once.
+// the left as to the right, so each row of the disc takes for each pixel the larger of its two neighbours at one
+// distance (or the largest within it, as far as the row counts in full) and weighs that once.
 Mask widened(const Mask& mask, float radius) {
   Mask wide(mask.width, mask.height);
   const int reach = static_cast<int>(std::ceil(radius));
