@@ -380,18 +380,18 @@ Image draw_text(const TextBlock& block, Align align, const TextInk& ink, float z
   }
 
   Image image{page.width, page.height, std::vector<Color>(page.cover.size())};
-  // The alpha of a pixel by its cover, worked out once for each of the 256 covers rather than for each pixel.
-  const auto alphas_by_cover = [](auto alpha_of) {
-    std::array<uint8_t, 256> alphas;
-    for (int cover = 0; cover < 256; ++cover) alphas[cover] = static_cast<uint8_t>(alpha_of(cover));
-    return alphas;
+  // A pixel of one colour by its cover, worked out once for each of the 256 covers rather than for each pixel.
+  const auto colors_by_cover = [](Color color, auto alpha_of) {
+    std::array<Color, 256> colors;
+    for (int cover = 0; cover < 256; ++cover) {
+      colors[cover] = color;
+      colors[cover].a = static_cast<uint8_t>(alpha_of(cover));
+    }
+    return colors;
   };
   if (radius <= 0 && drop <= 0) {
-    const auto alphas = alphas_by_cover([&](int cover) { return cover * ink.color.a / 255; });
-    for (size_t i = 0; i < page.cover.size(); ++i) {
-      image.pixels[i] = ink.color;
-      image.pixels[i].a = alphas[page.cover[i]];
-    }
+    const auto inked = colors_by_cover(ink.color, [&](int cover) { return cover * ink.color.a / 255; });
+    for (size_t i = 0; i < page.cover.size(); ++i) image.pixels[i] = inked[page.cover[i]];
     return image;
   }
   // Beneath the text, its outline or its shadow: the page widened, and lowered by the drop.
@@ -399,8 +399,8 @@ Image draw_text(const TextBlock& block, Align align, const TextInk& ink, float z
   const Mask edge = widened(page, radius);
   const std::vector<uint8_t> none(page.width);
   // Where the text does not cover a pixel, its alpha is that of the edge, as the general sum below gives it.
-  const auto alphas_beneath =
-      alphas_by_cover([&](int edge_cover) { return edge_cover * edge_color.a / 255 * ink.color.a / 255; });
+  const auto beneath =
+      colors_by_cover(edge_color, [&](int edge_cover) { return edge_cover * edge_color.a / 255 * ink.color.a / 255; });
   for (int y = 0; y < page.height; ++y) {
     const uint8_t* covers = &page.cover[static_cast<size_t>(y) * page.width];
     const uint8_t* edges = &edge.cover[static_cast<size_t>(y) * page.width];
@@ -411,8 +411,7 @@ Image draw_text(const TextBlock& block, Align align, const TextInk& ink, float z
       const uint8_t edge_cover = std::max(edges[x], lowered[x]);
       // Most pixels are the edge alone, or the text alone, which are quicker to tell.
       if (cover == 0) {
-        pixels[x] = edge_color;
-        pixels[x].a = alphas_beneath[edge_cover];
+        pixels[x] = beneath[edge_cover];
         continue;
       }
       if (cover == 255) {
