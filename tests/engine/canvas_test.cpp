@@ -279,6 +279,30 @@ TEST(PictureStore, KeysOfEveryLengthFindTheirOwnPictures) {
   EXPECT_FALSE(store.contains(std::string(65, 'k') + 'k'));
 }
 
+// Over the budget, of the small pictures that have not been drawn for long enough, the longest unused go first, and
+// only as many as bring the store within the budget; the rest go when a later call asks for room, even in the same
+// frame.
+TEST(PictureStore, TheLongestUnusedGoFirstAndOnlyAsManyAsNeeded) {
+  PictureStore store([](Packed&&) { return std::make_unique<BackendPicture>(); });
+  // Each of 100 pixels, last drawn in these frames; "d" is drawn too lately to go in frame 20.
+  const std::map<std::string, uint64_t> drawn_in = {{"a", 1}, {"b", 3}, {"c", 2}, {"d", 20}};
+  for (const auto& [key, frame] : drawn_in) store.keep(key, pack(filled_image(10, 10, {}))).used_in = frame;
+  const auto kept = [&] {
+    std::string keys;
+    for (const auto& [key, frame] : drawn_in) keys += store.contains(key) ? key : "";
+    return keys;
+  };
+  const struct {
+    uint64_t frame;
+    size_t budget;
+    std::string kept;
+  } steps[] = {{20, 400, "abcd"}, {20, 250, "bd"}, {20, 150, "d"}, {20, 50, "d"}, {36, 50, ""}};
+  for (const auto& step : steps) {
+    store.evict(step.frame, step.budget);
+    EXPECT_EQ(kept(), step.kept) << "frame " << step.frame << ", budget " << step.budget;
+  }
+}
+
 // Draws the square picture `name` in the middle of the screen, counting in `made` each time it is made.
 void draw_square(Canvas& canvas, char name, int side, std::map<char, int>& made) {
   canvas.draw(PictureKey('s', name),

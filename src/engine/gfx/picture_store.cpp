@@ -290,32 +290,40 @@ void PictureStore::erase(Entry* entry) {
 
 void PictureStore::evict(uint64_t frame, size_t budget) {
   most_returning_pixels_ = budget / kBudgetShareReturning;
-  while (pixels_kept_ > budget || pictures_.size() > kMostPictures) {
-    Entry* oldest = nullptr;
-    const auto consider = [&](Entry* entry) {
-      if (kept_until(entry->second) < frame && (!oldest || entry->second.used_in < oldest->second.used_in))
-        oldest = entry;
-    };
-    for (Entry* entry : large_) consider(entry);
-    // Over the budget, every frame would otherwise look through all the small pictures to find that none may go yet.
-    if (frame > none_due_until_) {
-      uint64_t soonest = UINT64_MAX;
-      bool any_due = false;
-      for (Entry& entry : pictures_) {
-        if (is_large(entry.second)) continue;
-        const uint64_t until = kept_until(entry.second);
-        if (until >= frame) {
-          soonest = std::min(soonest, until);
-        } else {
-          any_due = true;
-          consider(&entry);
-        }
-      }
-      if (!any_due) none_due_until_ = soonest;
-    }
-    if (!oldest) return;
-    erase(oldest);
+  const auto over = [&] { return pixels_kept_ > budget || pictures_.size() > kMostPictures; };
+  if (!over()) return;
+  // Those that may go, each looked through once however many of them go: in a fight the store is over the budget for
+  // good, and a text of a blow goes at nearly every other frame.
+  due_.clear();
+  for (Entry* entry : large_) {
+    if (kept_until(entry->second) < frame) due_.push_back(entry);
   }
+  // Over the budget, every frame would otherwise look through all the small pictures to find that none may go yet.
+  uint64_t soonest = UINT64_MAX;
+  size_t small_due = 0;
+  const bool looked = frame > none_due_until_;
+  if (looked) {
+    for (Entry& entry : pictures_) {
+      if (is_large(entry.second)) continue;
+      const uint64_t until = kept_until(entry.second);
+      if (until >= frame) {
+        soonest = std::min(soonest, until);
+      } else {
+        ++small_due;
+        due_.push_back(&entry);
+      }
+    }
+  }
+  // The longest unused first; of those unused as long, the first looked at.
+  std::ranges::stable_sort(due_, {}, [](const Entry* entry) { return entry->second.used_in; });
+  size_t small_gone = 0;
+  for (Entry* entry : due_) {
+    if (!over()) break;
+    if (!is_large(entry->second)) ++small_gone;
+    erase(entry);
+  }
+  // Once no small picture is due, none is until the soonest of the rest.
+  if (looked && small_gone == small_due) none_due_until_ = soonest;
 }
 
 void PictureStore::drop_unasked(uint64_t frame, size_t budget) {

@@ -116,6 +116,7 @@ class PictureStore {
   std::deque<std::string> dropped_;
   size_t returning_pixels_ = 0, most_returning_pixels_ = 0;
   uint64_t uploads_ = 0;
+  std::vector<Entry*> due_;  // kept for its memory
   // No small picture may be dropped up to this frame, since each was drawn too lately; drawing one only puts it off.
   uint64_t none_due_until_ = 0;
 };
