@@ -37,9 +37,8 @@ void show_button_state(const Button& button, DisplayItem& item, Pose& pose) {
 // sound: every frame would otherwise place it only for drawing, touch and the audit to pass it by.
 bool plays_no_part(const Node& node) {
   const NodeTraits& traits = node.traits;
-  return node.live_children().empty() && !traits.blocks && !traits.modal && !traits.dims && !node.try_get<Animator>() &&
-         !node.try_get<Panel>() && !node.try_get<Picture>() && !node.try_get<Label>() && !node.try_get<Button>() &&
-         !node.try_get<ScrollView>() && !node.try_get<TextField>();
+  return node.live_children().empty() && !traits.blocks && !traits.modal && !traits.dims &&
+         !node.may_have<Animator, Panel, Picture, Label, Button, ScrollView, TextField>();
 }
 
 void add_node(Node& node, const DisplayItem& above, bool in_world, DisplayList& list) {
