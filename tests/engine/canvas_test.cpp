@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/gfx/picture_store.h"
 #include "engine/gfx/plate.h"
@@ -225,6 +227,80 @@ TEST(PictureKey, IsTheSameExactlyForTheSameValues) {
   EXPECT_NE(key(long_text, 24).bytes(), key(other_long_text, 24).bytes()) << "they differ only at the end";
   EXPECT_EQ(key(long_text, 24).bytes().size(), 1 + sizeof(float) + long_text.size());
   EXPECT_EQ(key(long_text, 24).bytes().substr(0, 5), key("Slime", 24).bytes().substr(0, 5));
+}
+
+// Packing turns every pixel into a 0xAARRGGBB word, whatever the width (many pixels are packed at once, and the rest
+// one by one), and finds the pixels that are not wholly transparent and a box of wholly opaque ones.
+TEST(Pack, EveryPixelBecomesAWordAndTheBoxesFitTheShape) {
+  for (const int width : {1, 3, 16, 17, 37, 64}) {
+    // Transparent but for a box from (1, 1) that is opaque apart from its first row, and whose channels all differ.
+    const int height = 5;
+    Image image = filled_image(width, height, {0, 0, 0, 0});
+    for (int y = 1; y < height; ++y) {
+      for (int x = std::min(1, width - 1); x < width; ++x) {
+        image.pixels[y * width + x] = {static_cast<uint8_t>(x * 3), static_cast<uint8_t>(y * 40),
+                                       static_cast<uint8_t>(255 - x), static_cast<uint8_t>(y == 1 ? 128 : 255)};
+      }
+    }
+    const Packed packed = pack(image);
+    for (size_t i = 0; i < image.pixels.size(); ++i) {
+      const Color pixel = image.pixels[i];
+      uint32_t word;
+      std::memcpy(&word, &packed.image.pixels[i], sizeof word);
+      ASSERT_EQ(word, uint32_t{pixel.a} << 24 | pixel.r << 16 | pixel.g << 8 | pixel.b) << width << " wide, " << i;
+    }
+    const int left = std::min(1, width - 1);
+    EXPECT_EQ(packed.visible, (redraw::Box{left, 1, width - left, height - 1})) << width;
+    EXPECT_EQ(packed.solid, (redraw::Box{left, 2, width - left, height - 2})) << width;
+    EXPECT_FALSE(packed.opaque) << width;
+    EXPECT_TRUE(pack(filled_image(width, 2, {1, 2, 3, 255})).opaque) << width;
+  }
+}
+
+// A store holds the bytes of short keys within its entries and longer ones apart: either way, keys that differ in any
+// byte, first or last, find pictures of their own, and equal ones the same.
+TEST(PictureStore, KeysOfEveryLengthFindTheirOwnPictures) {
+  PictureStore store([](Packed&&) { return std::make_unique<BackendPicture>(); });
+  std::vector<std::string> keys;
+  for (const size_t length : {1, 40, 63, 64, 65, 300}) {
+    const std::string key(length, 'k');
+    std::string last = key, first = key;
+    last.back() = 'l';
+    first.front() = 'f';
+    keys.insert(keys.end(), {key, last, first});
+  }
+  for (size_t i = 0; i < keys.size(); ++i) store.keep(keys[i], pack(filled_image(1 + static_cast<int>(i), 1, {})));
+  for (size_t i = 0; i < keys.size(); ++i) {
+    const StoredPicture* found = store.find(std::string(keys[i]));
+    ASSERT_NE(found, nullptr) << keys[i].size() << " bytes, " << i;
+    EXPECT_EQ(found->width, 1 + static_cast<int>(i)) << keys[i].size() << " bytes, " << i;
+  }
+  EXPECT_FALSE(store.contains(std::string(64, 'x')));
+  EXPECT_FALSE(store.contains(std::string(65, 'k') + 'k'));
+}
+
+// Over the budget, of the small pictures that have not been drawn for long enough, the longest unused go first, and
+// only as many as bring the store within the budget; the rest go when a later call asks for room, even in the same
+// frame.
+TEST(PictureStore, TheLongestUnusedGoFirstAndOnlyAsManyAsNeeded) {
+  PictureStore store([](Packed&&) { return std::make_unique<BackendPicture>(); });
+  // Each of 100 pixels, last drawn in these frames; "d" is drawn too lately to go in frame 20.
+  const std::map<std::string, uint64_t> drawn_in = {{"a", 1}, {"b", 3}, {"c", 2}, {"d", 20}};
+  for (const auto& [key, frame] : drawn_in) store.keep(key, pack(filled_image(10, 10, {}))).used_in = frame;
+  const auto kept = [&] {
+    std::string keys;
+    for (const auto& [key, frame] : drawn_in) keys += store.contains(key) ? key : "";
+    return keys;
+  };
+  const struct {
+    uint64_t frame;
+    size_t budget;
+    std::string kept;
+  } steps[] = {{20, 400, "abcd"}, {20, 250, "bd"}, {20, 150, "d"}, {20, 50, "d"}, {36, 50, ""}};
+  for (const auto& step : steps) {
+    store.evict(step.frame, step.budget);
+    EXPECT_EQ(kept(), step.kept) << "frame " << step.frame << ", budget " << step.budget;
+  }
 }
 
 // Draws the square picture `name` in the middle of the screen, counting in `made` each time it is made.

@@ -9,6 +9,7 @@
 #include "engine/markup/library.h"
 #include "engine/scene/animator.h"
 #include "engine/scene/tween.h"
+#include "engine/ui/display_list.h"
 #include "engine/ui/input.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/scroll_view.h"
@@ -142,6 +143,22 @@ TEST_F(Scene, ANodeFindsItsComponentsAndNoneThatItLacks) {
   EXPECT_EQ(node->try_get<Label>(), nullptr);
   EXPECT_EQ(node->try_get<Picture>(), &picture);
   EXPECT_NE(node->try_get<Witness>(), nullptr);
+}
+
+// The display list leaves out a node only when nothing below it, nothing on it and none of its traits could draw,
+// take a touch or move: one that merely holds a sound or a script.
+TEST_F(Scene, TheDisplayListLeavesOutOnlyWhatPlaysNoPart) {
+  const auto node = [&](const char* name, NodeRef parent) { return create_node(name, parent); };
+  node("Sound", canvas)->add<Probe>();
+  node("Inner", node("Holder", canvas));
+  node("Blocker", canvas)->traits.blocks = true;
+  node("Dimmer", canvas)->traits.dims = true;
+  node("Text", canvas)->add<Label>();
+  node("Moving", canvas)->add<Animator>();
+  node("Tap", canvas)->add<Button>();
+  std::vector<std::string> names;
+  for (const DisplayItem& item : build_display_list()) names.push_back(item.node->name());
+  EXPECT_THAT(names, ElementsAre("Canvas", "Holder", "Blocker", "Dimmer", "Text", "Moving", "Tap"));
 }
 
 TEST_F(Scene, ADestroyedNodeIsGoneAtOnceAndItsHandleNeverRevives) {

@@ -41,12 +41,18 @@ class PictureKey {
     append(reinterpret_cast<const char*>(&value), sizeof value);
   }
 
+  // Every key of every frame comes this way, a few values at a time: the short way stays small enough to be written
+  // out where it is called.
   void append(const char* bytes, size_t count) {
     if (longer_.empty() && size_ + count <= within_.size()) {
       std::copy_n(bytes, count, within_.data() + size_);
       size_ += count;
       return;
     }
+    append_longer(bytes, count);
+  }
+
+  [[gnu::noinline]] void append_longer(const char* bytes, size_t count) {
     if (longer_.empty()) longer_.assign(within_.data(), size_);
     longer_.append(bytes, count);
   }

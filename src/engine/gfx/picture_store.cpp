@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <condition_variable>
-#include <cstring>
 #include <deque>
 #include <mutex>
 #include <system_error>
@@ -205,30 +205,42 @@ void make_side_by_side(std::vector<const PictureOrder*>& orders, const TakeMade&
 }  // namespace
 
 Packed pack(Image image) {
+  // Held apart from the image, since writing the pixels' bytes could otherwise change them for all the compiler knows,
+  // which would keep it from treating many pixels at once.
+  const int width = image.width, height = image.height;
   uint8_t least_alpha = 255;
-  int left = image.width, right = 0, top = image.height, bottom = 0;
-  for (int y = 0; y < image.height; ++y) {
-    Color* row = &image.pixels[static_cast<size_t>(y) * image.width];
+  int left = width, right = 0, top = height, bottom = 0;
+  for (int y = 0; y < height; ++y) {
+    Color* const row = &image.pixels[static_cast<size_t>(y) * width];
     uint8_t most_alpha = 0;
-    for (int x = 0; x < image.width; ++x) {
+    // In memory a little-endian 0xAARRGGBB word is blue, green, red, alpha: packing swaps red and blue.
+    static_assert(std::endian::native == std::endian::little);
+    for (int x = 0; x < width; ++x) {
       Color& pixel = row[x];
       least_alpha &= pixel.a;
       most_alpha |= pixel.a;
-      const uint32_t word = uint32_t{pixel.a} << 24 | pixel.r << 16 | pixel.g << 8 | pixel.b;
-      std::memcpy(static_cast<void*>(&pixel), &word, sizeof word);
+      std::swap(pixel.r, pixel.b);
     }
     if (most_alpha == 0) continue;
     top = std::min(top, y);
     bottom = y + 1;
     // Packing leaves alpha where it was.
-    int first = 0, last = image.width - 1;
+    int first = 0, last = width - 1;
     while (first < left && row[first].a == 0) ++first;
     while (last >= right && row[last].a == 0) --last;
     left = std::min(left, first);
     right = std::max(right, last + 1);
   }
-  const Box solid = least_alpha == 255 ? Box{0, 0, image.width, image.height} : solid_part(image);
+  const Box solid = least_alpha == 255 ? Box{0, 0, width, height} : solid_part(image);
   return {std::move(image), least_alpha == 255, {left, top, right - left, bottom - top}, solid};
+}
+
+PictureStore::Key::Key(std::string_view bytes) : hash_(Hash()(bytes)), size_(bytes.size()) {
+  if (bytes.size() <= within_.size()) {
+    std::ranges::copy(bytes, within_.begin());
+  } else {
+    longer_ = bytes;
+  }
 }
 
 StoredPicture* PictureStore::find(std::string_view key) {
@@ -244,7 +256,7 @@ StoredPicture& PictureStore::keep(std::string_view key, Packed&& packed) {
   } else {
     picture.width = picture.height = 0;
   }
-  const auto [entry, added] = pictures_.try_emplace(std::string(key), std::move(picture));
+  const auto [entry, added] = pictures_.try_emplace(Key(key), std::move(picture));
   StoredPicture& kept = entry->second;
   if (added) {
     pixels_kept_ += kept.pixels();
@@ -271,39 +283,47 @@ void PictureStore::erase(Entry* entry) {
     std::erase(large_, entry);
   } else {
     if (dropped_.size() == kDroppedKeysRemembered) dropped_.pop_front();
-    dropped_.push_back(entry->first);
+    dropped_.emplace_back(entry->first.bytes());
   }
   pictures_.erase(pictures_.find(entry->first));
 }
 
 void PictureStore::evict(uint64_t frame, size_t budget) {
   most_returning_pixels_ = budget / kBudgetShareReturning;
-  while (pixels_kept_ > budget || pictures_.size() > kMostPictures) {
-    Entry* oldest = nullptr;
-    const auto consider = [&](Entry* entry) {
-      if (kept_until(entry->second) < frame && (!oldest || entry->second.used_in < oldest->second.used_in))
-        oldest = entry;
-    };
-    for (Entry* entry : large_) consider(entry);
-    // Over the budget, every frame would otherwise look through all the small pictures to find that none may go yet.
-    if (frame > none_due_until_) {
-      uint64_t soonest = UINT64_MAX;
-      bool any_due = false;
-      for (Entry& entry : pictures_) {
-        if (is_large(entry.second)) continue;
-        const uint64_t until = kept_until(entry.second);
-        if (until >= frame) {
-          soonest = std::min(soonest, until);
-        } else {
-          any_due = true;
-          consider(&entry);
-        }
-      }
-      if (!any_due) none_due_until_ = soonest;
-    }
-    if (!oldest) return;
-    erase(oldest);
+  const auto over = [&] { return pixels_kept_ > budget || pictures_.size() > kMostPictures; };
+  if (!over()) return;
+  // Those that may go, each looked through once however many of them go: in a fight the store is over the budget for
+  // good, and a text of a blow goes at nearly every other frame.
+  due_.clear();
+  for (Entry* entry : large_) {
+    if (kept_until(entry->second) < frame) due_.push_back(entry);
   }
+  // Over the budget, every frame would otherwise look through all the small pictures to find that none may go yet.
+  uint64_t soonest = UINT64_MAX;
+  size_t small_due = 0;
+  const bool looked = frame > none_due_until_;
+  if (looked) {
+    for (Entry& entry : pictures_) {
+      if (is_large(entry.second)) continue;
+      const uint64_t until = kept_until(entry.second);
+      if (until >= frame) {
+        soonest = std::min(soonest, until);
+      } else {
+        ++small_due;
+        due_.push_back(&entry);
+      }
+    }
+  }
+  // The longest unused first; of those unused as long, the first looked at.
+  std::ranges::stable_sort(due_, {}, [](const Entry* entry) { return entry->second.used_in; });
+  size_t small_gone = 0;
+  for (Entry* entry : due_) {
+    if (!over()) break;
+    if (!is_large(entry->second)) ++small_gone;
+    erase(entry);
+  }
+  // Once no small picture is due, none is until the soonest of the rest.
+  if (looked && small_gone == small_due) none_due_until_ = soonest;
 }
 
 void PictureStore::drop_unasked(uint64_t frame, size_t budget) {

@@ -2,6 +2,7 @@
 // have not been drawn for a while; and the making of many side by side on several threads.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -67,11 +68,36 @@ class PictureStore {
   void drop_unasked(uint64_t frame, size_t budget);
   void clear();
 
-  // Looked up by the bytes of a key, which need not be a string of their own.
-  struct Hash : std::hash<std::string_view> {
-    using is_transparent = void;
+  // A key as the store holds it: its bytes within it, for all but the longest, and their hash. Every frame looks up
+  // each picture that it draws, long after the store was last in the cache; so a look-up reads nothing beyond the
+  // entries that it passes, and passing one does not hash that entry's key again.
+  class Key {
+   public:
+    explicit Key(std::string_view bytes);
+
+    std::string_view bytes() const { return longer_.empty() ? std::string_view(within_.data(), size_) : longer_; }
+    size_t hash() const { return hash_; }
+
+   private:
+    size_t hash_ = 0;
+    size_t size_ = 0;
+    std::array<char, 64> within_{};
+    std::string longer_;
   };
-  using Pictures = std::unordered_map<std::string, StoredPicture, Hash, std::equal_to<>>;
+
+  // Looked up by the bytes of a key, which need not be a key of their own.
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view bytes) const noexcept { return std::hash<std::string_view>()(bytes); }
+    size_t operator()(const Key& key) const noexcept { return key.hash(); }
+  };
+  struct Equal {
+    using is_transparent = void;
+    bool operator()(const Key& one, const Key& other) const { return one.bytes() == other.bytes(); }
+    bool operator()(std::string_view bytes, const Key& key) const { return bytes == key.bytes(); }
+    bool operator()(const Key& key, std::string_view bytes) const { return key.bytes() == bytes; }
+  };
+  using Pictures = std::unordered_map<Key, StoredPicture, Hash, Equal>;
 
   const Pictures& pictures() const { return pictures_; }
 
@@ -90,6 +116,7 @@ class PictureStore {
   std::deque<std::string> dropped_;
   size_t returning_pixels_ = 0, most_returning_pixels_ = 0;
   uint64_t uploads_ = 0;
+  std::vector<Entry*> due_;  // kept for its memory
   // No small picture may be dropped up to this frame, since each was drawn too lately; drawing one only puts it off.
   uint64_t none_due_until_ = 0;
 };

@@ -116,6 +116,13 @@ class Node {
     return nullptr;
   }
 
+  // Whether the node may have a sealed component of any of these kinds, known from its marks alone: false means
+  // that it has none, which is all that a look at every node of a frame needs to know of most of them.
+  template <class... Kinds>
+  bool may_have() const {
+    return (kinds_ & (SealedComponent<Kinds>::kKind.bit | ...)) != 0;
+  }
+
   template <class T>
   T& get() const {
     T* found = try_get<T>();

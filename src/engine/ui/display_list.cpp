@@ -33,7 +33,16 @@ void show_button_state(const Button& button, DisplayItem& item, Pose& pose) {
   }
 }
 
+// A node with nothing below it that neither draws nor takes a touch nor moves, such as one of the many that only hold a
+// sound: every frame would otherwise place it only for drawing, touch and the audit to pass it by.
+bool plays_no_part(const Node& node) {
+  const NodeTraits& traits = node.traits;
+  return node.live_children().empty() && !traits.blocks && !traits.modal && !traits.dims &&
+         !node.may_have<Animator, Panel, Picture, Label, Button, ScrollView, TextField>();
+}
+
 void add_node(Node& node, const DisplayItem& above, bool in_world, DisplayList& list) {
+  if (plays_no_part(node)) return;
   DisplayItem item = above;
   item.node = &node;
   item.solid = node.traits.blocks || node.traits.modal;

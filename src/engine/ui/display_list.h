@@ -1,5 +1,6 @@
 // The drawn nodes, flattened from back to front with their places on the screen. Drawing, touch and the audit all
-// read the same list, so what a player sees is what a finger meets.
+// read the same list, so what a player sees is what a finger meets. A node that plays no part in any of them, such as
+// one that only holds a sound, is left out.
 #pragma once
 
 #include <vector>
