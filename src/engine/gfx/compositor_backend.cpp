@@ -325,7 +325,7 @@ class Compositor : public Backend {
     const Color* from = reinterpret_cast<const Color*>(to);
     // A turned copy's general path costs so much a pixel that its bands are kept thin, and the many rows that
     // `landing_rows` then looks at cost less than the pixels they leave out.
-    constexpr int kBandTall = 8, kLeastGap = 16, kTurnedBandTall = 4;
+    constexpr int kBandTall = 5, kLeastGap = 16, kTurnedBandTall = 3;
     // Of the band's columns, those with a visible pixel; and the leftmost and rightmost of the thin band's.
     std::vector<uint8_t> seen(static_cast<size_t>(width));
     int thin_left = width, thin_right = 0;
