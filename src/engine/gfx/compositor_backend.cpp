@@ -142,22 +142,42 @@ pixman_format_code_t pixman_format(uint32_t sdl_format) {
   }
 }
 
+// A point through a transform, worked out as pixman does it, so that it lands on the very same place, without a call.
+std::pair<double, double> landed_point(const pixman_f_transform& transform, double x, double y) {
+  const auto row = [&](int j) { return transform.m[j][0] * x + transform.m[j][1] * y + transform.m[j][2]; };
+  const double w = row(2);
+  return {row(0) / w, row(1) / w};
+}
+
 // Where transformed boxes land: row by row, from the leftmost pixel whose centre they hold to the rightmost, and a
 // pixel more on either side, within `bounds`. A copy composited over these alone gives the pixels that it would over
 // all of `bounds`, when the boxes hold every pixel of the picture that the filter takes in, with room to spare, and the
 // rest are wholly transparent.
-pixman_region32_t landing_rows(const pixman_f_transform& to_screen, const std::vector<Box>& boxes, const Box& bounds) {
-  std::vector<std::pair<double, double>> reach(static_cast<size_t>(std::max(bounds.h, 0)), {1e9, -1e9});
+pixman_region32_t landing_rows(const pixman_f_transform& to_screen, const std::vector<Box>& boxes, Box bounds,
+                               std::vector<std::pair<double, double>>& reach, std::vector<pixman_box32_t>& rows) {
+  // Only the rows that the boxes' hull reaches, as it lands, are looked at: `bounds` may be much taller.
+  if (!boxes.empty()) {
+    int left = boxes.front().x, top = boxes.front().y, right = boxes.front().right(), bottom = boxes.front().bottom();
+    for (const Box& box : boxes) {
+      left = std::min(left, box.x), top = std::min(top, box.y);
+      right = std::max(right, box.right()), bottom = std::max(bottom, box.bottom());
+    }
+    double highest = 1e9, lowest = -1e9;
+    for (const auto& [x, y] : {std::pair{left, top}, {right, top}, {right, bottom}, {left, bottom}}) {
+      const double landed_y = landed_point(to_screen, x, y).second;
+      highest = std::min(highest, landed_y), lowest = std::max(lowest, landed_y);
+    }
+    const int first_row = std::max(bounds.y, static_cast<int>(std::floor(highest)) - 1);
+    const int end_row = std::min(bounds.bottom(), static_cast<int>(std::ceil(lowest)) + 1);
+    bounds = {bounds.x, first_row, bounds.w, end_row - first_row};
+  }
+  reach.assign(static_cast<size_t>(std::max(bounds.h, 0)), {1e9, -1e9});
   for (const Box& box : boxes) {
     std::array<std::pair<double, double>, 4> corners;
     const std::pair<int, int> box_corners[] = {
         {box.x, box.y}, {box.right(), box.y}, {box.right(), box.bottom()}, {box.x, box.bottom()}};
-    for (size_t index = 0; index < corners.size(); ++index) {
-      pixman_f_vector point{
-          {static_cast<double>(box_corners[index].first), static_cast<double>(box_corners[index].second), 1}};
-      pixman_f_transform_point(&to_screen, &point);
-      corners[index] = {point.v[0], point.v[1]};
-    }
+    for (size_t index = 0; index < corners.size(); ++index)
+      corners[index] = landed_point(to_screen, box_corners[index].first, box_corners[index].second);
     // Along each edge, where it crosses the centres of rows, or all but crosses them. Level edges join others that do.
     for (size_t index = 0; index < corners.size(); ++index) {
       const auto [x0, y0] = corners[index];
@@ -176,7 +196,7 @@ pixman_region32_t landing_rows(const pixman_f_transform& to_screen, const std::v
   // Rows join into one rectangle as long as that adds fewer pixels than another rectangle costs, which is about as much
   // as compositing this many pixels.
   constexpr int64_t kPixelsARectangleCosts = 64;
-  std::vector<pixman_box32_t> rows;
+  rows.clear();
   for (int y = bounds.y; y < bounds.bottom(); ++y) {
     const auto [left, right] = reach[static_cast<size_t>(y - bounds.y)];
     const int first = std::max(bounds.x, static_cast<int>(std::floor(left - 0.5)));
@@ -201,8 +221,8 @@ pixman_region32_t landing_rows(const pixman_f_transform& to_screen, const std::v
 // Where boxes land through a transform that only scales and moves them, as `landing_rows` finds it: each in one
 // rectangle, since its rows all reach as far.
 pixman_region32_t landing_rectangles(const pixman_f_transform& to_screen, const std::vector<Box>& boxes,
-                                     const Box& bounds) {
-  std::vector<pixman_box32_t> landed;
+                                     const Box& bounds, std::vector<pixman_box32_t>& landed) {
+  landed.clear();
   const double scale_x = to_screen.m[0][0], scale_y = to_screen.m[1][1];
   for (const Box& box : boxes) {
     const double left = box.x * scale_x + to_screen.m[0][2], right = box.right() * scale_x + to_screen.m[0][2];
@@ -303,18 +323,29 @@ class Compositor : public Backend {
     auto picture = std::make_unique<CompositedPicture>(std::move(packed.image), packed.opaque);
     uint32_t* to = picture->pixels();
     const Color* from = reinterpret_cast<const Color*>(to);
-    constexpr int kBandTall = 8, kLeastGap = 16;
-    // Of the band's columns, those with a visible pixel.
+    // A turned copy's general path costs so much a pixel that its bands are kept thin, and the many rows that
+    // `landing_rows` then looks at cost less than the pixels they leave out.
+    constexpr int kBandTall = 5, kLeastGap = 16, kTurnedBandTall = 3;
+    // Of the band's columns, those with a visible pixel; and the leftmost and rightmost of the thin band's.
     std::vector<uint8_t> seen(static_cast<size_t>(width));
+    int thin_left = width, thin_right = 0;
     for (int y = 0; y < height; ++y) {
       const size_t row = static_cast<size_t>(y) * width;
       for (int x = 0; x < width; ++x) to[row + x] = premultiplied_word(from[row + x]);
       // Apart from the words' own loop, which reads what it writes, this one is done many pixels at a time.
       const uint32_t* words = to + row;
       for (size_t x = 0; x < seen.size(); ++x) seen[x] |= static_cast<uint8_t>(words[x] > 0xffffff);
+      int left = 0, right = width;
+      while (left < width && words[left] <= 0xffffff) ++left;
+      while (right > left && words[right - 1] <= 0xffffff) --right;
+      if (left < right) thin_left = std::min(thin_left, left), thin_right = std::max(thin_right, right);
+      if (((y + 1) % kTurnedBandTall == 0 || y + 1 == height) && thin_left < thin_right) {
+        const int top = y / kTurnedBandTall * kTurnedBandTall;
+        picture->bands.push_back({thin_left, top, thin_right - thin_left, y + 1 - top});
+        thin_left = width, thin_right = 0;
+      }
       if ((y + 1) % kBandTall != 0 && y + 1 < height) continue;
       const int top = y / kBandTall * kBandTall;
-      const size_t first_run = picture->runs.size();
       for (int x = 0; x < width; ++x) {
         if (!seen[static_cast<size_t>(x)]) continue;
         // The run goes on over gaps narrower than the least.
@@ -328,10 +359,6 @@ class Compositor : public Backend {
         }
         picture->runs.push_back({x, top, end - x, y + 1 - top});
         x = end;
-      }
-      if (picture->runs.size() > first_run) {
-        const int left = picture->runs[first_run].x;
-        picture->bands.push_back({left, top, picture->runs.back().right() - left, y + 1 - top});
       }
       std::ranges::fill(seen, 0);
     }
@@ -422,15 +449,26 @@ class Compositor : public Backend {
         return region;
       }
       // The visible parts of `from`, with the pixel beyond them that the filter takes in, even beyond its edge.
-      std::vector<Box> shown;
+      std::vector<Box>& shown = shown_;
+      shown.clear();
       in_parts = in_parts && command.degrees == 0 && op != PIXMAN_OP_ADD;
-      for (const Box& band : in_parts ? picture.runs : picture.bands) {
+      const std::vector<Box>& parts = in_parts ? picture.runs : picture.bands;
+      auto begin = parts.begin(), end = parts.end();
+      if (in_parts) {
+        // Straight, the rows of `bounds` take in the picture's rows between these alone, and a few more for safety;
+        // the parts lie in order of their rows.
+        const double top = source.y + bounds.y * scale_y - 3, bottom = source.y + bounds.bottom() * scale_y + 3;
+        begin = std::ranges::lower_bound(parts, top, {}, [](const Box& part) { return part.bottom(); });
+        end = std::ranges::upper_bound(begin, end, bottom, {}, [](const Box& part) { return part.y; });
+      }
+      for (const Box& band : std::ranges::subrange(begin, end)) {
         const Box part = Box{(command.mirrored ? picture.width - band.right() : band.x) - source.x, band.y - source.y,
                              band.w, band.h}
                              .intersection({0, 0, from.w, from.h});
         if (!part.empty()) shown.push_back({part.x - 1, part.y - 1, part.w + 2, part.h + 2});
       }
-      return in_parts ? landing_rectangles(to_shape, shown, bounds) : landing_rows(to_shape, shown, bounds);
+      return in_parts ? landing_rectangles(to_shape, shown, bounds, landed_)
+                      : landing_rows(to_shape, shown, bounds, reach_, landed_);
     };
 
     KeptCopy* const kept = command.smooth && keeps_smooth_copies ? kept_copy(command, source, *part, shape) : nullptr;
@@ -580,6 +618,10 @@ class Compositor : public Backend {
   uint64_t frames_ = 0;
   std::vector<std::unique_ptr<KeptCopy>> kept_;
   size_t kept_pixels_ = 0;
+  // Kept from copy to copy, so that finding where a copy lands asks for no memory.
+  std::vector<Box> shown_;
+  std::vector<pixman_box32_t> landed_;
+  std::vector<std::pair<double, double>> reach_;
 };
 
 }  // namespace
