@@ -34,12 +34,17 @@ int main(int argc, char** argv) {
   show();
   report("first_frame_at", now_ms());
 
-  const CpuMeter meter;
+  // As the game's figures are, after two seconds of showing frames, once the X server has settled.
   auto due = std::chrono::steady_clock::now();
-  for (int frame = 0; frame < kMeasuredSeconds * kRate; ++frame) {
-    std::this_thread::sleep_until(due += std::chrono::microseconds(1'000'000 / kRate));
-    show();
-  }
+  const auto show_frames = [&](double seconds) {
+    for (int frame = 0; frame < seconds * kRate; ++frame) {
+      std::this_thread::sleep_until(due += std::chrono::microseconds(1'000'000 / kRate));
+      show();
+    }
+  };
+  show_frames(2);
+  const CpuMeter meter;
+  show_frames(kMeasuredSeconds);
   report("cpu", meter.percent());
   report("cpu_server", meter.server_percent());
   report("memory", peak_megabytes());
