@@ -33,11 +33,7 @@ struct ImageLibrary {
   decltype(&IMG_SaveJPG) save_jpg = library.function("IMG_SaveJPG");
 };
 
-// Throws std::runtime_error if SDL_image cannot be opened.
-const ImageLibrary& image_library() {
-  static const ImageLibrary functions;
-  return functions;
-}
+const ImageLibrary& image_library() { return opened<ImageLibrary>(); }
 
 // Its pixels are RGBA32, in rows of four-byte pixels without padding.
 Surface decoded(std::string_view bytes, const char* format) {

@@ -43,11 +43,7 @@ struct FontLibrary {
   decltype(&TTF_FontAscent) font_ascent = library.function("TTF_FontAscent");
 };
 
-// Throws std::runtime_error if SDL_ttf cannot be opened.
-const FontLibrary& ttf() {
-  static const FontLibrary functions;
-  return functions;
-}
+const FontLibrary& ttf() { return opened<FontLibrary>(); }
 
 // One face of each font, at one size at a time. Texts are drawn on several threads at once, but each face takes
 // megabytes, so the threads share them and take turns.

@@ -29,11 +29,7 @@ struct CryptoLibrary {
   decltype(&RAND_bytes) rand_bytes = library.function("RAND_bytes");
 };
 
-// Throws std::runtime_error if libcrypto cannot be opened.
-const CryptoLibrary& crypto() {
-  static const CryptoLibrary functions;
-  return functions;
-}
+const CryptoLibrary& crypto() { return opened<CryptoLibrary>(); }
 
 enum Direction { kDecrypt = 0, kEncrypt = 1 };
 

@@ -38,11 +38,7 @@ struct Curl {
   decltype(&curl_multi_poll) multi_poll = library.function("curl_multi_poll");
 };
 
-// Throws std::runtime_error if libcurl cannot be opened.
-const Curl& curl() {
-  static const Curl functions;
-  return functions;
-}
+const Curl& curl() { return opened<Curl>(); }
 
 // Made on first use, so that an offline game never pays for it, and never freed, so that no call can outlive it.
 CURLM* all_transfers() {

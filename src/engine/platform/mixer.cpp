@@ -40,11 +40,7 @@ struct Mixer {
   decltype(&Mix_ResumeMusic) resume_music = library.function("Mix_ResumeMusic");
 };
 
-// Throws std::runtime_error if SDL_mixer cannot be opened.
-const Mixer& load_mixer() {
-  static const Mixer functions;
-  return functions;
-}
+const Mixer& load_mixer() { return opened<Mixer>(); }
 
 const Mixer* mix = nullptr;  // once the device is open
 

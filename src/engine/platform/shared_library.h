@@ -30,4 +30,14 @@ class SharedLibrary {
   void* handle_ = nullptr;
 };
 
+// A table of one library's functions, each a member looked up as it is made, with the library first:
+//   struct Curl { SharedLibrary library{"libcurl.so.4"}; decltype(&curl_easy_init) easy_init = ...; };
+// It is made on first use and kept for the rest of the run. Throws std::runtime_error while the library or one of its
+// functions cannot be found, and tries again at the next call.
+template <class Functions>
+const Functions& opened() {
+  static const Functions functions;
+  return functions;
+}
+
 }  // namespace engine
