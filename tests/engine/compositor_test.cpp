@@ -101,6 +101,14 @@ class Drawing {
     return backend_->read_pixels(false);
   }
 
+  // A frame without the copy.
+  void frame_without() {
+    backend_->begin_frame();
+    const Box whole{0, 0, kSize, kSize};
+    backend_->perform({.picture = ground_.get(), .serial = 1, .from = whole, .to = whole, .clip = whole, .part = whole},
+                      0, 0);
+  }
+
  private:
   std::unique_ptr<Backend> backend_;
   std::unique_ptr<BackendPicture> ground_, see_through_, opaque_;
@@ -138,6 +146,26 @@ TEST(Compositor, ASmoothCopyKeptFromTheLastFrameIsTheCopyMadeAfresh) {
       const Image shown = kept.frame(each, 27, 45, last);
       const Image afresh = Drawing(false).frame(each, 27, 45, last);
       EXPECT_TRUE(shown == afresh) << each.what << (last.size() > 1 ? ", in two areas" : "");
+    }
+  }
+}
+
+TEST(Compositor, ATurnedCopyThatComesBackLaterIsTheCopyMadeAfresh) {
+  // As a swing comes round: each angle in its frame, then frames without any, then the same angles again elsewhere.
+  const std::vector<Box> everywhere{{0, 0, kSize, kSize}}, in_two{{0, 0, kSize, 71}, {0, 71, 120, 80}};
+  for (const Case& each : kCases) {
+    if (each.degrees == 0) continue;
+    Drawing kept(true);
+    for (int round = 0; round < 3; ++round) {
+      for (const double turn : {0.0, 12.5, 31.0}) {
+        Case turned = each;
+        turned.degrees += turn;
+        const Image shown = kept.frame(turned, 20 + round * 9, 30 + round * 5, round == 2 ? in_two : everywhere);
+        const Image afresh =
+            Drawing(false).frame(turned, 20 + round * 9, 30 + round * 5, round == 2 ? in_two : everywhere);
+        EXPECT_TRUE(shown == afresh) << each.what << ", turned " << turn << " more, round " << round;
+      }
+      for (int frame = 0; frame < 20; ++frame) kept.frame_without();
     }
   }
 }

@@ -293,6 +293,26 @@ TEST_F(Scene, AStallCausesNoBurstAndAStillSceneNoDrawing) {
   EXPECT_TRUE(take_redraw_request());
 }
 
+TEST(WholeFrames, EachFrameMovesTheClockByWholeFramesAndTheClockKeepsUp) {
+  using std::chrono::microseconds;
+  constexpr microseconds kFrame{33'333};
+  WholeFrames clock;
+  // Frames a little late or early: each gives the game one frame, and the lateness is made up later, not lost.
+  microseconds real{}, given{};
+  for (const microseconds passed : {microseconds{33'900}, microseconds{32'700}, microseconds{33'333},
+                                    microseconds{49'000}, microseconds{17'700}, microseconds{33'400}}) {
+    const auto taken = clock.take(passed, kFrame);
+    EXPECT_EQ(taken, kFrame) << "after " << passed.count() << " us";
+    real += passed, given += std::chrono::duration_cast<microseconds>(taken);
+  }
+  EXPECT_LE(std::chrono::abs(real - given), kFrame / 2);
+  // A stall of three frames gives three at once; a second frame in a moment still moves it by one.
+  EXPECT_EQ(clock.take(kFrame * 3, kFrame), kFrame * 3);
+  EXPECT_EQ(clock.take(microseconds{200}, kFrame), kFrame);
+  // The frame lengthened, as when the window is minimised: whole frames of the new length.
+  EXPECT_EQ(clock.take(microseconds{330'000}, kFrame * 10), kFrame * 10);
+}
+
 TEST_F(Scene, AMistakeInMarkupNamesFileAndLine) {
   const std::pair<const char*, const char*> cases[] = {
       {"<blob/>", "unknown tag"},

@@ -283,12 +283,13 @@ std::vector<void (*)()>& read_ahead() {
 }
 
 void run_loop(DesktopWindow& window) {
+  WholeFrames clock;
   for (Clock::time_point last = Clock::now(), due = last; !quit_requested();) {
     due = std::max(due + window.frame_length(), Clock::now());
     std::this_thread::sleep_until(due);
     window.read_events();
     const Clock::time_point now = Clock::now();
-    run_frame(std::chrono::duration<float>(now - std::exchange(last, now)).count());
+    run_frame(std::chrono::duration<float>(clock.take(now - std::exchange(last, now), window.frame_length())).count());
     window.draw_if_changed();
   }
 }

@@ -253,7 +253,8 @@ struct CopyKey {
 // The pixels of a smooth copy, composited once onto transparent ones, to be copied plainly wherever the same copy comes
 // again. Until it is made, it only marks when the copy was last seen.
 struct KeptCopy {
-  KeptCopy(const CopyKey& key, uint64_t used_in, const Box& to) : key(key), used_in(used_in), first_to(to) {
+  KeptCopy(const CopyKey& key, uint64_t used_in, const Box& to)
+      : key(key), returns(key.degrees != 0), used_in(used_in), first_to(to) {
     pixman_region32_init(&shape);
   }
   KeptCopy(const KeptCopy&) = delete;
@@ -270,8 +271,19 @@ struct KeptCopy {
     return region;
   }
 
+  // Gives up its pixels, and goes on marking when it was seen.
+  void let_go() {
+    image.reset();
+    pixels.reset();
+    pixel_count = 0;
+  }
+
   const CopyKey key;
+  // A turned copy is kept a while after it was last drawn: the game's clock moves in whole frames, so a swing or a fall
+  // that plays again turns its picture through the very same angles.
+  const bool returns;
   uint64_t used_in;
+  uint64_t frames_met = 1;  // in how many frames it came
   // Where it came first in that frame: met there again in the same frame, it is the same copy, cut by another area.
   const uint64_t first_in = used_in;
   const Box first_to;
@@ -285,8 +297,12 @@ struct KeptCopy {
 
 class Compositor : public Backend {
  public:
-  // The pixels of kept copies are at most those of a part of the screen.
-  static constexpr size_t kScreensPerKeptPixel = 2;
+  // The pixels of kept copies are at most those of a part of the screen, and those of turned ones, which are kept until
+  // they have not been drawn for some seconds, of another part. Made while there is room, a turned copy stays unless
+  // one met in more frames needs the room: a swing's copies come round in turn, and were the first of them let go to
+  // make room for the last, none would be met again; the hero swings far more often than one kind of monster falls.
+  static constexpr size_t kScreensPerKeptPixel = 2, kScreensPerReturningPixel = 1;
+  static constexpr uint64_t kReturnFrames = 150;
 
   // Onto the window's surface; with none, into memory of this size.
   Compositor(SDL_Window* window, int width, int height) : window_(window) {
@@ -304,10 +320,10 @@ class Compositor : public Backend {
 
   Output begin_frame() override {
     ++frames_;
-    // A copy not drawn in the last frame is new again when it comes back.
+    // A copy not drawn in the last frame is new again when it comes back, unless it is one that returns.
     std::erase_if(kept_, [&](const std::unique_ptr<KeptCopy>& kept) {
-      if (kept->used_in + 1 >= frames_) return false;
-      kept_pixels_ -= kept->pixel_count;
+      if (kept->used_in + (kept->returns ? kReturnFrames : 1) >= frames_) return false;
+      (kept->returns ? returning_pixels_ : kept_pixels_) -= kept->pixel_count;
       return true;
     });
     const bool lost = window_ && attach_to_window();
@@ -531,7 +547,7 @@ class Compositor : public Backend {
 
   void forget_kept() override {
     kept_.clear();
-    kept_pixels_ = 0;
+    kept_pixels_ = returning_pixels_ = 0;
   }
   bool keeps_in_picture() const override { return false; }
   bool keeps_frame() const override { return true; }
@@ -553,6 +569,7 @@ class Compositor : public Backend {
       return nullptr;
     KeptCopy& kept =
         found == kept_.end() ? *kept_.emplace_back(std::make_unique<KeptCopy>(key, frames_, command.to)) : **found;
+    if (kept.used_in != frames_) ++kept.frames_met;
     kept.used_in = frames_;
     if (kept.image) return &kept;
     // All that the copy can reach, however it is turned.
@@ -561,8 +578,11 @@ class Compositor : public Backend {
     const pixman_box32_t* extents = pixman_region32_extents(&reach);
     const Box box{extents->x1, extents->y1, extents->x2 - extents->x1, extents->y2 - extents->y1};
     const size_t pixels = box.empty() ? 0 : static_cast<size_t>(box.w) * box.h;
-    const size_t budget = static_cast<size_t>(output_.w) * output_.h / kScreensPerKeptPixel;
-    if (pixels == 0 || kept_pixels_ + pixels > budget) {
+    const size_t screen = static_cast<size_t>(output_.w) * output_.h;
+    size_t& counted = kept.returns ? returning_pixels_ : kept_pixels_;
+    const bool room = kept.returns ? make_room(pixels, kept.frames_met, screen / kScreensPerReturningPixel)
+                                   : kept_pixels_ + pixels <= screen / kScreensPerKeptPixel;
+    if (pixels == 0 || !room) {
       pixman_region32_fini(&reach);
       return nullptr;
     }
@@ -571,13 +591,34 @@ class Compositor : public Backend {
     kept.box = box;
     kept.pixels.reset(new uint32_t[pixels]);
     kept.pixel_count = pixels;
-    kept_pixels_ += pixels;
+    counted += pixels;
     kept.image = owned(pixman_image_create_bits(PIXMAN_a8r8g8b8, box.w, box.h, kept.pixels.get(), box.w * 4));
     pixman_image_set_clip_region32(kept.image.get(), &reach);
     pixman_image_composite32(PIXMAN_OP_SRC, &part, nullptr, kept.image.get(), box.x, box.y, 0, 0, 0, 0, box.w, box.h);
     pixman_image_set_clip_region32(kept.image.get(), nullptr);
     pixman_region32_fini(&reach);
     return &kept;
+  }
+
+  // Room for a turned copy of so many pixels, met in so many frames, within the budget: if need be, those met in fewer
+  // frames that have not been drawn in this one give theirs up, the least met first. False, and none does, if that is
+  // not enough.
+  bool make_room(size_t pixels, uint64_t frames_met, size_t budget) {
+    if (returning_pixels_ + pixels <= budget) return true;
+    std::vector<KeptCopy*>& fewer = fewer_met_;
+    fewer.clear();
+    for (const auto& other : kept_) {
+      if (other->returns && other->image && other->used_in != frames_ && other->frames_met < frames_met)
+        fewer.push_back(other.get());
+    }
+    std::ranges::sort(fewer, {}, &KeptCopy::frames_met);
+    size_t freed = 0;
+    auto last = fewer.begin();
+    for (; last != fewer.end() && returning_pixels_ - freed + pixels > budget; ++last) freed += (*last)->pixel_count;
+    if (returning_pixels_ - freed + pixels > budget) return false;
+    for (auto other = fewer.begin(); other != last; ++other) (*other)->let_go();
+    returning_pixels_ -= freed;
+    return true;
   }
 
   Box bounds() const { return {0, 0, pixman_image_get_width(target_), pixman_image_get_height(target_)}; }
@@ -617,9 +658,10 @@ class Compositor : public Backend {
   std::vector<SDL_Rect> to_show_;
   uint64_t frames_ = 0;
   std::vector<std::unique_ptr<KeptCopy>> kept_;
-  size_t kept_pixels_ = 0;
+  size_t kept_pixels_ = 0, returning_pixels_ = 0;
   // Kept from copy to copy, so that finding where a copy lands asks for no memory.
   std::vector<Box> shown_;
+  std::vector<KeptCopy*> fewer_met_;
   std::vector<pixman_box32_t> landed_;
   std::vector<std::pair<double, double>> reach_;
 };

@@ -2,6 +2,8 @@
 // updates, in that order; whoever owns the loop then draws.
 #pragma once
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,26 @@ void abort_game(std::string reason);
 
 // Throws only when a scene cannot be loaded or the game has been aborted.
 void run_frame(float real_seconds);
+
+// The game's clock moves in whole frames: each frame gives it as many frames' worth of time as have passed, to the
+// nearest and at least one, and keeps the rest for the next. A frame a little early or late then moves it as far as
+// any other, so that an animation passes through the very same moments each time it plays, and a copy that it turns
+// can be kept and drawn again as it was; over many frames the clock keeps up with the real one.
+class WholeFrames {
+ public:
+  using Duration = std::chrono::nanoseconds;
+
+  // Of `passed` since the last frame, the time that this one gives the game, when a frame lasts `length`.
+  Duration take(Duration passed, Duration length) {
+    owed_ += passed;
+    const Duration given = length * std::max<Duration::rep>(1, (owed_ + length / 2) / length);
+    owed_ -= given;
+    return given;
+  }
+
+ private:
+  Duration owed_{};
+};
 // Reads the scene that the next frame loads, which starts nothing: that frame then only builds it. Throws as the frame
 // would.
 void read_next_scene();
