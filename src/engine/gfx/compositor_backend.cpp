@@ -254,7 +254,7 @@ struct CopyKey {
 // again. Until it is made, it only marks when the copy was last seen.
 struct KeptCopy {
   KeptCopy(const CopyKey& key, uint64_t used_in, const Box& to)
-      : key(key), returns(key.degrees != 0), used_in(used_in), first_to(to) {
+      : key(key), turned(key.degrees != 0), used_in(used_in), first_to(to) {
     pixman_region32_init(&shape);
   }
   KeptCopy(const KeptCopy&) = delete;
@@ -276,12 +276,14 @@ struct KeptCopy {
     image.reset();
     pixels.reset();
     pixel_count = 0;
+    returns = false;
   }
 
   const CopyKey key;
-  // A turned copy is kept a while after it was last drawn: the game's clock moves in whole frames, so a swing or a fall
-  // that plays again turns its picture through the very same angles.
-  const bool returns;
+  // A turned copy is marked a while after it was last drawn, and where there is room kept (`returns`): the game's
+  // clock moves in whole frames, so a swing or a fall that plays again turns its picture through the very same angles.
+  const bool turned;
+  bool returns = false;
   uint64_t used_in;
   uint64_t frames_met = 1;  // in how many frames it came
   // Where it came first in that frame: met there again in the same frame, it is the same copy, cut by another area.
@@ -320,9 +322,15 @@ class Compositor : public Backend {
 
   Output begin_frame() override {
     ++frames_;
-    // A copy not drawn in the last frame is new again when it comes back, unless it is one that returns.
+    // A copy not drawn in the last frame is new again when it comes back, unless it is one that returns; a turned one
+    // is marked for a while even so.
     std::erase_if(kept_, [&](const std::unique_ptr<KeptCopy>& kept) {
-      if (kept->used_in + (kept->returns ? kReturnFrames : 1) >= frames_) return false;
+      const uint64_t unseen = frames_ - kept->used_in;
+      if (kept->image && !kept->returns && unseen > 1) {
+        kept_pixels_ -= kept->pixel_count;
+        kept->let_go();
+      }
+      if (unseen <= (kept->turned ? kReturnFrames : 1)) return false;
       (kept->returns ? returning_pixels_ : kept_pixels_) -= kept->pixel_count;
       return true;
     });
@@ -578,11 +586,10 @@ class Compositor : public Backend {
     const pixman_box32_t* extents = pixman_region32_extents(&reach);
     const Box box{extents->x1, extents->y1, extents->x2 - extents->x1, extents->y2 - extents->y1};
     const size_t pixels = box.empty() ? 0 : static_cast<size_t>(box.w) * box.h;
+    // A turned copy without room to return may still be kept for the next frame, as any other.
     const size_t screen = static_cast<size_t>(output_.w) * output_.h;
-    size_t& counted = kept.returns ? returning_pixels_ : kept_pixels_;
-    const bool room = kept.returns ? make_room(pixels, kept.frames_met, screen / kScreensPerReturningPixel)
-                                   : kept_pixels_ + pixels <= screen / kScreensPerKeptPixel;
-    if (pixels == 0 || !room) {
+    const bool returns = kept.turned && make_room(pixels, kept.frames_met, screen / kScreensPerReturningPixel);
+    if (pixels == 0 || (!returns && kept_pixels_ + pixels > screen / kScreensPerKeptPixel)) {
       pixman_region32_fini(&reach);
       return nullptr;
     }
@@ -591,7 +598,8 @@ class Compositor : public Backend {
     kept.box = box;
     kept.pixels.reset(new uint32_t[pixels]);
     kept.pixel_count = pixels;
-    counted += pixels;
+    kept.returns = returns;
+    (returns ? returning_pixels_ : kept_pixels_) += pixels;
     kept.image = owned(pixman_image_create_bits(PIXMAN_a8r8g8b8, box.w, box.h, kept.pixels.get(), box.w * 4));
     pixman_image_set_clip_region32(kept.image.get(), &reach);
     pixman_image_composite32(PIXMAN_OP_SRC, &part, nullptr, kept.image.get(), box.x, box.y, 0, 0, 0, 0, box.w, box.h);
